@@ -1,0 +1,2 @@
+// The puzzle file record.
+#include "model/board.h"

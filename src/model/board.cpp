@@ -1,0 +1,2 @@
+// The board model: counting options and emptying the board.
+#include "model/board.h"
