@@ -1,1 +1,116 @@
-// The canvas adapter.
+// The canvas adapter: every pixel rule of the program's drawing lives here.
+#include "windows/canvas.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+
+namespace murvel {
+
+int pixelSizeForCellHeight(int cellHeight) {
+  // Liberation Sans: ascent + descent = 2288 units on a 2048-unit em.
+  return int(std::lround(cellHeight * 2048.0 / 2288.0));
+}
+
+QFont arialFont(int cellHeight, bool bold) {
+  // fontconfig maps Arial to its metric twin Liberation Sans; the tests check it really does.
+  static const bool substituted =
+      (QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")), true);
+  (void)substituted;
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelSizeForCellHeight(cellHeight));
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+Canvas::Canvas(QPaintDevice* device) : m_ownPainter(device), m_painter(&m_ownPainter) {
+  m_painter->setRenderHint(QPainter::Antialiasing, false);
+  m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+  m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+Canvas::Canvas(QPainter& painter) : m_painter(&painter) {
+  m_painter->setRenderHint(QPainter::Antialiasing, false);
+  m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+  m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::usePen(const QColor& colour) {
+  QPen pen(colour);
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  m_painter->setPen(pen);
+  m_painter->setBrush(Qt::NoBrush);
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  m_painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
+}
+
+void Canvas::frameRect(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  usePen(colour);
+  // Qt outlines l..l+w, so a width of r-l-1 covers l..r-1.
+  m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2, const QColor& colour) {
+  if (x1 == x2 && y1 == y2) return;
+  usePen(colour);
+  // Qt paints both end points; step back one pixel along the major axis to leave the end out.
+  const int dx = x2 - x1;
+  const int dy = y2 - y1;
+  int ex = x2;
+  int ey = y2;
+  if (std::abs(dx) >= std::abs(dy)) {
+    ex -= (dx > 0) ? 1 : -1;
+    ey = y1 + int(std::lround(double(dy) * (ex - x1) / dx));
+  } else {
+    ey -= (dy > 0) ? 1 : -1;
+    ex = x1 + int(std::lround(double(dx) * (ey - y1) / dy));
+  }
+  if (ex == x1 && ey == y1) {
+    m_painter->drawPoint(x1, y1);
+  } else {
+    m_painter->drawLine(x1, y1, ex, ey);
+  }
+}
+
+void Canvas::squareOutline(int x1, int y1, int x2, int y2, const QColor& colour) {
+  line(x1, y1, x2, y1, colour);
+  line(x2, y1, x2, y2, colour);
+  line(x2, y2, x1, y2, colour);
+  line(x1, y2, x1, y1, colour);
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  usePen(colour);
+  m_painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void Canvas::setFont(const QFont& font) { m_painter->setFont(font); }
+
+void Canvas::textOut(int x, int y, const QString& text, const QColor& colour) {
+  m_painter->setPen(colour);
+  const QFontMetrics metrics(m_painter->font());
+  m_painter->drawText(x, y + metrics.ascent(), text);
+}
+
+int Canvas::textWidth(const QString& text) const {
+  return QFontMetrics(m_painter->font()).horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString&) const { return QFontMetrics(m_painter->font()).height(); }
+
+void Canvas::drawImage(int x, int y, const QImage& image) { m_painter->drawImage(x, y, image); }
+
+}  // namespace murvel

@@ -1,0 +1,47 @@
+// A paint box: a widget that shows a persistent image which drawing operations change directly.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace murvel {
+
+class Canvas;
+
+// Drawing goes into the image at once; the paint event only copies it. So marks the model
+// does not hold stay until the owner's repaint handler draws over them.
+class PaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PaintBox(QWidget* parent = nullptr);
+
+  QImage& image() { return m_image; }
+  const QImage& image() const { return m_image; }
+
+  // Draws into the image through a canvas, then schedules the widget update.
+  void draw(const std::function<void(Canvas&)>& paint);
+
+  // The full repaint handler, run into the image on invalidate() and on every resize.
+  std::function<void()> onRepaint;
+  // Mouse handlers: button, x, y in box pixels (positions outside the box arrive while a button is held).
+  std::function<void(Qt::MouseButton, int, int)> onMouseDown;
+  std::function<void(int, int)> onMouseMove;
+  std::function<void(Qt::MouseButton, int, int)> onMouseUp;
+
+  // Reruns the full repaint handler.
+  void invalidate();
+  void setBoxGeometry(int left, int top, int width, int height);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QImage m_image;
+};
+
+}  // namespace murvel
