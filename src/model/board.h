@@ -54,12 +54,25 @@ struct Board {
   std::array<TLevel, kMaxLevels + 1> levels{};
   std::uint8_t levelCount = 0;
 
-  int cellCount() const { return int(hCount) * int(vCount); }
+  // Cells in use; a size outside 4..15 (a damaged record) counts as no cells, so no loop leaves the tables.
+  int cellCount() const {
+    bool ok = hCount >= kMinSide && hCount <= kMaxSide && vCount >= kMinSide && vCount <= kMaxSide;
+    return ok ? int(hCount) * int(vCount) : 0;
+  }
 };
 
-// Part of a cell index: 0-based column and row.
-inline int columnOf(const Board& b, int c) { return (c - 1) % b.hCount; }
-inline int rowOf(const Board& b, int c) { return (c - 1) / b.hCount; }
+// 0-based column and row of cell c (0 on a board without columns rather than a division by zero).
+inline int columnOf(const Board& b, int c) {
+  return b.hCount ? (c - 1) % b.hCount : 0;
+}
+inline int rowOf(const Board& b, int c) {
+  return b.hCount ? (c - 1) / b.hCount : 0;
+}
+
+// Option bit of digit d; 0 for anything but 1..5, so a stray digit never shifts out of a byte.
+inline std::uint8_t digitBit(int d) {
+  return d >= 1 && d <= kMaxGroupSize ? std::uint8_t(1 << d) : 0;
+}
 
 std::uint8_t optionCount(std::uint8_t set);
 std::uint8_t lowestOption(std::uint8_t set);
@@ -68,6 +81,8 @@ void resetLines(Board& b);
 
 // Full option set of a group, 0 for a group number or size outside the tables.
 std::uint8_t groupMask(const Board& b, std::uint8_t group);
+// Members of group g listed in groupCell: groupSize clamped to 0..5, 0 for a number outside the tables.
+int listedMembers(const Board& b, std::uint8_t group);
 
 // Group formation.
 void fillGroup(Board& b, std::uint8_t start, std::uint8_t g);
@@ -83,6 +98,8 @@ struct FormResult {
   std::uint8_t ringGroup = 0;
 };
 FormResult formGroups(Board& b);
+// Sets mark on every cell of group g in ascending cell order: the model side of ringing a group.
+void markGroup(Board& b, std::uint8_t g);
 
 // Options and digit placement.
 bool isNeighbour(const Board& b, int a, int c);
