@@ -1,0 +1,83 @@
+// Benchmarks of the hint request when every finder runs in vain, and of decoding the pattern table.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "model/board.h"
+#include "model/hint_driver.h"
+#include "model/patterns.h"
+
+namespace murvel {
+namespace {
+
+// A host that only checks the board, like a window whose painting costs nothing.
+class QuietView : public HintView {
+ public:
+  explicit QuietView(const Board& b) : m_board(b) {}
+  Mode mode() const override { return mdSearch; }
+  bool optionsShown() const override { return true; }
+  void showMsg(const std::string& text) override { m_msg = text; }
+  void selectCell(std::uint8_t) override {}
+  void paintCell(std::uint8_t, bool) override {}
+  void drawHintMarks(const HintList&) override {}
+  bool reportErrors() override { return checkConsistency(m_board) == 0; }
+  void enterDigit(std::uint8_t, std::uint8_t) override {}
+  void setMode(Mode) override {}
+  std::string m_msg;
+
+ private:
+  const Board& m_board;
+};
+
+// 15 by 15, every row cut into three bars of five cells, every cell empty with all five options:
+// consistent, and no finder finds anything, so each request runs all of them to the end.
+Board emptyBars() {
+  Board b;
+  b.hCount = 15;
+  b.vCount = 15;
+  resetLines(b);
+  clearAllCells(b);
+  for (int c = 1; c <= 225; ++c) {
+    const int x = (c - 1) % 15;
+    if (x % 5 == 4 && x < 14) {
+      b.cells[c].lines |= lnRight;
+      b.cells[c + 1].lines |= lnLeft;
+    }
+    if ((c - 1) / 15 < 14) {
+      b.cells[c].lines |= lnBottom;
+      b.cells[c + 15].lines |= lnTop;
+    }
+  }
+  formGroups(b);
+  return b;
+}
+
+void BM_HintRequestNothingFound(benchmark::State& st) {
+  Board b = emptyBars();
+  PatternTable table;
+  loadPatterns(table, builtinPatternWords());
+  HintState hints;
+  QuietView view(b);
+  lampBtnClick(b, table, hints, view);
+  if (b.groupCount != 45 || view.m_msg != "geen hints gevonden") {
+    st.SkipWithError("the board does not make every finder run in vain");
+    return;
+  }
+  for (auto _ : st) {
+    lampBtnClick(b, table, hints, view);
+    benchmark::DoNotOptimize(hints.hintKind);
+  }
+}
+BENCHMARK(BM_HintRequestNothingFound)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadPatterns(benchmark::State& st) {
+  PatternTable table;
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(loadPatterns(table, builtinPatternWords()));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_LoadPatterns)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace murvel

@@ -1,0 +1,131 @@
+// The hint request shared by the window and the command-line tool.
+#include "model/hint_driver.h"
+
+#include <algorithm>
+
+namespace murvel {
+
+namespace {
+
+const char* const kFillIn = "klik HINT of <enter> om cijfer in te vullen";
+const char* const kRemoveRed = "klik HINT of <enter> om rode opties te verwijderen";
+
+void countHint(HintState& state) {
+  if (state.hintCount < kMaxHintCount) ++state.hintCount;
+}
+
+bool onBoard(const Board& b, std::uint8_t c) {
+  return c >= 1 && c <= std::min(b.cellCount(), kMaxCells);
+}
+
+void removeOptions(Board& b, const THintMark& mark) {
+  if (onBoard(b, mark.cell)) b.cells[mark.cell].options &= mark.red ^ kAllOptions;
+}
+
+void repaint(const Board& b, HintView& view, std::uint8_t c) {
+  if (onBoard(b, c)) view.paintCell(c, false);
+}
+
+}  // namespace
+
+std::string solvedMessage(std::uint8_t hintCount) {
+  std::string text = "Puzzel is opgelost. ";
+  if (hintCount > 0) return text + " (" + std::to_string(hintCount) + " hints)";
+  return text + "gefeliciteerd !";
+}
+
+void applyHint(Board& b, HintState& state, HintView& view) {
+  switch (state.hintKind) {
+    case hkSingleOption:
+      if (onBoard(b, state.singleHint.cell)) view.enterDigit(state.singleHint.cell, state.singleHint.digit);
+      break;
+    case hkOnlyCell:
+      if (onBoard(b, state.onlyCellHint.cell)) {
+        view.enterDigit(state.onlyCellHint.cell, state.onlyCellHint.digit);
+      }
+      break;
+    case hkBlockKiller: {
+      const HintList& list = state.killerMarks;
+      removeOptions(b, list[1]);
+      repaint(b, view, list[1].cell);
+      for (int e = 2; e <= kHintListSize; ++e) {
+        if (list[e].green != 0) repaint(b, view, list[e].cell);
+      }
+      break;
+    }
+    case hkInternalBlock:
+      for (int e = 1; e <= kHintListSize - 1; ++e) {
+        const THintMark& mark = state.internalMarks[e];
+        if (mark.cell == 0) continue;
+        removeOptions(b, mark);
+        repaint(b, view, mark.cell);
+      }
+      break;
+    case hkGroupPattern: {
+      const int n = std::clamp<int>(state.hintGroupSize, kMinPatternSize, kMaxPatternSize);
+      removeOptions(b, state.patternMarks[n + 1]);
+      // The repaint also takes the highlight off the shape cells.
+      for (int e = 1; e <= n + 1; ++e) repaint(b, view, state.patternMarks[e].cell);
+      break;
+    }
+    default:
+      break;
+  }
+  state.hintKind = hkNone;
+}
+
+void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& view) {
+  if (view.mode() != mdSearch) return;
+  if (state.hintKind != hkNone) applyHint(b, state, view);
+  if (!view.reportErrors()) return;
+
+  if (findSingleOption(b, state.singleHint)) {
+    view.showMsg("cel met 1 optie: " + std::to_string(state.singleHint.digit) + "  " + kFillIn);
+    view.selectCell(state.singleHint.cell);
+    state.hintKind = hkSingleOption;
+    countHint(state);
+  }
+  if (state.hintKind == hkNone && findOnlyCell(b, state.onlyCellHint)) {
+    view.showMsg("enige cel voor optie " + std::to_string(state.onlyCellHint.digit) + " " + kFillIn);
+    view.selectCell(state.onlyCellHint.cell);
+    state.hintKind = hkOnlyCell;
+    countHint(state);
+  }
+  if (state.hintKind == hkNone && !isComplete(b) && !view.optionsShown()) {
+    view.showMsg("selecteer OPTIES voor meer hulp");
+    return;
+  }
+  if (state.hintKind == hkNone && findBlockKiller(b, state.killerMarks)) {
+    state.hintKind = hkBlockKiller;
+    view.showMsg(std::string("blok optie killer:...") + kRemoveRed);
+    view.drawHintMarks(state.killerMarks);
+    countHint(state);
+  }
+  if (state.hintKind == hkNone && findInternalBlock(b, state.internalMarks)) {
+    view.drawHintMarks(state.internalMarks);
+    state.hintKind = hkInternalBlock;
+    view.showMsg(std::string("interne blok opties:...") + kRemoveRed);
+    countHint(state);
+  }
+  // Sizes 2, 3 and 4: the patterns of five cells are never tried.
+  state.hintGroupSize = 2;
+  while (state.hintKind == hkNone && state.hintGroupSize < 5) {
+    if (findGroupPattern(b, table, state.patternMarks, state.hintGroupSize)) {
+      state.hintKind = hkGroupPattern;
+      for (int k = 1; k <= state.hintGroupSize; ++k) view.paintCell(state.patternMarks[k].cell, true);
+      view.drawHintMarks(state.patternMarks);
+      view.showMsg(std::string("groepOpties:...") + kRemoveRed);
+      countHint(state);
+    } else {
+      ++state.hintGroupSize;
+    }
+  }
+
+  if (isComplete(b)) {
+    view.setMode(mdSolved);
+  } else if (state.hintKind == hkNone) {
+    view.showMsg("geen hints gevonden");
+  }
+}
+
+}  // namespace murvel
