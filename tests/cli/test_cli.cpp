@@ -1,0 +1,122 @@
+// The murvel command-line tool, run as a program on puzzle files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+
+#include "files/puzzle_file.h"
+
+namespace fs = std::filesystem;
+using namespace murvel;
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome runMurvel(const std::string& args) {
+  const std::string command = std::string(MURVEL_CLI) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv";
+
+struct Cli : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // The fixture puzzle changed by f and saved under a new name.
+  std::string variant(const char* name, const std::function<void(Board&, std::uint8_t&)>& f) {
+    Board b;
+    std::uint8_t mode = 0;
+    EXPECT_EQ(openPuzzlePath(kPuzzle, b, mode), 0);
+    f(b, mode);
+    const fs::path path = dir / name;
+    EXPECT_EQ(savePuzzleTo(path, b, mode), 0);
+    return path.string();
+  }
+};
+
+}  // namespace
+
+TEST_F(Cli, PatternsPrintsTheWholeTable) {
+  const Outcome r = runMurvel("patterns");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("revision 2\n"
+                        "size 2 pattern 1 shape (0,0) (1,0) test (0,-1) (1,-1) (0,1) (1,1)\n",
+                        0),
+            0u);
+  EXPECT_NE(r.out.find("size 2 pattern 4 shape (1,0) (0,1) test (0,0) (1,1)\n"), std::string::npos);
+  int lines = 0;
+  for (char c : r.out) lines += c == '\n';
+  EXPECT_EQ(lines, 1 + 45);
+  EXPECT_NE(r.out.find("size 5 pattern 8 "), std::string::npos);
+}
+
+TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
+  const fs::path out = dir / "solved.murv";
+  const Outcome r = runMurvel("hints -o " + out.string() + " " + kPuzzle);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("hint 1 single-option C6=3 | cel met 1 optie: 3  klik HINT of <enter> om cijfer in te vullen\n"),
+            std::string::npos);
+  EXPECT_NE(r.out.find(" block-killer "), std::string::npos);
+  EXPECT_NE(r.out.find("Puzzel is opgelost.  ("), std::string::npos);
+
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(out, b, mode), 0);
+  EXPECT_EQ(mode, mdSolved);
+  EXPECT_TRUE(isComplete(b));
+  EXPECT_EQ(checkConsistency(b), 0);
+  EXPECT_EQ(b.cells[1].status, csGiven) << "givens stay givens";
+  EXPECT_EQ(b.cells[2].status, csEntered);
+
+  const Outcome shown = runMurvel("show " + out.string());
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.out.rfind("size 6 x 6, mode mdSolved\n", 0), 0u);
+}
+
+TEST_F(Cli, OutcomesAndExitCodes) {
+  const std::string contradiction = variant("contradiction.murv", [](Board& b, std::uint8_t&) {
+    b.cells[2].options = 0;  // an empty cell with no option left
+  });
+  const std::string lines = variant("lines.murv", [](Board&, std::uint8_t& mode) { mode = mdLines; });
+  std::ofstream(dir / "short.murv") << "murx";
+  struct Case {
+    std::string args;
+    int status;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"hints --no-options " + kPuzzle, 1, "selecteer OPTIES voor meer hulp\n"},
+      {"hints " + contradiction, 2, "contradiction at A2 | geen opties in veld \n"},
+      {"hints " + lines, 3, "not formed"},
+      {"hints " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
+      {"show " + (dir / "short.murv").string(), 3, "leesfout"},
+      {"hints", 64, "usage: murvel hints"},
+      {"frobnicate", 64, "unknown command"},
+      {"hints --help", 0, "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used."},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
