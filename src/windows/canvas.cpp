@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPen>
+#include <QWidget>
 #include <cmath>
 #include <cstdlib>
 
@@ -97,6 +98,15 @@ void Canvas::ellipse(int left, int top, int right, int bottom, const QColor& col
   m_painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+void Canvas::filledEllipse(int left, int top, int right, int bottom, const QColor& fill,
+                           const QColor& outline) {
+  if (right <= left || bottom <= top) return;
+  usePen(outline);
+  m_painter->setBrush(fill);
+  m_painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  m_painter->setBrush(Qt::NoBrush);
+}
+
 void Canvas::setFont(const QFont& font) { m_painter->setFont(font); }
 
 void Canvas::textOut(int x, int y, const QString& text, const QColor& colour) {
@@ -112,5 +122,10 @@ int Canvas::textWidth(const QString& text) const {
 int Canvas::textHeight(const QString&) const { return QFontMetrics(m_painter->font()).height(); }
 
 void Canvas::drawImage(int x, int y, const QImage& image) { m_painter->drawImage(x, y, image); }
+
+void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
+  const QRect g = control.geometry();
+  canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), colour);
+}
 
 }  // namespace murvel

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QString>
 
+class QWidget;
+
 namespace murvel {
 
 // Character-cell height (internal leading included) to Qt pixel size, on Liberation Sans.
@@ -36,6 +38,8 @@ class Canvas {
   // A closed outline with both corners included: four lines that come back to the start.
   void squareOutline(int x1, int y1, int x2, int y2, const QColor& colour);
   void ellipse(int left, int top, int right, int bottom, const QColor& colour);
+  // An ellipse filled with one colour and outlined in another, both inside the box.
+  void filledEllipse(int left, int top, int right, int bottom, const QColor& fill, const QColor& outline);
 
   void setFont(const QFont& font);
   void textOut(int x, int y, const QString& text, const QColor& colour);
@@ -50,5 +54,8 @@ class Canvas {
   QPainter m_ownPainter;
   QPainter* m_painter;
 };
+
+// A one-pixel frame just outside a control, drawn on the canvas of the window that holds it.
+void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour);
 
 }  // namespace murvel

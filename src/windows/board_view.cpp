@@ -1,0 +1,239 @@
+// The board view: every drawing of the board's paint box and of the coordinate labels beside it.
+#include <QPalette>
+
+#include "windows/canvas.h"
+#include "windows/main_window.h"
+#include "windows/paint_box.h"
+
+namespace murvel {
+
+namespace {
+
+constexpr int kCell = 48;
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kHighlight(255, 192, 128);
+const QColor kSelection(255, 0, 255);
+const QColor kGivenDigit(128, 0, 0);
+const QColor kOptionDigit(128, 128, 128);
+const QColor kRing(255, 0, 0);
+const QColor kGreenMark(0, 224, 0);
+
+const QColor& digitColour(std::uint8_t status) {
+  switch (status) {
+    case csGiven:
+      return kGivenDigit;
+    case csEntered:
+      return kBlack;
+    default:
+      return kWhite;
+  }
+}
+
+}  // namespace
+
+const OptionPlace optPlace[6] = {
+    {0, 0, 0, 0, 0, 0},       {5, 5, 4, 5, 15, 21},   {32, 5, 31, 5, 42, 21},
+    {20, 16, 19, 16, 30, 32}, {5, 28, 4, 28, 15, 44}, {32, 28, 31, 28, 43, 44},
+};
+
+QRect boardPlacement(int hCount, int vCount) {
+  const int width = kCell * hCount + 1;
+  const int height = kCell * vCount + 1;
+  // Integer division truncates toward zero: a 15-cell side (721 pixels) lands at offset 0.
+  return QRect(30 + (720 - width) / 2, 70 + (720 - height) / 2, width, height);
+}
+
+void TForm1::cellOrigin(std::uint8_t c, int& x, int& y) const {
+  x = columnOf(m_board, c) * kCell;
+  y = rowOf(m_board, c) * kCell;
+}
+
+void TForm1::drawGrid(Canvas& canvas) {
+  const int width = m_paintBox->image().width();
+  const int height = m_paintBox->image().height();
+  canvas.fillRect(0, 0, width, height, kWhite);
+  for (int k = 0; k <= m_board.hCount; ++k) canvas.line(kCell * k, 0, kCell * k, height, kBlack);
+  for (int k = 0; k <= m_board.vCount; ++k) canvas.line(0, kCell * k, width, kCell * k, kBlack);
+}
+
+void TForm1::drawLinesOn(Canvas& canvas, std::uint8_t c) {
+  int x, y;
+  cellOrigin(c, x, y);
+  canvas.squareOutline(x + 1, y + 1, x + 47, y + 47, kWhite);
+  const std::uint8_t lines = m_board.cells[c].lines;
+  if (lines & lnLeft) canvas.line(x + 1, y + 1, x + 1, y + 48, kBlack);
+  if (lines & lnTop) canvas.line(x + 1, y + 1, x + 48, y + 1, kBlack);
+  if (lines & lnRight) canvas.line(x + 47, y + 1, x + 47, y + 48, kBlack);
+  if (lines & lnBottom) canvas.line(x + 1, y + 47, x + 48, y + 47, kBlack);
+}
+
+void TForm1::drawLines(std::uint8_t c) {
+  if (!onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { drawLinesOn(canvas, c); });
+}
+
+void TForm1::paintBackground(Canvas& canvas, std::uint8_t c, bool highlight) {
+  int x, y;
+  cellOrigin(c, x, y);
+  canvas.fillRect(x + 2, y + 2, x + 47, y + 47, highlight ? kHighlight : kWhite);
+  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+}
+
+void TForm1::drawSelFrame(Canvas& canvas, std::uint8_t c, bool on) {
+  int x, y;
+  cellOrigin(c, x, y);
+  for (int i = 0; i <= 2; ++i) {
+    canvas.squareOutline(x + 2 + i, y + 2 + i, x + 46 - i, y + 46 - i, on ? kSelection : kWhite);
+  }
+}
+
+void TForm1::drawDigit(Canvas& canvas, std::uint8_t c) {
+  int x, y;
+  cellOrigin(c, x, y);
+  const TCell& cell = m_board.cells[c];
+  canvas.setFont(m_digitFont);
+  canvas.textOut(x + 16, y + 8, QString::number(cell.digit), digitColour(cell.status));
+  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+}
+
+void TForm1::drawOptions(Canvas& canvas, std::uint8_t c) {
+  int x, y;
+  cellOrigin(c, x, y);
+  canvas.setFont(m_optionFont);
+  const std::uint8_t options = m_board.cells[c].options;
+  for (int d = 1; d <= 5; ++d) {
+    if (options & (1 << d))
+      canvas.textOut(x + optPlace[d].x, y + optPlace[d].y, QString::number(d), kOptionDigit);
+  }
+  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+}
+
+void TForm1::ringCellOn(Canvas& canvas, std::uint8_t c) {
+  int x, y;
+  cellOrigin(c, x, y);
+  canvas.ellipse(x + 5, y + 5, x + 43, y + 43, kRing);
+  m_board.cells[c].mark = 1;
+  m_state.marksShown = 1;
+}
+
+void TForm1::ringCell(std::uint8_t c) {
+  if (!onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { ringCellOn(canvas, c); });
+}
+
+void TForm1::ringGroup(std::uint8_t g) {
+  const int n = cellCount();
+  m_paintBox->draw([&](Canvas& canvas) {
+    for (int c = 1; c <= n; ++c) {
+      if (m_board.cells[c].group == g) ringCellOn(canvas, std::uint8_t(c));
+    }
+  });
+}
+
+void TForm1::paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight) {
+  paintBackground(canvas, c, highlight);
+  const TCell& cell = m_board.cells[c];
+  if (cell.digit != 0) {
+    drawDigit(canvas, c);
+  } else if (optionsShown() && m_state.mode != mdLines) {
+    drawOptions(canvas, c);
+  }
+  if (cell.mark != 0) ringCellOn(canvas, c);
+}
+
+void TForm1::paintCell(std::uint8_t c, bool highlight) {
+  if (!onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { paintCellOn(canvas, c, highlight); });
+}
+
+void TForm1::paintBoardOn(Canvas& canvas) {
+  const int n = cellCount();
+  for (int c = 1; c <= n; ++c) paintCellOn(canvas, std::uint8_t(c), false);
+}
+
+void TForm1::paintBoard() {
+  m_paintBox->draw([&](Canvas& canvas) { paintBoardOn(canvas); });
+}
+
+void TForm1::clearMarks() {
+  const int n = cellCount();
+  m_paintBox->draw([&](Canvas& canvas) {
+    for (int c = 1; c <= n; ++c) {
+      if (m_board.cells[c].mark == 0) continue;
+      m_board.cells[c].mark = 0;
+      paintCellOn(canvas, std::uint8_t(c), false);
+    }
+  });
+  m_state.marksShown = 0;
+}
+
+void TForm1::selectCell(std::uint8_t c) {
+  deselect();
+  if (c == 0 || !onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, true); });
+  m_state.selCell = c;
+}
+
+void TForm1::deselect() {
+  if (m_state.selCell == 0) return;
+  const std::uint8_t c = m_state.selCell;
+  if (onBoard(c)) m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, false); });
+  m_state.selCell = 0;
+}
+
+void TForm1::drawHintMarks(const HintList& list) {
+  m_paintBox->draw([&](Canvas& canvas) {
+    for (int e = 1; e <= kHintListSize; ++e) {
+      const THintMark& mark = list[e];
+      if (mark.cell == 0 || !onBoard(mark.cell)) continue;
+      int x, y;
+      cellOrigin(mark.cell, x, y);
+      for (int d = 1; d <= 5; ++d) {
+        const int left = x + optPlace[d].x - 1;
+        const int top = y + optPlace[d].y;
+        // Red goes last, so it shows where both sets hold the digit.
+        if (mark.green & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, kGreenMark);
+        if (mark.red & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, kRing);
+      }
+    }
+  });
+}
+
+void TForm1::drawLabels(Canvas& canvas) {
+  const int left = m_paintBox->x();
+  const int top = m_paintBox->y();
+  const QColor text = palette().color(QPalette::WindowText);
+  canvas.setFont(m_labelFont);
+  for (int k = 0; k < m_board.hCount; ++k) {
+    const QString number = QString::number(k + 1);
+    canvas.textOut(left + kCell * k + (kCell - canvas.textWidth(number)) / 2, top - 24, number, text);
+  }
+  const int h = canvas.textHeight(QStringLiteral("A"));
+  for (int r = 0; r < m_board.vCount; ++r) {
+    canvas.textOut(left - 24, top + kCell * r + (kCell - h) / 2, QString(QChar(65 + r)), text);
+  }
+}
+
+void TForm1::PaintBox1Paint() {
+  const int n = cellCount();
+  m_paintBox->draw([&](Canvas& canvas) {
+    drawGrid(canvas);
+    for (int c = 1; c <= n; ++c) {
+      drawLinesOn(canvas, std::uint8_t(c));
+      paintCellOn(canvas, std::uint8_t(c), false);
+    }
+    if (m_state.selCell != 0 && onBoard(m_state.selCell)) drawSelFrame(canvas, m_state.selCell, true);
+  });
+  // The labels live on the window.
+  update();
+}
+
+void TForm1::placeBoard() {
+  const QRect r = boardPlacement(m_board.hCount, m_board.vCount);
+  m_paintBox->setBoxGeometry(r.left(), r.top(), r.width(), r.height());
+  update();
+}
+
+}  // namespace murvel

@@ -1,0 +1,41 @@
+// Small controls of the main window.
+#include "windows/controls.h"
+
+#include <QMouseEvent>
+
+namespace murvel {
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void SpeedButton::mousePressEvent(QMouseEvent* event) {
+  if (isEnabled()) emit mouseDown();
+  QToolButton::mousePressEvent(event);
+  event->accept();
+}
+
+void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (isEnabled()) emit mouseUp();
+  QToolButton::mouseReleaseEvent(event);
+  event->accept();
+}
+
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+  m_pressed = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  m_pressed = false;
+  event->accept();
+  if (click) emit clicked();
+}
+
+}  // namespace murvel

@@ -1,0 +1,522 @@
+// The main window's spine: its controls, start-up, modes, commands, the message line and key preview.
+#include "windows/main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "windows/canvas.h"
+#include "windows/controls.h"
+#include "windows/paint_box.h"
+#include "windows/pictures.h"
+
+#ifndef MURVEL_HELP_URL
+#define MURVEL_HELP_URL ""
+#endif
+#ifndef MURVEL_HOME_URL
+#define MURVEL_HOME_URL ""
+#endif
+#ifndef MURVEL_INSTALL_DOCDIR
+#define MURVEL_INSTALL_DOCDIR ""
+#endif
+#ifndef MURVEL_SOURCE_HELP
+#define MURVEL_SOURCE_HELP ""
+#endif
+
+namespace murvel {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kFuchsia(255, 0, 255);
+const QColor kMaroon(128, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kOlive(128, 128, 0);
+const QColor kTeal(0, 128, 128);
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+}
+
+void place(QWidget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+}
+
+}  // namespace
+
+QUrl helpPageUrl() {
+  const QString configured = QStringLiteral(MURVEL_HELP_URL);
+  if (!configured.isEmpty()) return QUrl::fromUserInput(configured);
+  // The help file travels with the program: beside it, in its share folder, or in the source tree.
+  const QString appDir = QCoreApplication::applicationDirPath();
+  const QStringList candidates = {
+      appDir + QStringLiteral("/help.html"),
+      appDir + QStringLiteral("/../share/murvelmate/help.html"),
+      QStringLiteral(MURVEL_INSTALL_DOCDIR "/help.html"),
+      QStringLiteral(MURVEL_SOURCE_HELP),
+  };
+  for (const QString& path : candidates) {
+    if (!path.isEmpty() && QFileInfo(path).isFile()) return QUrl::fromLocalFile(QDir::cleanPath(path));
+  }
+  return QUrl::fromLocalFile(QDir::cleanPath(candidates.front()));
+}
+
+QUrl homePageUrl() {
+  return QUrl(QStringLiteral(MURVEL_HOME_URL));
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(912, 846);
+  setWindowTitle(QString());
+  setFont(arialFont(13));
+  setFocusPolicy(Qt::NoFocus);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+  }
+
+  m_digitFont = arialFont(32);
+  m_optionFont = arialFont(16);
+  m_labelFont = arialFont(18);
+  urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+  m_timer.setObjectName(QStringLiteral("Timer1"));
+  m_timer.setInterval(333);
+  connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+  createControls();
+  showSize();
+  // Key preview: every key meant for this window passes the window's handlers first.
+  qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void TForm1::createControls() {
+  auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
+                       const QColor& colour, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    place(b, name, l, t, w, h);
+    b->setFont(arialFont(font, bold));
+    setTextColour(b, colour);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    return b;
+  };
+  auto speedButton = [this](const char* name, const char* caption, int l, int t, int w, int h, int font,
+                            bool bold, const QColor& colour, const char* hint) {
+    auto* b = new SpeedButton(this);
+    b->setText(QString::fromLatin1(caption));
+    place(b, name, l, t, w, h);
+    b->setFont(arialFont(font, bold));
+    setTextColour(b, colour);
+    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    return b;
+  };
+  auto label = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
+                      const QColor* colour) {
+    auto* lb = new QLabel(QString::fromLatin1(caption), this);
+    place(lb, name, l, t, w, h);
+    lb->setFont(arialFont(font, bold));
+    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (colour != nullptr) setTextColour(lb, *colour);
+    return lb;
+  };
+  auto image = [this](const char* name, const QPixmap& picture, int l, int t, int w, int h, const char* hint,
+                      bool hand) {
+    auto* im = new ImageControl(this);
+    place(im, name, l, t, w, h);
+    im->setPixmap(picture);
+    im->setToolTip(QString::fromLatin1(hint));
+    if (hand) im->setCursor(Qt::PointingHandCursor);
+    return im;
+  };
+  auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
+                         const char* hint) {
+    auto* cb = new QCheckBox(QString::fromLatin1(caption), this);
+    place(cb, name, l, t, w, h);
+    cb->setFont(arialFont(16));
+    cb->setFocusPolicy(Qt::NoFocus);
+    cb->setToolTip(QString::fromLatin1(hint));
+    return cb;
+  };
+
+  QPushButton* openBtn = button("openBtn", "open", 32, 8, 81, 28, 19, false, kBlue, "");
+  connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
+  QPushButton* storeBtn = button("storeBtn", "save", 120, 8, 73, 28, 19, false, kBlue, "save game on disc");
+  connect(storeBtn, &QPushButton::clicked, this, [this] { storeBtnClick(); });
+  QPushButton* helpBtn = button("helpBtn", "help", 200, 8, 73, 28, 19, false, kFuchsia, "open help file");
+  connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
+  ImageControl* logo = image("Image1", logoPicture(), 336, 8, 79, 19, "naar website", true);
+  connect(logo, &ImageControl::clicked, this, [this] { Image1Click(); });
+  label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
+
+  m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, kMaroon, "draw new grid");
+  m_digitBtn = speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, kMaroon, "add new digits");
+  m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, kBlack, "play game");
+  m_modeGroup = new QButtonGroup(this);
+  m_modeGroup->setExclusive(true);
+  for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
+    b->setCheckable(true);
+    m_modeGroup->addButton(b);
+  }
+  m_gridBtn->setChecked(true);
+  connect(m_gridBtn, &QToolButton::clicked, this, [this] { gridBtnClick(); });
+  connect(m_digitBtn, &QToolButton::clicked, this, [this] { digitBtnClick(); });
+  connect(m_playBtn, &QToolButton::clicked, this, [this] { playBtnClick(); });
+
+  m_printerBtn = image("printerBtn", printerPicture(), 768, 8, 43, 37, "printen", true);
+  connect(m_printerBtn, &ImageControl::clicked, this, [this] { printerBtnClick(); });
+  ImageControl* patview =
+      image("patviewImage", patviewPicture(), 824, 12, 32, 32, "bekijk groepspatronen", false);
+  connect(patview, &ImageControl::clicked, this, [this] { patviewImageClick(); });
+
+  m_paintBox = new PaintBox(this);
+  m_paintBox->setObjectName(QStringLiteral("PaintBox1"));
+  m_paintBox->onRepaint = [this] { PaintBox1Paint(); };
+  m_paintBox->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
+  m_paintBox->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+  m_paintBox->onMouseUp = [this](Qt::MouseButton, int, int) { PaintBox1MouseUp(); };
+
+  label("Label1", "hor", 768, 80, 18, 16, 13, false, nullptr);
+  label("Label2", "vert", 840, 80, 20, 16, 13, false, nullptr);
+  struct SizePlace {
+    const char* name;
+    const char* caption;
+    int left, top;
+  };
+  const SizePlace sizePlaces[5] = {{"", "", 0, 0},
+                                   {"hplusBtn", "+", 808, 120},
+                                   {"hminBtn", "-", 808, 96},
+                                   {"vplusBtn", "+", 880, 120},
+                                   {"vminBtn", "-", 880, 96}};
+  for (std::uint8_t tag = 1; tag <= 4; ++tag) {
+    const SizePlace& sp = sizePlaces[tag];
+    SpeedButton* b = speedButton(sp.name, sp.caption, sp.left, sp.top, 23, 22, 27, true, kBlack, "");
+    b->setProperty("tag", int(tag));
+    connect(b, &SpeedButton::mouseDown, this, [this, tag] { hplusBtnMouseDown(tag); });
+    connect(b, &SpeedButton::mouseUp, this, [this] { hplusBtnMouseUp(); });
+    m_sizeButtons[tag] = b;
+  }
+  auto staticText = [this](const char* name, int left) {
+    auto* st = new QLabel(QStringLiteral("9"), this);
+    place(st, name, left, 104, 41, 25);
+    st->setFont(arialFont(19, true));
+    st->setAlignment(Qt::AlignCenter);
+    st->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return st;
+  };
+  m_staticText1 = staticText("StaticText1", 768);
+  m_staticText2 = staticText("StaticText2", 840);
+  setTextColour(m_staticText2, kBlack);
+
+  m_checkBox1 = checkBox("CheckBox1", "opties", 768, 160, 65, 17, "show field options");
+  connect(m_checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  m_warningbox = checkBox("warningbox", "fouten", 768, 184, 73, 17, "show warnings");
+  setTextColour(m_warningbox, kBlack);
+  connect(m_warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(); });
+
+  QPushButton* clearBtn = button("clearBtn", "clear", 768, 216, 73, 28, 19, false, kRed, "");
+  connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
+  QPushButton* optreset =
+      button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, kOlive, "reset options in fields");
+  connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
+
+  m_lampBtn = image("lampBtn", lampPicture(), 768, 296, 36, 54, "aanwijzing", true);
+  connect(m_lampBtn, &ImageControl::clicked, this, [this] { lampBtnClick(); });
+  label("Label3", "help", 816, 320, 24, 16, 13, false, nullptr);
+  label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &kTeal);
+  QPushButton* btStore = button("btStoreBtn", "STORE", 768, 392, 65, 28, 13, true, kTeal, "");
+  connect(btStore, &QPushButton::clicked, this, [this] { btStoreBtnClick(); });
+  QPushButton* btReload = button("btReloadBtn", "RELOAD", 840, 392, 65, 28, 13, true, kTeal, "");
+  connect(btReload, &QPushButton::clicked, this, [this] { btReloadBtnClick(); });
+
+  m_msglabel = label("msglabel", "", 32, 808, 721, 25, 16, false, nullptr);
+}
+
+void TForm1::FormCreate(const QStringList& arguments) {
+  setMode(mdLines);
+  placeBoard();
+  resetLines(m_board);
+  clearAllCells(m_board);
+  // The first showing of the window repaints the board; the image has to hold the fresh board already.
+  m_paintBox->invalidate();
+  clearActiveControl();
+  if (arguments.size() == 1) {
+    const std::uint8_t result = openPuzzleFile(arguments.front());
+    reportOpen(result);
+  }
+  loadPatterns(m_patterns, builtinPatternWords());
+}
+
+void TForm1::clearActiveControl() {
+  if (QWidget* focused = focusWidget(); focused != nullptr && focused != this) focused->clearFocus();
+}
+
+QString TForm1::message() const {
+  return m_msglabel->text();
+}
+
+void TForm1::showMsg(const QString& text) {
+  m_msglabel->setText(text);
+}
+
+void TForm1::showMsg(const std::string& text) {
+  showMsg(QString::fromStdString(text));
+}
+
+void TForm1::enableSizeButtons(bool on) {
+  for (int tag = 1; tag <= 4; ++tag) m_sizeButtons[tag]->setEnabled(on);
+}
+
+bool TForm1::optionsShown() const {
+  return m_checkBox1->isChecked();
+}
+
+bool TForm1::warningsWanted() const {
+  return m_warningbox->isChecked();
+}
+
+void TForm1::showPressed(Mode m) {
+  switch (m) {
+    case mdLines:
+      m_gridBtn->setChecked(true);
+      break;
+    case mdDigits:
+      m_digitBtn->setChecked(true);
+      break;
+    case mdSearch:
+      m_playBtn->setChecked(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::setMode(Mode m) {
+  m_state.mode = m;
+  switch (m) {
+    case mdLines:
+      deselect();
+      showMsg(QStringLiteral("teken lijnen"));
+      showPressed(mdLines);
+      enableSizeButtons(true);
+      break;
+    case mdDigits:
+      selectCell(1);
+      showMsg(QStringLiteral("cijfers toevoegen"));
+      showPressed(mdDigits);
+      enableSizeButtons(false);
+      break;
+    case mdSearch:
+      showMsg(QStringLiteral("zoek oplossing.."));
+      showPressed(mdSearch);
+      enableSizeButtons(false);
+      m_hints.hintCount = 0;
+      m_hints.hintKind = hkNone;
+      break;
+    case mdSolved:
+      showMsg(solvedMessage(m_hints.hintCount));
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::modeCommand(std::uint8_t code) {
+  const Mode mode = m_state.mode;
+  switch (code) {
+    case cmGrid:
+      clearAllCells(m_board);
+      paintBoard();
+      setMode(mdLines);
+      break;
+    case cmDigits:
+      if (mode == mdLines) {
+        if (m_state.marksShown) clearMarks();
+        if (formGroups()) {
+          setMode(mdDigits);
+          if (optionsShown()) paintBoard();
+        } else {
+          showPressed(mdLines);
+        }
+      } else if (mode == mdSearch || mode == mdSolved) {
+        clearDigits(m_board, csEntered);
+        initOptions(m_board);
+        setMode(mdDigits);
+        paintBoard();
+      }
+      break;
+    case cmPlay:
+      if (mode == mdLines) {
+        if (formGroups()) {
+          setMode(mdDigits);
+        } else {
+          showPressed(mdLines);
+        }
+      } else if (mode == mdDigits) {
+        if (reportErrors()) {
+          setMode(mdSearch);
+        } else {
+          showPressed(mdDigits);
+        }
+      }
+      break;
+    case cmClear:
+      if (m_state.marksShown) {
+        clearMarks();
+        setMode(mode);
+      } else if (mode == mdLines) {
+        resetLines(m_board);
+        m_paintBox->invalidate();
+        m_state.marksShown = 0;
+        showMsg(QString());
+        setWindowTitle(QStringLiteral("murvelmate"));
+      } else if (mode == mdDigits) {
+        clearDigits(m_board, csGiven);
+        clearDigits(m_board, csEntered);
+        initOptions(m_board);
+        setWindowTitle(QStringLiteral("murvelmate"));
+        paintBoard();
+      } else if (mode == mdSearch || mode == mdSolved) {
+        clearDigits(m_board, csEntered);
+        initOptions(m_board);
+        paintBoard();
+        setMode(mdSearch);
+        m_hints.hintKind = hkNone;
+      }
+      break;
+    case cmSolved:
+      setMode(mdSolved);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TForm1::formGroups() {
+  if (m_state.marksShown) clearMarks();
+  const FormResult result = murvel::formGroups(m_board);
+  m_state.marksShown = 0;
+  if (result.ok) {
+    paintBoard();
+    return true;
+  }
+  showMsg(result.message);
+  if (result.ringGroup != 0) ringGroup(result.ringGroup);
+  return false;
+}
+
+bool TForm1::reportErrors() {
+  const std::uint16_t code = checkConsistency(m_board);
+  if (code == 0) return true;
+  const ErrorReport report = describeErrors(code);
+  showMsg(report.message);
+  if (report.ringCell != 0) ringCell(report.ringCell);
+  if (report.ringGroup != 0) ringGroup(report.ringGroup);
+  return false;
+}
+
+void TForm1::gridBtnClick() {
+  modeCommand(cmGrid);
+}
+
+void TForm1::digitBtnClick() {
+  modeCommand(cmDigits);
+}
+
+void TForm1::playBtnClick() {
+  modeCommand(cmPlay);
+}
+
+void TForm1::clearBtnClick() {
+  clearActiveControl();
+  m_board.levelCount = 0;
+  modeCommand(cmClear);
+}
+
+void TForm1::optresetBtnClick() {
+  clearActiveControl();
+  if (m_state.mode != mdSearch) return;
+  if (m_state.marksShown) clearMarks();
+  initOptions(m_board);
+  paintBoard();
+}
+
+void TForm1::CheckBox1Click() {
+  clearActiveControl();
+  // An option picked while the options were shown must not be placed once they are hidden.
+  m_state.hoverCell = 0;
+  m_state.hoverDigit = 0;
+  if (m_state.mode != mdLines) paintBoard();
+}
+
+void TForm1::warningboxClick() {
+  clearActiveControl();
+}
+
+void TForm1::helpBtnClick() {
+  clearActiveControl();
+  if (urlOpener) urlOpener(helpPageUrl());
+}
+
+void TForm1::Image1Click() {
+  if (urlOpener) urlOpener(homePageUrl());
+}
+
+void TForm1::lampBtnClick() {
+  clearActiveControl();
+  murvel::lampBtnClick(m_board, m_patterns, m_hints, *this);
+}
+
+void TForm1::printerBtnClick() {
+  // The print composer opens here once it exists.
+}
+
+void TForm1::patviewImageClick() {
+  // The pattern viewer opens here once it is wired to the window.
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  Canvas canvas(painter);
+  FormPaint(canvas);
+}
+
+void TForm1::FormPaint(Canvas& canvas) {
+  frameControl(canvas, *m_lampBtn, kBlack);
+  frameControl(canvas, *m_paintBox, kBlack);
+  frameControl(canvas, *m_printerBtn, kBlack);
+  drawLabels(canvas);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    return QWidget::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget->window() != this) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  FormKeyDown(key->key());
+  FormKeyPress(key->text());
+  key->accept();
+  return true;
+}
+
+}  // namespace murvel

@@ -1,0 +1,89 @@
+// The window's side of puzzle files: the open and save buttons, the command-line open and what follows an
+// open.
+#include <QFile>
+#include <QFileDialog>
+#include <filesystem>
+
+#include "files/puzzle_file.h"
+#include "windows/main_window.h"
+
+namespace murvel {
+
+namespace {
+
+std::filesystem::path toPath(const QString& fileName) {
+  return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+}
+
+}  // namespace
+
+std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
+  const std::filesystem::path path = toPath(fileName);
+  std::uint8_t mode = m_state.mode;
+  const std::uint8_t result = openPuzzleFileAsCurrent(path, m_board, mode);
+  if (result == opLoaded) {
+    setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
+    setMode(Mode(mode));
+  } else {
+    showMsg(openMessage(result));
+  }
+  return result;
+}
+
+void TForm1::reportOpen(std::uint8_t result) {
+  if (result == opLoaded) {
+    // A smaller board may leave the selection beyond its last cell.
+    if (m_state.selCell > cellCount()) deselect();
+    placeBoard();
+    showSize();
+    // unpackPuzzle has already rebuilt the group tables from the stored numbers.
+    return;
+  }
+  if (result <= opWrongTag) showMsg(openMessage(result));
+}
+
+std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
+  const std::filesystem::path p = toPath(path);
+  std::uint8_t mode = m_state.mode;
+  const std::uint8_t result = openPuzzlePath(p, m_board, mode);
+  if (result == opLoaded) {
+    setWindowTitle(QString::fromStdString(puzzleCaption(p)));
+    setMode(Mode(mode));
+  }
+  reportOpen(result);
+  return result;
+}
+
+std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
+  const std::uint8_t result = savePuzzleTo(toPath(path), m_board, m_state.mode);
+  showMsg(saveMessage(result));
+  return result;
+}
+
+void TForm1::openBtnClick() {
+  clearActiveControl();
+  m_board.levelCount = 0;
+  const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                    QStringLiteral("murvel files (murv_* murx_* *.murv)"));
+  if (path.isEmpty()) {
+    reportOpen(opLoaded);
+    return;
+  }
+  openPuzzleFromPath(path);
+}
+
+void TForm1::storeBtnClick() {
+  clearActiveControl();
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("murvel puzzel (*.murv)"));
+  dialog.setDefaultSuffix(QStringLiteral("murv"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    showMsg(saveMessage(svCancelled));
+    return;
+  }
+  savePuzzleToPath(dialog.selectedFiles().front());
+}
+
+}  // namespace murvel
