@@ -18,7 +18,9 @@
 #include "windows/canvas.h"
 #include "windows/controls.h"
 #include "windows/paint_box.h"
+#include "windows/pattern_viewer.h"
 #include "windows/pictures.h"
+#include "windows/print_form.h"
 
 #ifndef MURVEL_HELP_URL
 #define MURVEL_HELP_URL ""
@@ -100,6 +102,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   createControls();
+  m_spForm = new TSPForm(m_patterns, this);
+  m_printform = new Tprintform(this);
   showSize();
   // Key preview: every key meant for this window passes the window's handlers first.
   qApp->installEventFilter(this);
@@ -486,13 +490,9 @@ void TForm1::lampBtnClick() {
   murvel::lampBtnClick(m_board, m_patterns, m_hints, *this);
 }
 
-void TForm1::printerBtnClick() {
-  // The print composer opens here once it exists.
-}
+void TForm1::printerBtnClick() { m_printform->openPrintWindow(m_board); }
 
-void TForm1::patviewImageClick() {
-  // The pattern viewer opens here once it is wired to the window.
-}
+void TForm1::patviewImageClick() { m_spForm->showPatternViewer(this); }
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);

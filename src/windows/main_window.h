@@ -56,6 +56,9 @@ QRect boardPlacement(int hCount, int vCount);
 QUrl helpPageUrl();
 QUrl homePageUrl();
 
+class TSPForm;
+class Tprintform;
+
 class TForm1 : public QWidget, public HintView {
   Q_OBJECT
  public:
@@ -145,6 +148,8 @@ class TForm1 : public QWidget, public HintView {
   const WindowState& state() const { return m_state; }
   HintState& hintState() { return m_hints; }
   PatternTable& patternTable() { return m_patterns; }
+  TSPForm& patternViewer() { return *m_spForm; }
+  Tprintform& printWindow() { return *m_printform; }
   PaintBox& paintBox() { return *m_paintBox; }
   QTimer& timer() { return m_timer; }
   QString message() const;
@@ -182,6 +187,9 @@ class TForm1 : public QWidget, public HintView {
   WindowState m_state;
   HintState m_hints;
   PatternTable m_patterns;
+  // The two modal windows, hidden until shown.
+  TSPForm* m_spForm = nullptr;
+  Tprintform* m_printform = nullptr;
   QTimer m_timer;
   QFont m_digitFont;
   QFont m_optionFont;

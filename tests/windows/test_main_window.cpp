@@ -1,8 +1,10 @@
 // The main window's start, layout, modes and commands, driven through its real widgets.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "files/puzzle_file.h"
 #include "main_window_fixture.h"
@@ -395,4 +397,30 @@ TEST_F(MainWindowTest, CommandLineFileOpensAtStart) {
   TForm1 two;
   two.FormCreate({path, path});
   EXPECT_EQ(two.mode(), mdLines) << "two arguments open nothing";
+}
+
+TEST(MainWindowWindows, ViewerAndPrintWindowOpenModallyFromTheirPictures) {
+  murvel::TForm1 form;
+  form.FormCreate({});
+  form.move(200, 150);
+  // Close each modal window as soon as it shows, and note what it showed.
+  QString viewerState;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    viewerState = w->windowTitle() + QStringLiteral(" at %1,%2").arg(w->x()).arg(w->y());
+    w->close();
+  });
+  form.patviewImageClick();
+  EXPECT_EQ(viewerState, QStringLiteral("murvel scan pattern viewer at 300,250"));
+
+  QString printTitle;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    printTitle = w->windowTitle();
+    w->close();
+  });
+  form.printerBtnClick();
+  EXPECT_EQ(printTitle, QStringLiteral("print "));
 }
