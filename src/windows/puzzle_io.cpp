@@ -78,7 +78,7 @@ void TForm1::storeBtnClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(QStringLiteral("murvel puzzel (*.murv)"));
   dialog.setDefaultSuffix(QStringLiteral("murv"));
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The dialog asks before it replaces another file: silently overwriting a different puzzle loses it.
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     showMsg(saveMessage(svCancelled));
     return;
