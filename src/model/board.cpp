@@ -1,4 +1,6 @@
 // The board model: counting options, emptying the board and the border lines.
+#include <algorithm>
+
 #include "model/board.h"
 
 namespace murvel {
@@ -16,10 +18,8 @@ std::uint8_t lowestOption(std::uint8_t set) {
   return 0;
 }
 
-void clearAllCells(Board& b) {
-  b.levelCount = 0;
-  const int n = b.cellCount();
-  for (int c = 1; c <= n; ++c) {
+void emptyCells(Board& b, int first, int last) {
+  for (int c = std::max(first, 1); c <= std::min(last, kMaxCells); ++c) {
     TCell& cell = b.cells[c];
     cell.digit = 0;
     cell.status = csEmpty;
@@ -27,6 +27,11 @@ void clearAllCells(Board& b) {
     cell.mark = 0;
     cell.options = 0;
   }
+}
+
+void clearAllCells(Board& b) {
+  b.levelCount = 0;
+  emptyCells(b, 1, b.cellCount());
 }
 
 void resetLines(Board& b) {

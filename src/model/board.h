@@ -77,6 +77,8 @@ inline std::uint8_t digitBit(int d) {
 std::uint8_t optionCount(std::uint8_t set);
 std::uint8_t lowestOption(std::uint8_t set);
 void clearAllCells(Board& b);
+// Empties digit, status, group, mark and options of cells first..last (within the table); lines stay.
+void emptyCells(Board& b, int first, int last);
 void resetLines(Board& b);
 
 // Full option set of a group, 0 for a group number or size outside the tables.

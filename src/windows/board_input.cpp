@@ -1,5 +1,6 @@
 // Board input: mouse editing of lines, selection and options on the board, and the keys of the window.
 #include "windows/canvas.h"
+#include "windows/colours.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 
@@ -8,7 +9,7 @@ namespace murvel {
 namespace {
 
 constexpr int kCell = 48;
-const QColor kHoverFrame(0, 0, 255);
+const QColor& kHoverFrame = colour::blue;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include <QPalette>
 
 #include "windows/canvas.h"
+#include "windows/colours.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 
@@ -11,13 +12,13 @@ namespace {
 
 constexpr int kCell = 48;
 
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
+const QColor& kWhite = colour::white;
+const QColor& kBlack = colour::black;
 const QColor kHighlight(255, 192, 128);
-const QColor kSelection(255, 0, 255);
-const QColor kGivenDigit(128, 0, 0);
-const QColor kOptionDigit(128, 128, 128);
-const QColor kRing(255, 0, 0);
+const QColor& kSelection = colour::fuchsia;
+const QColor& kGivenDigit = colour::maroon;
+const QColor& kOptionDigit = colour::grey;
+const QColor& kRing = colour::red;
 const QColor kGreenMark(0, 224, 0);
 
 const QColor& digitColour(std::uint8_t status) {

@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "windows/canvas.h"
+#include "windows/colours.h"
 #include "windows/controls.h"
 #include "windows/paint_box.h"
 #include "windows/pattern_viewer.h"
@@ -38,14 +39,6 @@
 namespace murvel {
 
 namespace {
-
-const QColor kBlue(0, 0, 255);
-const QColor kFuchsia(255, 0, 255);
-const QColor kMaroon(128, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kOlive(128, 128, 0);
-const QColor kTeal(0, 128, 128);
 
 void setTextColour(QWidget* widget, const QColor& colour) {
   widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
@@ -162,19 +155,19 @@ void TForm1::createControls() {
     return cb;
   };
 
-  QPushButton* openBtn = button("openBtn", "open", 32, 8, 81, 28, 19, false, kBlue, "");
+  QPushButton* openBtn = button("openBtn", "open", 32, 8, 81, 28, 19, false, colour::blue, "");
   connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
-  QPushButton* storeBtn = button("storeBtn", "save", 120, 8, 73, 28, 19, false, kBlue, "save game on disc");
+  QPushButton* storeBtn = button("storeBtn", "save", 120, 8, 73, 28, 19, false, colour::blue, "save game on disc");
   connect(storeBtn, &QPushButton::clicked, this, [this] { storeBtnClick(); });
-  QPushButton* helpBtn = button("helpBtn", "help", 200, 8, 73, 28, 19, false, kFuchsia, "open help file");
+  QPushButton* helpBtn = button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
   connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
   ImageControl* logo = image("Image1", logoPicture(), 336, 8, 79, 19, "naar website", true);
   connect(logo, &ImageControl::clicked, this, [this] { Image1Click(); });
   label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
 
-  m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, kMaroon, "draw new grid");
-  m_digitBtn = speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, kMaroon, "add new digits");
-  m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, kBlack, "play game");
+  m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, colour::maroon, "draw new grid");
+  m_digitBtn = speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, colour::maroon, "add new digits");
+  m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, colour::black, "play game");
   m_modeGroup = new QButtonGroup(this);
   m_modeGroup->setExclusive(true);
   for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
@@ -213,7 +206,7 @@ void TForm1::createControls() {
                                    {"vminBtn", "-", 880, 96}};
   for (std::uint8_t tag = 1; tag <= 4; ++tag) {
     const SizePlace& sp = sizePlaces[tag];
-    SpeedButton* b = speedButton(sp.name, sp.caption, sp.left, sp.top, 23, 22, 27, true, kBlack, "");
+    SpeedButton* b = speedButton(sp.name, sp.caption, sp.left, sp.top, 23, 22, 27, true, colour::black, "");
     b->setProperty("tag", int(tag));
     connect(b, &SpeedButton::mouseDown, this, [this, tag] { hplusBtnMouseDown(tag); });
     connect(b, &SpeedButton::mouseUp, this, [this] { hplusBtnMouseUp(); });
@@ -229,27 +222,27 @@ void TForm1::createControls() {
   };
   m_staticText1 = staticText("StaticText1", 768);
   m_staticText2 = staticText("StaticText2", 840);
-  setTextColour(m_staticText2, kBlack);
+  setTextColour(m_staticText2, colour::black);
 
   m_checkBox1 = checkBox("CheckBox1", "opties", 768, 160, 65, 17, "show field options");
   connect(m_checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   m_warningbox = checkBox("warningbox", "fouten", 768, 184, 73, 17, "show warnings");
-  setTextColour(m_warningbox, kBlack);
+  setTextColour(m_warningbox, colour::black);
   connect(m_warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(); });
 
-  QPushButton* clearBtn = button("clearBtn", "clear", 768, 216, 73, 28, 19, false, kRed, "");
+  QPushButton* clearBtn = button("clearBtn", "clear", 768, 216, 73, 28, 19, false, colour::red, "");
   connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
   QPushButton* optreset =
-      button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, kOlive, "reset options in fields");
+      button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, colour::olive, "reset options in fields");
   connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
 
   m_lampBtn = image("lampBtn", lampPicture(), 768, 296, 36, 54, "aanwijzing", true);
   connect(m_lampBtn, &ImageControl::clicked, this, [this] { lampBtnClick(); });
   label("Label3", "help", 816, 320, 24, 16, 13, false, nullptr);
-  label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &kTeal);
-  QPushButton* btStore = button("btStoreBtn", "STORE", 768, 392, 65, 28, 13, true, kTeal, "");
+  label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &colour::teal);
+  QPushButton* btStore = button("btStoreBtn", "STORE", 768, 392, 65, 28, 13, true, colour::teal, "");
   connect(btStore, &QPushButton::clicked, this, [this] { btStoreBtnClick(); });
-  QPushButton* btReload = button("btReloadBtn", "RELOAD", 840, 392, 65, 28, 13, true, kTeal, "");
+  QPushButton* btReload = button("btReloadBtn", "RELOAD", 840, 392, 65, 28, 13, true, colour::teal, "");
   connect(btReload, &QPushButton::clicked, this, [this] { btReloadBtnClick(); });
 
   m_msglabel = label("msglabel", "", 32, 808, 721, 25, 16, false, nullptr);
@@ -501,9 +494,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::FormPaint(Canvas& canvas) {
-  frameControl(canvas, *m_lampBtn, kBlack);
-  frameControl(canvas, *m_paintBox, kBlack);
-  frameControl(canvas, *m_printerBtn, kBlack);
+  frameControl(canvas, *m_lampBtn, colour::black);
+  frameControl(canvas, *m_paintBox, colour::black);
+  frameControl(canvas, *m_printerBtn, colour::black);
   drawLabels(canvas);
 }
 

@@ -8,15 +8,16 @@
 #include <QPushButton>
 
 #include "windows/canvas.h"
+#include "windows/colours.h"
 #include "windows/paint_box.h"
 
 namespace murvel {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kGrey(128, 128, 128);
+const QColor& kBlack = colour::black;
+const QColor& kWhite = colour::white;
+const QColor& kGrey = colour::grey;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h) {
   auto* label = new QLabel(text, parent);
@@ -46,7 +47,7 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
 
   m_label1 = makeLabel(this, "Label1", QStringLiteral("terug naar puzzel"), 368, 8, 161, 22);
   m_label1->setFont(arialFont(19, true));
-  m_label1->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
+  m_label1->setStyleSheet(QStringLiteral("color: %1;").arg(colour::green.name()));
   m_label1->setCursor(Qt::PointingHandCursor);
   m_label1->installEventFilter(this);
 
@@ -80,7 +81,7 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
   reset->setObjectName(QStringLiteral("BitBtn1"));
   reset->setGeometry(336, 160, 57, 25);
   reset->setFont(arialFont(16, true));
-  reset->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+  reset->setStyleSheet(QStringLiteral("color: %1;").arg(colour::blue.name()));
   reset->setFocusPolicy(Qt::NoFocus);
   connect(reset, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "windows/canvas.h"
+#include "windows/colours.h"
 #include "windows/paint_box.h"
 #include "windows/print_output.h"
 
@@ -18,7 +19,7 @@ namespace murvel {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
+const QColor& kBlack = colour::black;
 const QColor kLabelFrame(192, 0, 192);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,

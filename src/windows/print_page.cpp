@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "windows/canvas.h"
+#include "windows/colours.h"
 
 #ifndef MURVEL_FOOTER_URL
 #define MURVEL_FOOTER_URL ""
@@ -16,13 +17,13 @@ namespace murvel {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+const QColor& kBlack = colour::black;
+const QColor& kWhite = colour::white;
 const QColor kGridGrey(224, 224, 224);
-const QColor kMaroon(128, 0, 0);
+const QColor& kMaroon = colour::maroon;
 const QColor kOptionGrey(96, 96, 96);
-const QColor kFooterGrey(128, 128, 128);
-const QColor kBlue(0, 0, 255);
+const QColor& kFooterGrey = colour::grey;
+const QColor& kBlue = colour::blue;
 
 bool validSlot(int p) {
   return p >= 1 && p <= kPrintSlots;

@@ -36,14 +36,7 @@ void TForm1::Timer1Timer() {
       break;
   }
   // Cells that come into use may hold what an earlier, larger board left there.
-  for (int c = before + 1; c <= cellCount(); ++c) {
-    TCell& cell = m_board.cells[c];
-    cell.digit = 0;
-    cell.status = csEmpty;
-    cell.options = 0;
-    cell.group = 0;
-    cell.mark = 0;
-  }
+  emptyCells(m_board, before + 1, cellCount());
   showSize();
   resetLines(m_board);
   placeBoard();
