@@ -19,7 +19,7 @@ namespace {
 enum Exit : int { exSolved = 0, exStuck = 1, exContradiction = 2, exUnusable = 3, exUsage = 64 };
 
 const char* const kModeNames[] = {"mdLines", "mdDigits", "mdSearch", "mdSolved"};
-const char* const kKindNames[] = {"none",        "single-option",  "only-cell",
+const char* const kKindNames[] = {"none",         "single-option",  "only-cell",
                                   "block-killer", "internal-block", "group-pattern"};
 
 // A cell as the board labels name it: row letter, then column number ("E5").
@@ -109,7 +109,8 @@ class CliView : public HintView {
 };
 
 // One line per hint: number, kind, the cells it names, then the message as the window shows it.
-void printHint(std::ostream& out, const Board& b, const HintState& s, int number, const std::string& message) {
+void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
+               const std::string& message) {
   out << "hint " << number << " " << kKindNames[s.hintKind < 6 ? s.hintKind : 0];
   auto marks = [&](const HintList& list) {
     for (int k = 1; k <= kHintListSize; ++k) {
@@ -149,14 +150,15 @@ int usage(const char* command) {
                  "Prints the built-in scan-pattern table: the revision, then one line per pattern,\n"
                  "  size N pattern K shape (dx,dy) ... test (dx,dy) ...\n";
   } else if (c == "hints") {
-    std::cout << "usage: murvel hints [--no-options] [-o OUT] FILE\n"
-                 "Opens FILE as the program's open does, enters solving (consistency check first) and asks\n"
-                 "for hints until the board is full, no hint is found or a contradiction shows.\n"
-                 "Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and\n"
-                 "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.\n"
-                 "  --no-options  leave the option display off, so only the two simplest kinds are tried\n"
-                 "  -o OUT        write the final state to OUT as a puzzle file\n"
-                 "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n";
+    std::cout
+        << "usage: murvel hints [--no-options] [-o OUT] FILE\n"
+           "Opens FILE as the program's open does, enters solving (consistency check first) and asks\n"
+           "for hints until the board is full, no hint is found or a contradiction shows.\n"
+           "Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and\n"
+           "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.\n"
+           "  --no-options  leave the option display off, so only the two simplest kinds are tried\n"
+           "  -o OUT        write the final state to OUT as a puzzle file\n"
+           "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n";
   } else if (c == "show") {
     std::cout << "usage: murvel show FILE\n"
                  "Prints size, mode and the board: digits with their status, group numbers and options.\n";
@@ -303,7 +305,8 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   for (const std::string& a : args)
     if (a == "--help" || a == "-h") return usage(command.c_str());
-  if (command == "--help" || command == "-h" || command == "help") return usage(args.empty() ? nullptr : args[0].c_str());
+  if (command == "--help" || command == "-h" || command == "help")
+    return usage(args.empty() ? nullptr : args[0].c_str());
   if (command == "patterns") return args.empty() ? commandPatterns() : (usage("patterns"), int(exUsage));
   if (command == "show") return commandShow(args);
   if (command == "hints") return commandHints(args);

@@ -1,7 +1,7 @@
 // The board model: counting options, emptying the board and the border lines.
-#include <algorithm>
-
 #include "model/board.h"
+
+#include <algorithm>
 
 namespace murvel {
 

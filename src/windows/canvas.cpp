@@ -107,7 +107,9 @@ void Canvas::filledEllipse(int left, int top, int right, int bottom, const QColo
   m_painter->setBrush(Qt::NoBrush);
 }
 
-void Canvas::setFont(const QFont& font) { m_painter->setFont(font); }
+void Canvas::setFont(const QFont& font) {
+  m_painter->setFont(font);
+}
 
 void Canvas::textOut(int x, int y, const QString& text, const QColor& colour) {
   m_painter->setPen(colour);
@@ -119,9 +121,13 @@ int Canvas::textWidth(const QString& text) const {
   return QFontMetrics(m_painter->font()).horizontalAdvance(text);
 }
 
-int Canvas::textHeight(const QString&) const { return QFontMetrics(m_painter->font()).height(); }
+int Canvas::textHeight(const QString&) const {
+  return QFontMetrics(m_painter->font()).height();
+}
 
-void Canvas::drawImage(int x, int y, const QImage& image) { m_painter->drawImage(x, y, image); }
+void Canvas::drawImage(int x, int y, const QImage& image) {
+  m_painter->drawImage(x, y, image);
+}
 
 void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
   const QRect g = control.geometry();

@@ -157,16 +157,19 @@ void TForm1::createControls() {
 
   QPushButton* openBtn = button("openBtn", "open", 32, 8, 81, 28, 19, false, colour::blue, "");
   connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
-  QPushButton* storeBtn = button("storeBtn", "save", 120, 8, 73, 28, 19, false, colour::blue, "save game on disc");
+  QPushButton* storeBtn =
+      button("storeBtn", "save", 120, 8, 73, 28, 19, false, colour::blue, "save game on disc");
   connect(storeBtn, &QPushButton::clicked, this, [this] { storeBtnClick(); });
-  QPushButton* helpBtn = button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
+  QPushButton* helpBtn =
+      button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
   connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
   ImageControl* logo = image("Image1", logoPicture(), 336, 8, 79, 19, "naar website", true);
   connect(logo, &ImageControl::clicked, this, [this] { Image1Click(); });
   label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
 
   m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, colour::maroon, "draw new grid");
-  m_digitBtn = speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, colour::maroon, "add new digits");
+  m_digitBtn =
+      speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, colour::maroon, "add new digits");
   m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, colour::black, "play game");
   m_modeGroup = new QButtonGroup(this);
   m_modeGroup->setExclusive(true);
@@ -232,8 +235,8 @@ void TForm1::createControls() {
 
   QPushButton* clearBtn = button("clearBtn", "clear", 768, 216, 73, 28, 19, false, colour::red, "");
   connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
-  QPushButton* optreset =
-      button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, colour::olive, "reset options in fields");
+  QPushButton* optreset = button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, colour::olive,
+                                 "reset options in fields");
   connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
 
   m_lampBtn = image("lampBtn", lampPicture(), 768, 296, 36, 54, "aanwijzing", true);
@@ -483,9 +486,13 @@ void TForm1::lampBtnClick() {
   murvel::lampBtnClick(m_board, m_patterns, m_hints, *this);
 }
 
-void TForm1::printerBtnClick() { m_printform->openPrintWindow(m_board); }
+void TForm1::printerBtnClick() {
+  m_printform->openPrintWindow(m_board);
+}
 
-void TForm1::patviewImageClick() { m_spForm->showPatternViewer(this); }
+void TForm1::patviewImageClick() {
+  m_spForm->showPatternViewer(this);
+}
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -65,7 +65,8 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
     int left, top;
     const char* caption;
   };
-  const ButtonPlace places[5] = {{0, 0, ""}, {392, 80, "+"}, {392, 104, "-"}, {504, 80, "+"}, {504, 104, "-"}};
+  const ButtonPlace places[5] = {
+      {0, 0, ""}, {392, 80, "+"}, {392, 104, "-"}, {504, 80, "+"}, {504, 104, "-"}};
   for (int tag = 1; tag <= 4; ++tag) {
     auto* button = new QPushButton(QString::fromLatin1(places[tag].caption), this);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(tag));
@@ -114,11 +115,13 @@ void TSPForm::showPatternNumbers() {
 }
 
 void TSPForm::clearSquare(int c, int r) {
-  m_paintBox->draw([&](Canvas& cv) { cv.fillRect(30 * c + 3, 30 * r + 3, 30 * c + 27, 30 * r + 27, kWhite); });
+  m_paintBox->draw(
+      [&](Canvas& cv) { cv.fillRect(30 * c + 3, 30 * r + 3, 30 * c + 27, 30 * r + 27, kWhite); });
 }
 
 void TSPForm::drawGroupCell(int c, int r) {
-  m_paintBox->draw([&](Canvas& cv) { cv.fillRect(30 * c + 5, 30 * r + 5, 30 * c + 25, 30 * r + 25, kBlack); });
+  m_paintBox->draw(
+      [&](Canvas& cv) { cv.fillRect(30 * c + 5, 30 * r + 5, 30 * c + 25, 30 * r + 25, kBlack); });
 }
 
 void TSPForm::drawTestCell(int c, int r) {

@@ -1,5 +1,6 @@
 // The murvel command-line tool, run as a program on puzzle files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 
 #include "files/puzzle_file.h"
 
@@ -74,8 +74,10 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
   const fs::path out = dir / "solved.murv";
   const Outcome r = runMurvel("hints -o " + out.string() + " " + kPuzzle);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("hint 1 single-option C6=3 | cel met 1 optie: 3  klik HINT of <enter> om cijfer in te vullen\n"),
-            std::string::npos);
+  EXPECT_NE(
+      r.out.find(
+          "hint 1 single-option C6=3 | cel met 1 optie: 3  klik HINT of <enter> om cijfer in te vullen\n"),
+      std::string::npos);
   EXPECT_NE(r.out.find(" block-killer "), std::string::npos);
   EXPECT_NE(r.out.find("Puzzel is opgelost.  ("), std::string::npos);
 

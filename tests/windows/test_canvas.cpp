@@ -113,7 +113,8 @@ TEST(Canvas, TextTopLeftSitsAtThePoint) {
   int minY = 99, maxY = -1, minX = 99;
   for (int y = 0; y < 80; ++y)
     for (int x = 0; x < 80; ++x)
-      if (image.pixel(x, y) == kBlack) minY = std::min(minY, y), maxY = std::max(maxY, y), minX = std::min(minX, x);
+      if (image.pixel(x, y) == kBlack)
+        minY = std::min(minY, y), maxY = std::max(maxY, y), minX = std::min(minX, x);
   // The glyph lies inside its character cell: below the top, above the baseline.
   EXPECT_GE(minY, 8);
   EXPECT_LT(maxY, 8 + 32);

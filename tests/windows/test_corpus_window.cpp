@@ -20,7 +20,8 @@ TEST(CorpusWindow, EveryFileOpensWholeOrNotAtAllAndPaints) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(MURVEL_TEST_DATA "/corpus")) {
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     exerciseWindow(form, dir.filePath(QStringLiteral("input.murv")), bytes);
     const Board& b = form.board();
     EXPECT_GE(b.hCount, kMinSide) << entry.path();

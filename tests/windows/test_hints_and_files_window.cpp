@@ -67,7 +67,8 @@ TEST_F(HintsWindowTest, BlockKillerShowsItsFramesAndIsCarriedOutOnTheNextPress) 
     if (marks[std::size_t(k)].cell == 0) continue;
     for (int d = 1; d <= 5; ++d) {
       if (marks[std::size_t(k)].green & (1 << d)) {
-        EXPECT_EQ(optionFramePixel(marks[std::size_t(k)].cell, d), kGreenPx) << "entry " << k << " digit " << d;
+        EXPECT_EQ(optionFramePixel(marks[std::size_t(k)].cell, d), kGreenPx)
+            << "entry " << k << " digit " << d;
       }
     }
   }
@@ -159,8 +160,8 @@ TEST_F(HintsWindowTest, ASmallerBoardDropsASelectionBeyondIt) {
   const QString searching = dir.filePath(QStringLiteral("searching.murv"));
   ASSERT_EQ(savePuzzleTo(searching.toStdString(), b, mdSearch), svSaved);
 
-  drawGroups({"AABBCCDD", "AABBCCDD", "EEFFGGHH", "EEFFGGHH", "IIJJKKLL", "IIJJKKLL", "MMNNOOPP",
-              "MMNNOOPP"});
+  drawGroups(
+      {"AABBCCDD", "AABBCCDD", "EEFFGGHH", "EEFFGGHH", "IIJJKKLL", "IIJJKKLL", "MMNNOOPP", "MMNNOOPP"});
   click("digitBtn");
   click("playBtn");
   ASSERT_EQ(f().mode(), mdSearch);

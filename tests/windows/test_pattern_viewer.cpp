@@ -22,7 +22,9 @@ struct Viewer : ::testing::Test {
     form->prepare(nullptr);
   }
   QString text(const char* name) { return form->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-  QPushButton* button(int tag) { return form->findChild<QPushButton*>(QStringLiteral("SpeedButton%1").arg(tag)); }
+  QPushButton* button(int tag) {
+    return form->findChild<QPushButton*>(QStringLiteral("SpeedButton%1").arg(tag));
+  }
   void click(int tag) {
     QTest::mousePress(button(tag), Qt::LeftButton);
     QTest::mouseRelease(button(tag), Qt::LeftButton);
@@ -50,10 +52,10 @@ TEST_F(Viewer, SteppingTable) {
     int size, nr, tag, wantSize, wantNr;
   };
   const Case cases[] = {
-      {4, 3, 1, 5, 1},  {5, 2, 1, 5, 2},   // size + starts at pattern 1; stops at 5
-      {3, 7, 2, 2, 4},  {2, 3, 2, 2, 3},   // size - goes to the last pattern of the smaller size
-      {2, 4, 3, 2, 4},  {3, 16, 3, 3, 16}, {4, 16, 3, 4, 17}, {5, 8, 3, 5, 8},
-      {3, 1, 4, 3, 1},  {3, 5, 4, 3, 4},
+      {4, 3, 1, 5, 1}, {5, 2, 1, 5, 2},  // size + starts at pattern 1; stops at 5
+      {3, 7, 2, 2, 4}, {2, 3, 2, 2, 3},  // size - goes to the last pattern of the smaller size
+      {2, 4, 3, 2, 4}, {3, 16, 3, 3, 16}, {4, 16, 3, 4, 17},
+      {5, 8, 3, 5, 8}, {3, 1, 4, 3, 1},   {3, 5, 4, 3, 4},
   };
   for (const Case& c : cases) {
     go(c.size, c.nr);
