@@ -6,8 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  xvfb xauth x11-apps
-  clang libclang-rt-14-dev
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
