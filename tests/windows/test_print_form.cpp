@@ -17,13 +17,6 @@ using namespace murvel::printtest;
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kBlue(0, 0, 255);
-const QColor kGrid(224, 224, 224);
-const QColor kMaroon(128, 0, 0);
-const QColor kOptionGrey(96, 96, 96);
-
 struct PrintForm : ::testing::Test {
   std::unique_ptr<Tprintform> form = std::make_unique<Tprintform>();
   bool held = false;

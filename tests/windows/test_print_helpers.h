@@ -13,6 +13,15 @@
 
 namespace murvel::printtest {
 
+// The page's colours, written out here so the tests do not borrow them from the code under test.
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kGrid(224, 224, 224);
+inline const QColor kMaroon(128, 0, 0);
+inline const QColor kOptionGrey(96, 96, 96);
+inline const QColor kFooterGrey(128, 128, 128);
+
 // A board of the given size with no lines, no digits and no options.
 inline Board emptyBoard(int columns, int rows) {
   Board b;

@@ -11,15 +11,6 @@
 using namespace murvel;
 using namespace murvel::printtest;
 
-namespace {
-
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kMaroon(128, 0, 0);
-const QColor kFooterGrey(128, 128, 128);
-
-}  // namespace
-
 TEST(PrintPage, NewPuzzlesLandInTheMiddle) {
   struct Case {
     int columns, rows;
