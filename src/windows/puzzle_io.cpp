@@ -19,11 +19,13 @@ std::filesystem::path toPath(const QString& fileName) {
 
 std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   const std::filesystem::path path = toPath(fileName);
-  std::uint8_t mode = m_state.mode;
-  const std::uint8_t result = openPuzzleFileAsCurrent(path, m_board, mode);
+  // Read beside the live board, which changes only when the whole file fits.
+  Board opened = model();
+  std::uint8_t mode = state().mode;
+  const std::uint8_t result = openPuzzleFileAsCurrent(path, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
-    setMode(Mode(mode));
+    m_game.loadPuzzle(opened, Mode(mode));
   } else {
     showMsg(openMessage(result));
   }
@@ -33,7 +35,7 @@ std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
 void TForm1::reportOpen(std::uint8_t result) {
   if (result == opLoaded) {
     // A smaller board may leave the selection beyond its last cell.
-    if (m_state.selCell > cellCount()) deselect();
+    if (state().selCell > cellCount()) deselect();
     placeBoard();
     showSize();
     // unpackPuzzle has already rebuilt the group tables from the stored numbers.
@@ -44,25 +46,26 @@ void TForm1::reportOpen(std::uint8_t result) {
 
 std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
   const std::filesystem::path p = toPath(path);
-  std::uint8_t mode = m_state.mode;
-  const std::uint8_t result = openPuzzlePath(p, m_board, mode);
+  Board opened = model();
+  std::uint8_t mode = state().mode;
+  const std::uint8_t result = openPuzzlePath(p, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(p)));
-    setMode(Mode(mode));
+    m_game.loadPuzzle(opened, Mode(mode));
   }
   reportOpen(result);
   return result;
 }
 
 std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
-  const std::uint8_t result = savePuzzleTo(toPath(path), m_board, m_state.mode);
+  const std::uint8_t result = savePuzzleTo(toPath(path), model(), state().mode);
   showMsg(saveMessage(result));
   return result;
 }
 
 void TForm1::openBtnClick() {
   clearActiveControl();
-  m_board.levelCount = 0;
+  m_game.dropLevels();
   const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
                                                     QStringLiteral("murvel files (murv_* murx_* *.murv)"));
   if (path.isEmpty()) {
