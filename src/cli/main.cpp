@@ -9,6 +9,7 @@
 
 #include "files/puzzle_file.h"
 #include "model/board.h"
+#include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/hints.h"
 #include "model/patterns.h"
@@ -67,46 +68,21 @@ void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
   });
 }
 
-// Runs the driver without a screen: what the window would paint is printed or ignored.
-class CliView : public HintView {
+// The game without a screen: only the "opties" box matters, and the messages are read back from the game.
+class CliView : public GameView {
  public:
-  CliView(Board& b, bool options) : m_board(b), m_options(options) {}
-
-  Mode mode() const override { return Mode(m_mode); }
+  explicit CliView(bool options) : m_options(options) {}
   bool optionsShown() const override { return m_options; }
-  void showMsg(const std::string& text) override { m_message = text; }
-  void selectCell(std::uint8_t) override {}
-  void paintCell(std::uint8_t, bool) override {}
-  void drawHintMarks(const HintList&) override {}
-  bool reportErrors() override {
-    const std::uint16_t code = checkConsistency(m_board);
-    if (code == 0) return true;
-    const ErrorReport report = describeErrors(code);
-    m_message = report.message;
-    m_contradiction = true;
-    m_ring = report.ringCell != 0 ? cellName(m_board, report.ringCell)
-                                  : "group " + std::to_string(report.ringGroup);
-    return false;
-  }
-  void enterDigit(std::uint8_t c, std::uint8_t d) override {
-    placeDigit(m_board, c, d, csEntered);
-    if (isComplete(m_board)) setMode(mdSolved);
-  }
-  void setMode(Mode m) override {
-    m_mode = m;
-    if (m == mdSolved) m_message = solvedMessage(m_hintCount ? *m_hintCount : 0);
-  }
-
-  std::uint8_t m_mode = mdLines;
-  const std::uint8_t* m_hintCount = nullptr;
-  std::string m_message;
-  std::string m_ring;
-  bool m_contradiction = false;
 
  private:
-  Board& m_board;
   bool m_options;
 };
+
+// Where a contradiction rings: a cell as the labels name it, or a group.
+std::string ringName(const Board& b, std::uint16_t code) {
+  const ErrorReport report = describeErrors(code);
+  return report.ringCell != 0 ? cellName(b, report.ringCell) : "group " + std::to_string(report.ringGroup);
+}
 
 // One line per hint: number, kind, the cells it names, then the message as the window shows it.
 void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
@@ -240,49 +216,52 @@ int commandHints(const std::vector<std::string>& args) {
     return exUsage;
   }
 
-  Board b;
+  Board opened;
   std::uint8_t mode = 0;
-  if (!openFile(file, b, mode)) return exUnusable;
+  if (!openFile(file, opened, mode)) return exUnusable;
   if (mode == mdLines) {
     std::cerr << "murvel: " << file << ": the groups of this puzzle are not formed yet\n";
     return exUnusable;
   }
-  PatternTable table;
-  loadPatterns(table, builtinPatternWords());
-  HintState state;
-  CliView view(b, options);
-  view.m_hintCount = &state.hintCount;
-  view.m_mode = mode;
+  CliView view(options);
+  Game game(view);
+  loadPatterns(game.patterns(), builtinPatternWords());
+  game.loadPuzzle(opened, Mode(mode));
+  const Board& b = game.board();
+  const HintState& state = game.hints();
 
   int exit = exStuck;
-  if (mode == mdDigits && !view.reportErrors()) {
-    std::cout << "contradiction at " << view.m_ring << " | " << view.m_message << "\n";
+  auto contradiction = [&] {
+    const std::uint16_t code = checkConsistency(b);
+    if (code == 0) return false;
+    std::cout << "contradiction at " << ringName(b, code) << " | " << game.message() << "\n";
     exit = exContradiction;
+    return true;
+  };
+  // Entering solving checks the board first, as the play button does.
+  if (game.mode() == mdDigits) game.modeCommand(cmPlay);
+  if (game.mode() == mdDigits) {
+    contradiction();
   } else {
-    if (mode == mdDigits) view.setMode(mdSearch);
     int found = 0;
-    while (view.m_mode == mdSearch) {
-      view.m_message.clear();
-      lampBtnClick(b, table, state, view);
-      if (view.m_contradiction) {
-        std::cout << "contradiction at " << view.m_ring << " | " << view.m_message << "\n";
-        exit = exContradiction;
-        break;
-      }
+    while (game.mode() == mdSearch) {
+      game.requestHint();
+      // A request stops at a contradiction, which the board still holds afterwards.
+      if (contradiction()) break;
       if (state.hintKind == hkNone) {
-        if (view.m_mode != mdSolved) std::cout << view.m_message << "\n";
+        if (game.mode() != mdSolved) std::cout << game.message() << "\n";
         break;
       }
-      printHint(std::cout, b, state, ++found, view.m_message);
+      printHint(std::cout, b, state, ++found, game.message());
     }
-    if (view.m_mode == mdSolved) {
-      std::cout << view.m_message << "\n";
+    if (game.mode() == mdSolved) {
+      std::cout << game.message() << "\n";
       exit = exSolved;
     }
   }
-  printBoard(std::cout, b, view.m_mode);
+  printBoard(std::cout, b, game.mode());
   if (!out.empty()) {
-    const std::uint8_t saved = savePuzzleTo(out, b, view.m_mode);
+    const std::uint8_t saved = savePuzzleTo(out, b, game.mode());
     if (saved != svSaved) {
       std::cerr << "murvel: " << out << ": " << saveMessage(saved) << "\n";
       return exUnusable;
