@@ -129,6 +129,16 @@ class TForm1 : public QWidget, public GameView {
   void reportOpen(std::uint8_t result);
   std::uint8_t openPuzzleFromPath(const QString& path);
   std::uint8_t savePuzzleToPath(const QString& path);
+  // A board from elsewhere shown as an open shows it: mode, size, group tables; no file to save to.
+  void takeBoard(const Board& board, Mode mode, const QString& caption);
+  // The file the puzzle was last opened from or saved to; empty for a new puzzle.
+  const QString& fileName() const { return m_fileName; }
+
+  // Set by the window around the form (each optional): asked before an open replaces the puzzle (false
+  // stops it), the folder the file dialogs start in, and told of every successful open or save.
+  std::function<bool()> beforeReplace;
+  std::function<QString()> dialogFolder;
+  std::function<void(const QString& path)> fileChanged;
 
   // Undo and redo of the game, with the repaint they need.
   void undo();
@@ -180,6 +190,7 @@ class TForm1 : public QWidget, public GameView {
   void paintBoardOn(Canvas& canvas);
 
   Game m_game{*this};
+  QString m_fileName;
   // The two modal windows, hidden until shown.
   TSPForm* m_spForm = nullptr;
   Tprintform* m_printform = nullptr;

@@ -26,6 +26,7 @@ std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
     m_game.loadPuzzle(opened, Mode(mode));
+    m_fileName = fileName;
   } else {
     showMsg(openMessage(result));
   }
@@ -39,6 +40,7 @@ void TForm1::reportOpen(std::uint8_t result) {
     placeBoard();
     showSize();
     // unpackPuzzle has already rebuilt the group tables from the stored numbers.
+    if (fileChanged && !m_fileName.isEmpty()) fileChanged(m_fileName);
     return;
   }
   if (result <= opWrongTag) showMsg(openMessage(result));
@@ -52,6 +54,7 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(p)));
     m_game.loadPuzzle(opened, Mode(mode));
+    m_fileName = path;
   }
   reportOpen(result);
   return result;
@@ -60,14 +63,29 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
 std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
   const std::uint8_t result = savePuzzleTo(toPath(path), model(), state().mode);
   showMsg(saveMessage(result));
+  if (result == svSaved) {
+    m_fileName = path;
+    if (fileChanged) fileChanged(path);
+  }
   return result;
+}
+
+void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption) {
+  Board taken = board;
+  if (mode != mdLines) listGroups(taken);
+  m_fileName.clear();
+  setWindowTitle(caption);
+  m_game.loadPuzzle(taken, mode);
+  reportOpen(opLoaded);
 }
 
 void TForm1::openBtnClick() {
   clearActiveControl();
+  if (beforeReplace && !beforeReplace()) return;
   m_game.dropLevels();
-  const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                    QStringLiteral("murvel files (murv_* murx_* *.murv)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), dialogFolder ? dialogFolder() : QString(),
+                                   QStringLiteral("murvel files (murv_* murx_* *.murv)"));
   if (path.isEmpty()) {
     reportOpen(opLoaded);
     return;
@@ -81,6 +99,8 @@ void TForm1::storeBtnClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(QStringLiteral("murvel puzzel (*.murv)"));
   dialog.setDefaultSuffix(QStringLiteral("murv"));
+  if (dialogFolder) dialog.setDirectory(dialogFolder());
+  if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
   // The dialog asks before it replaces another file: silently overwriting a different puzzle loses it.
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     showMsg(saveMessage(svCancelled));
