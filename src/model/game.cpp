@@ -11,6 +11,15 @@ namespace {
 constexpr std::size_t kKeptSteps = 10000;
 constexpr std::size_t kHistoryBudget = std::size_t(64) << 20;
 
+// The pairs of a level from cell 1 on, as one run of bytes.
+static_assert(sizeof(TLevel::saved) == 2 * (kMaxCells + 1));
+const std::uint8_t* savedBytes(const TLevel& level) {
+  return reinterpret_cast<const std::uint8_t*>(level.saved.data()) + 2;
+}
+std::uint8_t* savedBytes(TLevel& level) {
+  return reinterpret_cast<std::uint8_t*>(level.saved.data()) + 2;
+}
+
 }  // namespace
 
 const OptionPlace optPlace[6] = {
@@ -607,37 +616,44 @@ std::size_t Game::Snapshot::bytes() const {
   return sizeof(Snapshot) + puzzle.capacity() + screen.capacity() + message.capacity();
 }
 
+// The puzzle part holds size, mode, cells 1..n without their marks, the group tables (members only of the
+// groups in use) and the levels in use with the pairs of cells 1..n; the screen part the selection, the
+// rings and the hint count. Copied in blocks: a step takes two snapshots and an undo one more.
 Game::Snapshot Game::snapshot() const {
   Snapshot s;
   const Board& b = m_board;
   const int n = b.cellCount();
   const int groups = std::min<int>(b.groupCount, kMaxGroups);
   const int levels = std::min<int>(b.levelCount, kMaxLevels);
-  s.puzzle.reserve(std::size_t(5 + 5 * n + kMaxGroups + kMaxGroupSize * groups + levels * (2 + 2 * n)));
-  s.puzzle.push_back(b.hCount);
-  s.puzzle.push_back(b.vCount);
-  s.puzzle.push_back(m_state.mode);
+  s.puzzle.resize(std::size_t(5 + 5 * n + kMaxGroups + kMaxGroupSize * groups + levels * (2 + 2 * n)));
+  std::uint8_t* p = s.puzzle.data();
+  *p++ = b.hCount;
+  *p++ = b.vCount;
+  *p++ = m_state.mode;
   for (int c = 1; c <= n; ++c) {
     const TCell& cell = b.cells[c];
-    s.puzzle.insert(s.puzzle.end(), {cell.status, cell.digit, cell.options, cell.group, cell.lines});
+    *p++ = cell.status;
+    *p++ = cell.digit;
+    *p++ = cell.options;
+    *p++ = cell.group;
+    *p++ = cell.lines;
   }
-  s.puzzle.push_back(b.groupCount);
-  s.puzzle.insert(s.puzzle.end(), b.groupSize.begin() + 1, b.groupSize.end());
-  for (int k = 1; k <= kMaxGroupSize; ++k) {
-    s.puzzle.insert(s.puzzle.end(), b.groupCell[k].begin() + 1, b.groupCell[k].begin() + 1 + groups);
-  }
-  s.puzzle.push_back(b.levelCount);
+  *p++ = b.groupCount;
+  p = std::copy_n(b.groupSize.data() + 1, kMaxGroups, p);
+  for (int k = 1; k <= kMaxGroupSize; ++k) p = std::copy_n(b.groupCell[k].data() + 1, groups, p);
+  *p++ = b.levelCount;
   for (int l = 1; l <= levels; ++l) {
     const TLevel& level = b.levels[l];
-    s.puzzle.push_back(level.firstCell);
-    s.puzzle.push_back(level.firstDigit);
-    for (int c = 1; c <= n; ++c) s.puzzle.insert(s.puzzle.end(), {level.saved[c][0], level.saved[c][1]});
+    *p++ = level.firstCell;
+    *p++ = level.firstDigit;
+    p = std::copy_n(savedBytes(level), 2 * n, p);
   }
-  s.screen.reserve(std::size_t(3 + n));
-  s.screen.push_back(m_state.selCell);
-  s.screen.push_back(m_state.marksShown);
-  s.screen.push_back(m_hints.hintCount);
-  for (int c = 1; c <= n; ++c) s.screen.push_back(b.cells[c].mark);
+  s.screen.resize(std::size_t(3 + n));
+  std::uint8_t* q = s.screen.data();
+  *q++ = m_state.selCell;
+  *q++ = m_state.marksShown;
+  *q++ = m_hints.hintCount;
+  for (int c = 1; c <= n; ++c) *q++ = b.cells[c].mark;
   s.message = m_message;
   s.revision = m_revision;
   return s;
@@ -645,7 +661,7 @@ Game::Snapshot Game::snapshot() const {
 
 void Game::restore(const Snapshot& s) {
   Board& b = m_board;
-  auto p = s.puzzle.begin();
+  const std::uint8_t* p = s.puzzle.data();
   b.hCount = *p++;
   b.vCount = *p++;
   m_state.mode = Mode(*p++);
@@ -660,11 +676,11 @@ void Game::restore(const Snapshot& s) {
   }
   b.groupCount = *p++;
   const int groups = std::min<int>(b.groupCount, kMaxGroups);
-  std::copy(p, p + kMaxGroups, b.groupSize.begin() + 1);
+  std::copy_n(p, kMaxGroups, b.groupSize.data() + 1);
   p += kMaxGroups;
   for (int k = 1; k <= kMaxGroupSize; ++k) {
     b.groupCell[k].fill(0);
-    std::copy(p, p + groups, b.groupCell[k].begin() + 1);
+    std::copy_n(p, groups, b.groupCell[k].data() + 1);
     p += groups;
   }
   b.levelCount = *p++;
@@ -674,12 +690,10 @@ void Game::restore(const Snapshot& s) {
     level.firstCell = *p++;
     level.firstDigit = *p++;
     level.saved = {};
-    for (int c = 1; c <= n; ++c) {
-      level.saved[c][0] = *p++;
-      level.saved[c][1] = *p++;
-    }
+    std::copy_n(p, 2 * n, savedBytes(level));
+    p += 2 * n;
   }
-  auto q = s.screen.begin();
+  const std::uint8_t* q = s.screen.data();
   m_state.selCell = *q++;
   m_state.marksShown = *q++;
   m_hints.hintCount = *q++;
