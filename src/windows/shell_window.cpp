@@ -194,11 +194,12 @@ void ShellWindow::connectForm() {
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
   connect(m_form, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
-  Tprintform& print = m_form->printWindow();
-  print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
-  print.pdfWritten = [this](const QString& path) {
-    m_settings->rememberFolder(path);
-    m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+  m_form->printWindowMade = [this](Tprintform& print) {
+    print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
+    print.pdfWritten = [this](const QString& path) {
+      m_settings->rememberFolder(path);
+      m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+    };
   };
   // Every change to the puzzle comes from a key, a click or a menu command in this window: look after each.
   qApp->installEventFilter(this);
