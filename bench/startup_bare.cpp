@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
   QWidget window;
-  // The board form's client area plus a menu bar.
-  window.setFixedSize(912, 846 + 22);
+  // The board form's client area plus the menu bar (19 pixels high here).
+  window.setFixedSize(912, 846 + 19);
   QuitAfterPaint quit;
   window.installEventFilter(&quit);
   window.show();
