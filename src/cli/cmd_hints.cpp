@@ -1,0 +1,210 @@
+// murvel hints: solves a puzzle file through the window's play layer and prints every hint.
+#include <algorithm>
+#include <iostream>
+#include <memory>
+
+#include "cli/cli.h"
+#include "files/puzzle_file.h"
+#include "model/game.h"
+#include "model/hint_driver.h"
+#include "model/hints.h"
+#include "model/patterns.h"
+
+namespace murvel::cli {
+
+namespace {
+
+const char* const kKindNames[] = {"none",         "single-option",  "only-cell",
+                                  "block-killer", "internal-block", "group-pattern"};
+
+struct HintsOptions {
+  bool noOptions = false;
+  std::string out;
+  std::string file;
+};
+
+// The game without a screen: only the "opties" box matters; messages are read back from the game.
+class CliView : public GameView {
+ public:
+  explicit CliView(bool options) : m_options(options) {}
+  bool optionsShown() const override { return m_options; }
+
+ private:
+  bool m_options;
+};
+
+// One line per hint: number, kind, the cells it names, then the message as the window shows it.
+void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
+               const std::string& message) {
+  out << "hint " << number << " " << kKindNames[s.hintKind < 6 ? s.hintKind : 0];
+  auto marks = [&](const HintList& list) {
+    for (int k = 1; k <= kHintListSize; ++k) {
+      const THintMark& m = list[std::size_t(k)];
+      if (m.cell == 0) continue;
+      out << " " << cellName(b, m.cell);
+      if (m.green) out << "+" << digitsOf(m.green);
+      if (m.red) out << "-" << digitsOf(m.red);
+    }
+  };
+  switch (s.hintKind) {
+    case hkSingleOption:
+      out << " " << cellName(b, s.singleHint.cell) << "=" << int(s.singleHint.digit);
+      break;
+    case hkOnlyCell:
+      out << " " << cellName(b, s.onlyCellHint.cell) << "=" << int(s.onlyCellHint.digit);
+      break;
+    case hkBlockKiller:
+      marks(s.killerMarks);
+      break;
+    case hkInternalBlock:
+      marks(s.internalMarks);
+      break;
+    case hkGroupPattern:
+      marks(s.patternMarks);
+      break;
+    default:
+      break;
+  }
+  out << " | " << message << "\n";
+}
+
+// Digits, statuses and options of the cells in use: what carrying out a hint must change.
+bool sameCells(const Board& a, const Board& b) {
+  const int n = a.cellCount();
+  return std::equal(a.cells.begin() + 1, a.cells.begin() + 1 + n, b.cells.begin() + 1,
+                    [](const TCell& x, const TCell& y) {
+                      return x.digit == y.digit && x.status == y.status && x.options == y.options;
+                    });
+}
+
+// The first cell whose digit breaks the rules (larger than its group, or shared with a group mate or a
+// touching cell), or 0. The consistency check looks at options only, and a file may claim any digits.
+int ruleBreaker(const Board& b) {
+  const int n = b.cellCount();
+  for (int c = 1; c <= n; ++c) {
+    const TCell& cell = b.cells[c];
+    if (cell.digit == 0) continue;
+    if (cell.digit > listedMembers(b, cell.group)) return c;
+    for (int x = 1; x <= n; ++x) {
+      if (x == c || b.cells[x].digit != cell.digit) continue;
+      if (b.cells[x].group == cell.group || isNeighbour(b, c, x)) return c;
+    }
+  }
+  return 0;
+}
+
+int runHints(const HintsOptions& o) {
+  Board opened;
+  std::uint8_t mode = 0;
+  if (!openFile(o.file, opened, mode)) return exUnusable;
+  if (mode == mdLines) {
+    std::cerr << "murvel: " << o.file << ": the groups of this puzzle are not formed yet\n";
+    return exUnusable;
+  }
+  CliView view(!o.noOptions);
+  Game game(view);
+  loadPatterns(game.patterns(), builtinPatternWords());
+  game.loadPuzzle(opened, Mode(mode));
+  const Board& b = game.board();
+  const HintState& state = game.hints();
+
+  // What the consistency report would show and ring; the window's rings are cells or a group.
+  std::string ring;
+  std::string report;
+  auto consistent = [&] {
+    const std::uint16_t code = checkConsistency(b);
+    if (code == 0) return true;
+    const ErrorReport r = describeErrors(code);
+    ring = r.ringCell != 0 ? cellName(b, r.ringCell) : "group " + std::to_string(r.ringGroup);
+    report = r.message;
+    return false;
+  };
+  auto contradiction = [&] { std::cout << "contradiction at " << ring << " | " << report << "\n"; };
+
+  int exit = exStuck;
+  // Solving begins as the play button begins it: with the consistency check.
+  if (game.mode() == mdDigits) game.modeCommand(cmPlay);
+  if (game.mode() == mdDigits) {
+    consistent();
+    contradiction();
+    exit = exContradiction;
+  } else {
+    int found = 0;
+    bool stopped = false;
+    bool contradicted = false;
+    while (game.mode() == mdSearch) {
+      const bool pending = state.hintKind != hkNone;
+      const Board before = b;
+      game.requestHint();
+      // A request stops at a contradiction, and the board still holds it afterwards.
+      if (!consistent()) {
+        contradicted = true;
+        break;
+      }
+      // A hint that changes nothing would be found again and again: the tool must never loop.
+      if (pending && sameCells(before, b)) {
+        std::cout << "stopped: hint " << found << " changed nothing on the board when carried out\n";
+        stopped = true;
+        break;
+      }
+      if (state.hintKind == hkNone) {
+        if (game.mode() != mdSolved) std::cout << game.message() << "\n";
+        break;
+      }
+      printHint(std::cout, b, state, ++found, game.message());
+    }
+    // Success is what the board shows after the run, not what the file or the mode claims.
+    const int broken = ruleBreaker(b);
+    if (contradicted || (isComplete(b) && !consistent())) {
+      contradiction();
+      exit = exContradiction;
+    } else if (broken != 0) {
+      std::cout << "contradiction at " << cellName(b, broken)
+                << " | its digit is too large for its group or repeats in its group or a touching cell\n";
+      exit = exContradiction;
+    } else if (isComplete(b)) {
+      std::cout << game.message() << "\n";
+      exit = exSolved;
+    } else if (game.mode() == mdSolved && !stopped) {
+      std::cout << "not solved: the file says solved, but the board has empty cells\n";
+    }
+  }
+  printBoard(std::cout, b, game.mode());
+  if (!o.out.empty()) {
+    const std::uint8_t saved = savePuzzleTo(o.out, b, game.mode());
+    if (saved != svSaved) {
+      std::cerr << "murvel: " << o.out << ": " << saveMessage(saved) << "\n";
+      return exWriteFailed;
+    }
+  }
+  return exit;
+}
+
+}  // namespace
+
+void addHintsCommand(CLI::App& app, int& exit) {
+  CLI::App* cmd = app.add_subcommand(
+      "hints",
+      "solve a puzzle file with hints\n"
+      "Opens FILE as the program's open does, enters solving (consistency check first) and asks\n"
+      "for hints until the board is full, no hint is found or a contradiction shows.\n"
+      "Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and\n"
+      "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.");
+  cmd->footer(
+      "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n"
+      "             4 OUT cannot be written, 64 wrong usage.\n"
+      "Solved means the board is complete and consistent after the run, whatever the file claimed.\n"
+      "A hint that changes nothing when carried out stops the run with status 1.");
+  auto o = std::make_shared<HintsOptions>();
+  cmd->add_flag("--no-options", o->noOptions,
+                "leave the option display off, so only the two simplest kinds are tried");
+  cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
+      ->type_name("OUT")
+      ->check(nonEmpty());
+  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does")
+      ->required()
+      ->check(nonEmpty());
+  cmd->callback([&exit, o] { exit = runHints(*o); });
+}
+
+}  // namespace murvel::cli
