@@ -5,10 +5,14 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "windows/data_files.h"
 #include "windows/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
+  QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
+  QApplication::setWindowIcon(murvel::appIcon());
 
   murvel::TForm1 form;
   QStringList arguments = QCoreApplication::arguments();
