@@ -15,12 +15,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The board and the print page are drawn in Liberation Sans, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "assistant for murvel logic puzzles
- A murvel puzzle is a board of 4 to 15 columns and rows, cut into groups of
- one to five cells; a group of n cells holds the digits 1 to n once each, and
- touching cells never hold the same digit.
- .
- murvelmate draws and solves these puzzles on screen, with the options of every
- cell, warnings, five kinds of hints, backup levels, puzzle files and a print
- page. The murvel command-line tool applies the same rules to puzzle files.")
+# The help button and the logo open their pages through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# CPack puts the summary first and indents these lines itself; an empty line becomes " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A murvel puzzle is a board of 4 to 15 columns and rows, cut into groups of
+one to five cells; a group of n cells holds the digits 1 to n once each, and
+touching cells never hold the same digit.
+
+murvelmate draws and solves these puzzles on screen, with the options of every
+cell, warnings, five kinds of hints, backup levels, puzzle files and a print
+page. The murvel command-line tool applies the same rules to puzzle files.")
 include(CPack)
