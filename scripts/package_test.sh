@@ -39,9 +39,11 @@ mv "$build" "$aside"
 cd "$scratch"
 [ "$(command -v murvelmate)" = /usr/bin/murvelmate ] || fail "murvelmate is not /usr/bin/murvelmate"
 murvelmate --version | tee version.txt
-grep -q "murvelmate" version.txt || fail "murvelmate --version printed no version"
+grep -qx "murvelmate [0-9.]*" version.txt || fail "murvelmate --version printed no version"
 murvel --help >help.txt || fail "murvel --help failed"
 head -3 help.txt
+murvelmate --help >mhelp.txt || fail "murvelmate --help failed"
+grep -qx "Handleiding: /usr/share/murvelmate/help.html" mhelp.txt || fail "murvelmate finds no help page: $(grep Handleiding mhelp.txt)"
 [ -f /usr/share/murvelmate/help.html ] || fail "no help page in /usr/share/murvelmate"
 # The programs carry no path of the source or the build tree.
 for f in /usr/bin/murvelmate /usr/bin/murvel; do
