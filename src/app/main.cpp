@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
+#include "windows/data_files.h"
 #include "windows/main_window.h"
 #include "windows/shell_window.h"
 
@@ -17,19 +20,17 @@
 
 namespace {
 
-// For start-up measurements (MURVEL_EXIT_AFTER_PAINT): quits once the board form has been painted.
-class QuitAfterPaint : public QObject {
+// Runs a job once, right after the watched widget's first paint: work the first picture does not need.
+class AfterFirstPaint : public QObject {
  public:
+  explicit AfterFirstPaint(std::function<void()> job) : m_job(std::move(job)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !m_done) {
-      m_done = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
+    if (event->type() == QEvent::Paint && m_job) QTimer::singleShot(0, qApp, std::exchange(m_job, nullptr));
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  bool m_done = false;
+  std::function<void()> m_job;
 };
 
 // True when the command line asks for the help text or the version (before a "--").
@@ -48,9 +49,12 @@ bool asksInformation(int argc, char** argv) {
 int answerInformation(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   QCommandLineParser parser;
+  // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
       QStringLiteral("murvelmate: een hulpje voor de murvelpuzzel.\n"
-                     "Met precies één BESTAND wordt die puzzel bij het starten geopend."));
+                     "Met precies één BESTAND wordt die puzzel bij het starten geopend.\n"
+                     "Handleiding: %1")
+          .arg(murvel::helpPageUrl().toString(QUrl::PreferLocalFile)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("BESTAND"),
@@ -69,15 +73,21 @@ int main(int argc, char** argv) {
 
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
+  // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
+  QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 
   murvel::ShellWindow window;
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   window.start(arguments);
-  QuitAfterPaint quitAfterPaint;
-  if (const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT"); measure != nullptr && *measure != 0) {
-    window.form().installEventFilter(&quitAfterPaint);
-  }
+  // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
+  const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");
+  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0] {
+    if (measuring) std::_Exit(0);
+    // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
+    QApplication::setWindowIcon(murvel::appIcon());
+  });
+  window.form().installEventFilter(&afterFirstPaint);
   window.show();
 
   // For scripts/screenshot.sh: grab the window once it has settled, save it and quit.
