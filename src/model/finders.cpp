@@ -1,5 +1,6 @@
 // The hint finders: each looks for one kind of deduction on a board it only reads.
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "model/hints.h"
@@ -73,37 +74,73 @@ bool findOnlyCell(const Board& b, THintCell& result) {
   return false;
 }
 
+namespace {
+
+// Groups as bits: bit g of word g / 64.
+struct GroupSet {
+  std::array<std::uint64_t, (kMaxGroups + 64) / 64> words{};
+  void add(int g) { words[std::size_t(g / 64)] |= std::uint64_t(1) << (g % 64); }
+};
+
+}  // namespace
+
 bool findBlockKiller(const Board& b, HintList& list) {
   clearHintList(list);
   const int n = usedCells(b);
   const int groups = usedGroups(b);
+  const int h = b.hCount;
+  // Only a group with an open member touching c can take options from c, so each target looks at those
+  // groups alone, still in ascending order: the first hit is the same as over all groups.
+  std::array<GroupSet, kMaxCells + 1> touching{};
+  for (int g = 1; g <= groups; ++g) {
+    const int s = b.groupSize[g];
+    if (s > kMaxGroupSize) continue;
+    for (int m = 1; m <= s; ++m) {
+      const std::uint8_t x = memberCell(b, m, g);
+      if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
+      const int col = (x - 1) % h;
+      const int row = (x - 1) / h;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int cc = col + dx;
+          const int rr = row + dy;
+          if (cc < 0 || cc >= h || rr < 0 || rr >= b.vCount) continue;
+          touching[std::size_t(rr * h + cc + 1)].add(g);
+        }
+      }
+    }
+  }
   for (int c = 1; c <= n; ++c) {
     const std::uint8_t options = b.cells[c].options;
     if (optionCount(options) <= 1) continue;
-    for (int g = 1; g <= groups; ++g) {
-      const int s = b.groupSize[g];
-      if (g == b.cells[c].group || s > kMaxGroupSize) continue;
-      std::uint8_t near = 0;
-      std::uint8_t far = 0;
-      for (int m = 1; m <= s; ++m) {
-        const std::uint8_t x = memberCell(b, m, g);
-        if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
-        if (isNeighbour(b, c, x)) {
-          near |= b.cells[x].options;
-        } else {
-          far |= b.cells[x].options;
+    const GroupSet& near_groups = touching[std::size_t(c)];
+    for (std::size_t w = 0; w < near_groups.words.size(); ++w) {
+      for (std::uint64_t bits = near_groups.words[w]; bits != 0; bits &= bits - 1) {
+        const int g = int(w * 64) + std::countr_zero(bits);
+        if (g == b.cells[c].group) continue;
+        const int s = b.groupSize[g];
+        std::uint8_t near = 0;
+        std::uint8_t far = 0;
+        for (int m = 1; m <= s; ++m) {
+          const std::uint8_t x = memberCell(b, m, g);
+          if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
+          if (isNeighbour(b, c, x)) {
+            near |= b.cells[x].options;
+          } else {
+            far |= b.cells[x].options;
+          }
         }
+        const std::uint8_t red = options & near & (far ^ kAllOptions);
+        if (red == 0) continue;
+        list[1].cell = std::uint8_t(c);
+        list[1].red = red;
+        for (int m = 1; m <= s; ++m) {
+          const std::uint8_t x = memberCell(b, m, g);
+          list[m + 1].cell = x;
+          list[m + 1].green = optionsOf(b, x) & red;
+        }
+        return true;
       }
-      const std::uint8_t red = options & near & (far ^ kAllOptions);
-      if (red == 0) continue;
-      list[1].cell = std::uint8_t(c);
-      list[1].red = red;
-      for (int m = 1; m <= s; ++m) {
-        const std::uint8_t x = memberCell(b, m, g);
-        list[m + 1].cell = x;
-        list[m + 1].green = optionsOf(b, x) & red;
-      }
-      return true;
     }
   }
   return false;
@@ -167,6 +204,19 @@ bool findInternalBlock(const Board& b, HintList& list) {
   return false;
 }
 
+namespace {
+
+// The cells of one pattern as offsets, read once through the table's cursor.
+struct PatternCells {
+  std::array<std::uint8_t, kMaxPatternSize + 1> dx{};
+  std::array<std::uint8_t, kMaxPatternSize + 1> dy{};
+  std::array<std::int8_t, 100> tx{};
+  std::array<std::int8_t, 100> ty{};
+  int tests = 0;
+};
+
+}  // namespace
+
 bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::uint8_t size) {
   clearHintList(list);
   if (size < kMinPatternSize || size > kMaxPatternSize) return false;
@@ -177,29 +227,58 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
   const int patterns = patternsOfSize(table);
   const int cellsUsed = usedCells(b);
 
+  // A shape cell must be empty and can bring at most n options, or the union cannot have exactly n.
+  std::array<bool, kMaxCells + 1> usable{};
+  bool any = false;
+  for (int c = 1; c <= cellsUsed; ++c) {
+    usable[std::size_t(c)] = b.cells[c].status == csEmpty && optionCount(b.cells[c].options) <= n;
+    any = any || usable[std::size_t(c)];
+  }
+  if (!any || patterns == 0) {
+    if (patterns > 0) selectPattern(table, std::uint8_t(patterns));
+    return false;
+  }
+
+  std::array<PatternCells, kMaxPatterns + 1> shapes;
+  for (int j = 1; j <= patterns; ++j) {
+    PatternCells& p = shapes[std::size_t(j)];
+    selectPattern(table, std::uint8_t(j));
+    for (int k = 1; k <= n; ++k)
+      getShapeCell(table, std::uint8_t(k), p.dx[std::size_t(k)], p.dy[std::size_t(k)]);
+    restartTestCells(table);
+    std::int8_t dx = 0;
+    std::int8_t dy = 0;
+    while (p.tests < int(p.tx.size()) && nextTestCell(table, dx, dy)) {
+      p.tx[std::size_t(p.tests)] = dx;
+      p.ty[std::size_t(p.tests)] = dy;
+      ++p.tests;
+    }
+  }
+
+  std::array<int, kMaxPatternSize + 1> cell{};
+  std::array<int, kMaxPatternSize + 1> col{};
+  std::array<int, kMaxPatternSize + 1> row{};
+  std::array<std::uint8_t, kMaxPatternSize + 1> group{};
   for (int origin = 1; origin <= cellsUsed; ++origin) {
     const int x0 = (origin - 1) % hCount;
     const int y0 = (origin - 1) / hCount;
     for (int j = 1; j <= patterns; ++j) {
-      selectPattern(table, std::uint8_t(j));
+      const PatternCells& p = shapes[std::size_t(j)];
       std::uint8_t u = 0;
       bool placed = true;
-      for (int k = 1; k <= n && placed; ++k) {
-        std::uint8_t dx = 0;
-        std::uint8_t dy = 0;
-        getShapeCell(table, std::uint8_t(k), dx, dy);
-        const int x = x0 + dx;
-        const int y = y0 + dy;
+      for (int k = 1; k <= n; ++k) {
+        const int x = x0 + p.dx[std::size_t(k)];
+        const int y = y0 + p.dy[std::size_t(k)];
         const int c = y * hCount + x + 1;
-        if (x >= hCount || y >= vCount || c > cellsUsed || b.cells[c].status != csEmpty) {
+        if (x >= hCount || y >= vCount || c > cellsUsed || !usable[std::size_t(c)]) {
           placed = false;
           break;
         }
         u |= b.cells[c].options;
-        list[k].cell = std::uint8_t(c);
-        list[k].col = std::uint8_t(x);
-        list[k].row = std::uint8_t(y);
-        list[k].group = b.cells[c].group;
+        cell[std::size_t(k)] = c;
+        col[std::size_t(k)] = x;
+        row[std::size_t(k)] = y;
+        group[std::size_t(k)] = b.cells[c].group;
       }
       if (!placed || optionCount(u) != n) continue;
 
@@ -207,8 +286,9 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
       bool touching = true;
       for (int a = 1; a < n && touching; ++a) {
         for (int c = a + 1; c <= n; ++c) {
-          if (list[a].group != list[c].group &&
-              (std::abs(list[a].col - list[c].col) > 1 || std::abs(list[a].row - list[c].row) > 1)) {
+          if (group[std::size_t(a)] != group[std::size_t(c)] &&
+              (std::abs(col[std::size_t(a)] - col[std::size_t(c)]) > 1 ||
+               std::abs(row[std::size_t(a)] - row[std::size_t(c)]) > 1)) {
             touching = false;
             break;
           }
@@ -216,45 +296,51 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
       }
       if (!touching) continue;
       bool oneGroup = true;
-      for (int k = 2; k <= n; ++k) oneGroup = oneGroup && list[k].group == list[1].group;
+      for (int k = 2; k <= n; ++k) oneGroup = oneGroup && group[std::size_t(k)] == group[1];
       if (oneGroup) continue;
 
-      restartTestCells(table);
-      std::int8_t dx = 0;
-      std::int8_t dy = 0;
-      while (nextTestCell(table, dx, dy)) {
-        const int tx = x0 + dx;
-        const int ty = y0 + dy;
+      for (int e = 0; e < p.tests; ++e) {
+        const int tx = x0 + p.tx[std::size_t(e)];
+        const int ty = y0 + p.ty[std::size_t(e)];
         if (tx < 0 || ty < 0 || tx >= hCount || ty >= vCount) continue;
         const int t = ty * hCount + tx + 1;
         if (t > cellsUsed || b.cells[t].status != csEmpty) continue;
         std::uint8_t seen = 0;
         std::uint8_t unseen = 0;
         int m = 0;
-        for (int e = 1; e <= n; ++e) {
-          const bool sees = (std::abs(tx - list[e].col) <= 1 && std::abs(ty - list[e].row) <= 1) ||
-                            list[e].group == b.cells[t].group;
+        for (int k = 1; k <= n; ++k) {
+          const bool sees =
+              (std::abs(tx - col[std::size_t(k)]) <= 1 && std::abs(ty - row[std::size_t(k)]) <= 1) ||
+              group[std::size_t(k)] == b.cells[t].group;
           if (sees) {
-            seen |= b.cells[list[e].cell].options;
+            seen |= b.cells[cell[std::size_t(k)]].options;
             ++m;
           } else {
-            unseen |= b.cells[list[e].cell].options;
+            unseen |= b.cells[cell[std::size_t(k)]].options;
           }
         }
         if (m < 2) continue;
         const std::uint8_t d = seen & (unseen ^ kAllOptions);
         if ((b.cells[t].options & d) == 0) continue;
-        for (int e = 1; e <= n; ++e) {
-          list[e].green = b.cells[list[e].cell].options & d;
-          list[e].red = 0;
+        for (int k = 1; k <= n; ++k) {
+          THintMark& mark = list[std::size_t(k)];
+          mark.cell = std::uint8_t(cell[std::size_t(k)]);
+          mark.col = std::uint8_t(col[std::size_t(k)]);
+          mark.row = std::uint8_t(row[std::size_t(k)]);
+          mark.group = group[std::size_t(k)];
+          mark.green = b.cells[cell[std::size_t(k)]].options & d;
+          mark.red = 0;
         }
-        list[n + 1].cell = std::uint8_t(t);
-        list[n + 1].green = 0;
-        list[n + 1].red = b.cells[t].options & d;
+        list[std::size_t(n + 1)].cell = std::uint8_t(t);
+        list[std::size_t(n + 1)].green = 0;
+        list[std::size_t(n + 1)].red = b.cells[t].options & d;
+        // The cursor ends on the pattern that gave the hint, as the table's readers expect.
+        selectPattern(table, std::uint8_t(j));
         return true;
       }
     }
   }
+  selectPattern(table, std::uint8_t(patterns));
   return false;
 }
 

@@ -38,7 +38,14 @@ bool onBoard(const Board& b, int c) {
 }  // namespace
 
 BoardRenderer::BoardRenderer()
-    : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {}
+    : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {
+  for (std::uint8_t status : {csEmpty, csGiven, csEntered}) {
+    for (int d = 1; d <= 9; ++d)
+      m_digitGlyphs[status][std::size_t(d)] = Glyph(m_digitFont, QString::number(d), digitColour(status));
+  }
+  for (int d = 1; d <= 5; ++d)
+    m_optionGlyphs[std::size_t(d)] = Glyph(m_optionFont, QString::number(d), kOptionDigit);
+}
 
 QSize BoardRenderer::boardSize(int hCount, int vCount) {
   return QSize(kCell * hCount + 1, kCell * vCount + 1);
@@ -86,19 +93,22 @@ void BoardRenderer::drawDigit(Canvas& canvas, const BoardScene& scene, std::uint
   int x, y;
   cellOrigin(scene.board, c, x, y);
   const TCell& cell = scene.board.cells[c];
-  canvas.setFont(m_digitFont);
-  canvas.textOut(x + 16, y + 8, QString::number(cell.digit), digitColour(cell.status));
+  if (cell.digit >= 1 && cell.digit <= 9 && cell.status <= csEntered) {
+    canvas.drawGlyph(x + 16, y + 8, m_digitGlyphs[cell.status][cell.digit]);
+  } else {
+    canvas.setFont(m_digitFont);
+    canvas.textOut(x + 16, y + 8, QString::number(cell.digit), digitColour(cell.status));
+  }
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }
 
 void BoardRenderer::drawOptions(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const {
   int x, y;
   cellOrigin(scene.board, c, x, y);
-  canvas.setFont(m_optionFont);
   const std::uint8_t options = scene.board.cells[c].options;
   for (int d = 1; d <= 5; ++d) {
     if (options & (1 << d))
-      canvas.textOut(x + optPlace[d].x, y + optPlace[d].y, QString::number(d), kOptionDigit);
+      canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, m_optionGlyphs[std::size_t(d)]);
   }
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }

@@ -4,11 +4,13 @@
 #include <QColor>
 #include <QFont>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "model/board.h"
 #include "model/hints.h"
+#include "windows/canvas.h"
 
 namespace murvel {
 
@@ -59,6 +61,9 @@ class BoardRenderer {
   QFont m_digitFont;
   QFont m_optionFont;
   QFont m_labelFont;
+  // Digits 1..9 in the colour of each status, options 1..5: laid out once, then copied.
+  std::array<std::array<Glyph, 10>, 3> m_digitGlyphs;
+  std::array<Glyph, 6> m_optionGlyphs;
 };
 
 }  // namespace murvel

@@ -142,6 +142,79 @@ void Canvas::drawImage(int x, int y, const QImage& image) {
   m_painter->drawImage(x, y, image);
 }
 
+Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
+    : m_font(font), m_text(text), m_colour(colour) {
+  const QFontMetrics metrics(font);
+  // Room on every side for bearings and strokes beyond the advance.
+  const int margin = metrics.height();
+  m_left = -margin;
+  m_top = -margin;
+  m_image = QImage(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+  m_image.fill(Qt::transparent);
+  {
+    Canvas canvas(&m_image);
+    canvas.setFont(font);
+    canvas.textOut(margin, margin, text, colour);
+  }
+  m_solid = true;
+  const QRgb opaque = colour.rgb() | 0xFF000000u;
+  for (int y = 0; y < m_image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+    for (int x = 0; x < m_image.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < m_image.width() && qAlpha(row[x]) != 0) {
+        if (row[x] != opaque) m_solid = false;
+        ++x;
+      }
+      m_runs.push_back({std::int16_t(y + m_top), std::int16_t(start + m_left), std::int16_t(x - start)});
+    }
+  }
+}
+
+QImage* Canvas::directImage() {
+  QPaintDevice* device = m_painter->device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  if (!m_painter->deviceTransform().isIdentity() || m_painter->hasClipping() || m_painter->opacity() != 1.0 ||
+      m_painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return image;
+}
+
+void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
+  if (glyph.isNull()) return;
+  QImage* image = glyph.m_solid ? directImage() : nullptr;
+  if (image == nullptr) {
+    // Whatever the device, the text itself gives the right pixels.
+    setFont(glyph.m_font);
+    textOut(x, y, glyph.m_text, glyph.m_colour);
+    return;
+  }
+  const QRgb pixel = glyph.m_colour.rgb() | 0xFF000000u;
+  const int width = image->width();
+  const int height = image->height();
+  // The painter draws into these same bytes: no copy may be made of them here.
+  uchar* bits = const_cast<uchar*>(image->constBits());
+  const qsizetype stride = image->bytesPerLine();
+  for (const Glyph::Run& run : glyph.m_runs) {
+    const int row = y + run.y;
+    if (row < 0 || row >= height) continue;
+    const int from = std::max(0, x + run.x);
+    const int to = std::min(width, x + run.x + run.length);
+    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    for (int px = from; px < to; ++px) line[px] = pixel;
+  }
+}
+
 void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
   const QRect g = control.geometry();
   canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), colour);

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +18,29 @@ int pixelSizeForCellHeight(int cellHeight);
 
 // "Arial" with the given character-cell height; resolves to Liberation Sans.
 QFont arialFont(int cellHeight, bool bold = false);
+
+// A piece of text drawn once in one font and colour, kept as the pixels it sets, so that it can be copied
+// wherever the same text goes instead of being laid out again.
+class Glyph {
+ public:
+  Glyph() = default;
+  Glyph(const QFont& font, const QString& text, const QColor& colour);
+  bool isNull() const { return m_text.isNull(); }
+
+ private:
+  friend class Canvas;
+  struct Run {
+    std::int16_t y, x, length;  // from the text's top-left
+  };
+  QFont m_font;
+  QString m_text;
+  QColor m_colour;
+  QImage m_image;  // premultiplied, transparent where the text sets no pixel
+  int m_left = 0;  // the image's top-left from the text's top-left
+  int m_top = 0;
+  std::vector<Run> m_runs;
+  bool m_solid = false;  // every pixel set fully: the runs alone give the text's pixels
+};
 
 // Wraps a QPainter with the program's conventions:
 // - rectangles are (left, top, right, bottom) and cover up to right - 1 and bottom - 1;
@@ -47,9 +72,13 @@ class Canvas {
   int textHeight(const QString& text) const;
 
   void drawImage(int x, int y, const QImage& image);
+  // The same pixels as textOut of the glyph's text with its font and colour at (x, y).
+  void drawGlyph(int x, int y, const Glyph& glyph);
 
  private:
   void usePen(const QColor& colour);
+  // The image painted on when pixels may be written straight into it, else null.
+  QImage* directImage();
 
   QPainter m_ownPainter;
   QPainter* m_painter;

@@ -290,6 +290,7 @@ void Tprintform::printBtnClick() {
     printer().setOutputFileName(path);
     m_staticText1->setText(printerCaption(printer()));
   }
+  const BusyCursor busy;
   const bool printed = printPage(m_state, m_cellBitmap, printer());
   showMsg(printed ? QStringLiteral("verzonden") : QStringLiteral("printen mislukt"));
   if (printed && toPdf && pdfWritten) pdfWritten(printer().outputFileName());

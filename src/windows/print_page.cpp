@@ -5,6 +5,7 @@
 #include <QFont>
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 #include "windows/canvas.h"
 #include "windows/colours.h"
@@ -288,8 +289,35 @@ void renderPageFromCellBitmaps(const PrintState& st, QImage& cellBitmap, Canvas&
   drawFooter(st, canvas);
 }
 
-void renderPage(const PrintState& st, QImage& cellBitmap, Canvas& canvas) {
-  renderPageFromCellBitmaps(st, cellBitmap, canvas);
+void renderPage(const PrintState& st, QImage&, Canvas& canvas) {
+  // Each different cell is drawn once and copied wherever it repeats: the same pixels as drawing every
+  // cell anew, and a PDF stores a repeated image only once.
+  std::unordered_map<std::uint32_t, QImage> drawn;
+  const int c = st.cellSize;
+  for (int p = 1; p <= std::min<int>(st.printCount, kPrintSlots); ++p) {
+    const TPrintPuzzle& puzzle = st.printPuzzles[std::size_t(p)];
+    if (puzzle.columns == 0) continue;
+    layPuzzle(st, p, canvas, [&](int x, int y, int i) {
+      const TPrintCell& cell = puzzle.cells[std::size_t(i)];
+      const bool digit = cell.kind == pcGiven || cell.kind == pcEntered;
+      const std::uint8_t shown = digit             ? cell.value
+                                 : st.printOptions ? std::uint8_t(cell.value & kAllOptions)
+                                                   : 0;
+      const std::uint32_t key = std::uint32_t(digit ? cell.kind : std::uint8_t(pcOptions)) << 16 |
+                                std::uint32_t(shown) << 8 | std::uint32_t(cell.lines & 0x0F);
+      auto found = drawn.find(key);
+      if (found == drawn.end()) {
+        QImage image(c, c, QImage::Format_RGB32);
+        {
+          Canvas cellCanvas(&image);
+          drawPrintCell(st, cellCanvas, 0, 0, cell);
+        }
+        found = drawn.emplace(key, std::move(image)).first;
+      }
+      canvas.drawImage(x, y, found->second);
+    });
+  }
+  drawFooter(st, canvas);
 }
 
 }  // namespace murvel

@@ -1,7 +1,9 @@
 // Printing from the composer window: the printer read-outs, the messages and one real PDF page.
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPageSize>
 #include <QPrinter>
@@ -64,6 +66,18 @@ TEST_F(PrintOutput, SelectingShowsTheFileAndThePortraitPageSize) {
   EXPECT_EQ(text("StaticText2"), QString::number(form.state().pageWidth));
   EXPECT_EQ(text("StaticText3"), QString::number(form.state().pageHeight));
   EXPECT_EQ(form.message(), QString()) << "selecting empties the message line";
+}
+
+TEST_F(PrintOutput, TheCursorIsBusyWhileThePageIsPrintedAndNormalAfterwards) {
+  form.printerSelected();
+  Qt::CursorShape during = Qt::ArrowCursor;
+  form.pdfWritten = [&](const QString&) {
+    if (const QCursor* cursor = QGuiApplication::overrideCursor()) during = cursor->shape();
+  };
+  form.printBtnClick();
+  EXPECT_EQ(form.message(), QStringLiteral("verzonden"));
+  EXPECT_EQ(during, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PrintOutput, APageGoesOutAsOnePdfPage) {
