@@ -289,7 +289,7 @@ void renderPageFromCellBitmaps(const PrintState& st, QImage& cellBitmap, Canvas&
   drawFooter(st, canvas);
 }
 
-void renderPage(const PrintState& st, QImage&, Canvas& canvas) {
+void renderPage(const PrintState& st, QImage& cellBitmap, Canvas& canvas) {
   // Each different cell is drawn once and copied wherever it repeats: the same pixels as drawing every
   // cell anew, and a PDF stores a repeated image only once.
   std::unordered_map<std::uint32_t, QImage> drawn;
@@ -298,6 +298,9 @@ void renderPage(const PrintState& st, QImage&, Canvas& canvas) {
     const TPrintPuzzle& puzzle = st.printPuzzles[std::size_t(p)];
     if (puzzle.columns == 0) continue;
     layPuzzle(st, p, canvas, [&](int x, int y, int i) {
+      // The cell bitmap takes the cell size, as when every cell went through it.
+      if (cellBitmap.width() != c || cellBitmap.height() != c)
+        cellBitmap = QImage(c, c, QImage::Format_RGB32);
       const TPrintCell& cell = puzzle.cells[std::size_t(i)];
       const bool digit = cell.kind == pcGiven || cell.kind == pcEntered;
       const std::uint8_t shown = digit             ? cell.value
