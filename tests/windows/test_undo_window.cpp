@@ -140,5 +140,29 @@ TEST(UndoShellTest, MenuUndoesAndTheUnsavedMarkFollows) {
   EXPECT_TRUE(w.isModified());
 }
 
+TEST(UndoShellTest, OneKeyPressIsOneUndoWhetherTheMenuOrTheFormTakesIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ShellWindow w(std::make_unique<ShellSettings>(dir.filePath(QStringLiteral("settings.ini"))));
+  w.start({});
+  w.show();
+  w.activateWindow();
+  for (int i = 0; i < 3; ++i) {
+    w.form().hplusBtnMouseDown(1);
+    w.form().hplusBtnMouseUp();
+  }
+  ASSERT_EQ(w.form().board().hCount, 12);
+  for (bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled ? "menu action enabled" : "menu action disabled");
+    w.refreshModified();  // enables the actions
+    if (!enabled) w.findChild<QAction*>(QStringLiteral("actionUndo"))->setEnabled(false);
+    const int before = w.form().board().hCount;
+    QTest::keyClick(&w.form(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.form().board().hCount, before - 1);
+  }
+  QTest::keyClick(&w.form(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(w.form().board().hCount, 11);
+}
+
 }  // namespace
 }  // namespace murvel::test
