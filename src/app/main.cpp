@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "windows/data_files.h"
 #include "windows/main_window.h"
 #include "windows/shell_window.h"
 
@@ -17,13 +18,14 @@
 
 namespace {
 
-// For start-up measurements (MURVEL_EXIT_AFTER_PAINT): quits once the board form has been painted.
+// For start-up measurements (MURVEL_EXIT_AFTER_PAINT): ends once the board form has been painted.
 class QuitAfterPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !m_done) {
       m_done = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // Ends at once: what the measurement wants is the time to the first picture, not the tear-down.
+      QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }
@@ -48,9 +50,12 @@ bool asksInformation(int argc, char** argv) {
 int answerInformation(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   QCommandLineParser parser;
+  // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
       QStringLiteral("murvelmate: een hulpje voor de murvelpuzzel.\n"
-                     "Met precies één BESTAND wordt die puzzel bij het starten geopend."));
+                     "Met precies één BESTAND wordt die puzzel bij het starten geopend.\n"
+                     "Handleiding: %1")
+          .arg(murvel::helpPageUrl().toString(QUrl::PreferLocalFile)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("BESTAND"),
@@ -69,6 +74,9 @@ int main(int argc, char** argv) {
 
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
+  // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
+  QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
+  QApplication::setWindowIcon(murvel::appIcon());
 
   murvel::ShellWindow window;
   QStringList arguments = QCoreApplication::arguments();
