@@ -46,6 +46,7 @@ inline PuzzleRecord canonicalRecord(std::span<const std::uint8_t> bytes, std::ui
   for (std::size_t at = 8; at < rec.size(); at += 4) {
     if (at < end) {
       rec[at] &= 0x0F;
+      rec[at + 1] &= kAllOptions;
     } else {
       std::memset(&rec[at], 0, 4);
     }
