@@ -23,8 +23,10 @@ std::uint8_t memberCell(const Board& b, int k, int g) {
   return c <= usedCells(b) ? c : 0;
 }
 
+// Only the digit bits: any other bit in a stored option byte is no option, and a red set made of it alone
+// would be a hint that removes nothing.
 std::uint8_t optionsOf(const Board& b, int c) {
-  return c == 0 ? 0 : b.cells[c].options;
+  return c == 0 ? 0 : b.cells[c].options & kAllOptions;
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ bool findBlockKiller(const Board& b, HintList& list) {
     if (s > kMaxGroupSize) continue;
     for (int m = 1; m <= s; ++m) {
       const std::uint8_t x = memberCell(b, m, g);
-      if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
+      if (x == 0 || optionCount(optionsOf(b, x)) <= 1) continue;
       const int col = (x - 1) % h;
       const int row = (x - 1) / h;
       for (int dy = -1; dy <= 1; ++dy) {
@@ -111,7 +113,7 @@ bool findBlockKiller(const Board& b, HintList& list) {
     }
   }
   for (int c = 1; c <= n; ++c) {
-    const std::uint8_t options = b.cells[c].options;
+    const std::uint8_t options = optionsOf(b, c);
     if (optionCount(options) <= 1) continue;
     const GroupSet& near_groups = touching[std::size_t(c)];
     for (std::size_t w = 0; w < near_groups.words.size(); ++w) {
@@ -123,11 +125,11 @@ bool findBlockKiller(const Board& b, HintList& list) {
         std::uint8_t far = 0;
         for (int m = 1; m <= s; ++m) {
           const std::uint8_t x = memberCell(b, m, g);
-          if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
+          if (x == 0 || optionCount(optionsOf(b, x)) <= 1) continue;
           if (isNeighbour(b, c, x)) {
-            near |= b.cells[x].options;
+            near |= optionsOf(b, x);
           } else {
-            far |= b.cells[x].options;
+            far |= optionsOf(b, x);
           }
         }
         const std::uint8_t red = options & near & (far ^ kAllOptions);
@@ -231,7 +233,7 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
   std::array<bool, kMaxCells + 1> usable{};
   bool any = false;
   for (int c = 1; c <= cellsUsed; ++c) {
-    usable[std::size_t(c)] = b.cells[c].status == csEmpty && optionCount(b.cells[c].options) <= n;
+    usable[std::size_t(c)] = b.cells[c].status == csEmpty && optionCount(optionsOf(b, c)) <= n;
     any = any || usable[std::size_t(c)];
   }
   if (!any || patterns == 0) {
@@ -274,7 +276,7 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
           placed = false;
           break;
         }
-        u |= b.cells[c].options;
+        u |= optionsOf(b, c);
         cell[std::size_t(k)] = c;
         col[std::size_t(k)] = x;
         row[std::size_t(k)] = y;
@@ -313,27 +315,27 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
               (std::abs(tx - col[std::size_t(k)]) <= 1 && std::abs(ty - row[std::size_t(k)]) <= 1) ||
               group[std::size_t(k)] == b.cells[t].group;
           if (sees) {
-            seen |= b.cells[cell[std::size_t(k)]].options;
+            seen |= optionsOf(b, cell[std::size_t(k)]);
             ++m;
           } else {
-            unseen |= b.cells[cell[std::size_t(k)]].options;
+            unseen |= optionsOf(b, cell[std::size_t(k)]);
           }
         }
         if (m < 2) continue;
         const std::uint8_t d = seen & (unseen ^ kAllOptions);
-        if ((b.cells[t].options & d) == 0) continue;
+        if ((optionsOf(b, t) & d) == 0) continue;
         for (int k = 1; k <= n; ++k) {
           THintMark& mark = list[std::size_t(k)];
           mark.cell = std::uint8_t(cell[std::size_t(k)]);
           mark.col = std::uint8_t(col[std::size_t(k)]);
           mark.row = std::uint8_t(row[std::size_t(k)]);
           mark.group = group[std::size_t(k)];
-          mark.green = b.cells[cell[std::size_t(k)]].options & d;
+          mark.green = optionsOf(b, cell[std::size_t(k)]) & d;
           mark.red = 0;
         }
         list[std::size_t(n + 1)].cell = std::uint8_t(t);
         list[std::size_t(n + 1)].green = 0;
-        list[std::size_t(n + 1)].red = b.cells[t].options & d;
+        list[std::size_t(n + 1)].red = optionsOf(b, t) & d;
         // The cursor ends on the pattern that gave the hint, as the table's readers expect.
         selectPattern(table, std::uint8_t(j));
         return true;
