@@ -14,6 +14,7 @@
 #include "model/board.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
+#include "windows/board_renderer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,14 +41,6 @@ struct WindowState {
   std::uint8_t hoverDigit = 0;
   std::uint8_t sizeButton = 0;  // tag of the size button last pressed, 1..4
 };
-
-// Where an option digit is written in its cell, and where the mouse picks it.
-struct OptionPlace {
-  int x, y;                      // text position from the cell's origin
-  int left, top, right, bottom;  // hit rectangle
-};
-// Indexed by digit 1..5; element 0 unused.
-extern const OptionPlace optPlace[6];
 
 // Left, top, width and height of the board's paint box for a board of h x v cells.
 QRect boardPlacement(int hCount, int vCount);
@@ -192,6 +185,8 @@ class TForm1 : public QWidget, public HintView {
   void ringCellOn(Canvas& canvas, std::uint8_t c);
   void paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight);
   void paintBoardOn(Canvas& canvas);
+  // What the renderer needs to know beside the board.
+  BoardScene scene() const;
 
   Board m_board;
   WindowState m_state;
@@ -202,9 +197,7 @@ class TForm1 : public QWidget, public HintView {
   TSPForm* m_spForm = nullptr;
   Tprintform* m_printform = nullptr;
   QTimer m_timer;
-  QFont m_digitFont;
-  QFont m_optionFont;
-  QFont m_labelFont;
+  BoardRenderer m_renderer;
 
   PaintBox* m_paintBox = nullptr;
   QLabel* m_msglabel = nullptr;
