@@ -17,6 +17,7 @@ class QMenu;
 
 namespace murvel {
 
+class PuzzleExchange;
 class TForm1;
 
 enum class MenuId { File, Edit, Puzzle, Help };
@@ -47,6 +48,8 @@ class ShellWindow : public QMainWindow {
 
   TForm1& form() { return *m_form; }
   ShellSettings& settings() { return *m_settings; }
+  // Clipboard, import and export of the puzzle as text and pictures.
+  PuzzleExchange& exchange() { return *m_exchange; }
 
   // Start-up: the command-line arguments after the program name, as the form takes them.
   void start(const QStringList& arguments);
@@ -109,6 +112,7 @@ class ShellWindow : public QMainWindow {
   QString saveSuggestion() const;
 
   std::unique_ptr<ShellSettings> m_settings;
+  std::unique_ptr<PuzzleExchange> m_exchange;
   TForm1* m_form = nullptr;
   QMenu* m_menus[4] = {};
   QAction* m_places[5] = {};  // the separator that ends each place
