@@ -1,6 +1,7 @@
 // The board renderer: the cell layers, marks and frames of a board picture, on any canvas.
 #include "windows/board_renderer.h"
 
+#include "model/game.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
 
@@ -35,11 +36,6 @@ bool onBoard(const Board& b, int c) {
 }
 
 }  // namespace
-
-const OptionPlace optPlace[6] = {
-    {0, 0, 0, 0, 0, 0},       {5, 5, 4, 5, 15, 21},   {32, 5, 31, 5, 42, 21},
-    {20, 16, 19, 16, 30, 32}, {5, 28, 4, 28, 15, 44}, {32, 28, 31, 28, 43, 44},
-};
 
 BoardRenderer::BoardRenderer()
     : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {}

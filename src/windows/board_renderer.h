@@ -14,14 +14,6 @@ namespace murvel {
 
 class Canvas;
 
-// Where an option digit is written in its cell, and where the mouse picks it.
-struct OptionPlace {
-  int x, y;                      // text position from the cell's origin
-  int left, top, right, bottom;  // hit rectangle
-};
-// Indexed by digit 1..5; element 0 unused.
-extern const OptionPlace optPlace[6];
-
 // What a picture of the board shows besides the board itself. Nothing here is written while drawing.
 struct BoardScene {
   const Board& board;

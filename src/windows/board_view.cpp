@@ -15,19 +15,19 @@ QRect boardPlacement(int hCount, int vCount) {
 }
 
 BoardScene TForm1::scene() const {
-  return BoardScene{m_board, m_state.mode, optionsShown(), m_state.selCell};
+  return BoardScene{model(), state().mode, optionsShown(), state().selCell};
 }
 
 void TForm1::cellOrigin(std::uint8_t c, int& x, int& y) const {
-  BoardRenderer::cellOrigin(m_board, c, x, y);
+  BoardRenderer::cellOrigin(model(), c, x, y);
 }
 
 void TForm1::drawGrid(Canvas& canvas) {
-  m_renderer.drawGrid(canvas, m_board, m_paintBox->image().width(), m_paintBox->image().height());
+  m_renderer.drawGrid(canvas, model(), m_paintBox->image().width(), m_paintBox->image().height());
 }
 
 void TForm1::drawLinesOn(Canvas& canvas, std::uint8_t c) {
-  m_renderer.drawLines(canvas, m_board, c);
+  m_renderer.drawLines(canvas, model(), c);
 }
 
 void TForm1::drawLines(std::uint8_t c) {
@@ -40,7 +40,7 @@ void TForm1::paintBackground(Canvas& canvas, std::uint8_t c, bool highlight) {
 }
 
 void TForm1::drawSelFrame(Canvas& canvas, std::uint8_t c, bool on) {
-  m_renderer.drawSelFrame(canvas, m_board, c, on);
+  m_renderer.drawSelFrame(canvas, model(), c, on);
 }
 
 void TForm1::drawDigit(Canvas& canvas, std::uint8_t c) {
@@ -52,23 +52,20 @@ void TForm1::drawOptions(Canvas& canvas, std::uint8_t c) {
 }
 
 void TForm1::ringCellOn(Canvas& canvas, std::uint8_t c) {
-  m_renderer.drawRing(canvas, m_board, c);
-  m_board.cells[c].mark = 1;
-  m_state.marksShown = 1;
+  m_renderer.drawRing(canvas, model(), c);
 }
 
-void TForm1::ringCell(std::uint8_t c) {
+void TForm1::drawRing(std::uint8_t c) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { ringCellOn(canvas, c); });
 }
 
+void TForm1::ringCell(std::uint8_t c) {
+  m_game.ringCell(c);
+}
+
 void TForm1::ringGroup(std::uint8_t g) {
-  const int n = cellCount();
-  m_paintBox->draw([&](Canvas& canvas) {
-    for (int c = 1; c <= n; ++c) {
-      if (m_board.cells[c].group == g) ringCellOn(canvas, std::uint8_t(c));
-    }
-  });
+  m_game.ringGroup(g);
 }
 
 void TForm1::paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight) {
@@ -89,37 +86,32 @@ void TForm1::paintBoard() {
 }
 
 void TForm1::clearMarks() {
-  const int n = cellCount();
-  m_paintBox->draw([&](Canvas& canvas) {
-    for (int c = 1; c <= n; ++c) {
-      if (m_board.cells[c].mark == 0) continue;
-      m_board.cells[c].mark = 0;
-      paintCellOn(canvas, std::uint8_t(c), false);
-    }
-  });
-  m_state.marksShown = 0;
+  m_game.clearMarks();
 }
 
 void TForm1::selectCell(std::uint8_t c) {
-  deselect();
-  if (c == 0 || !onBoard(c)) return;
-  m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, true); });
-  m_state.selCell = c;
+  m_game.selectCell(c);
 }
 
 void TForm1::deselect() {
-  if (m_state.selCell == 0) return;
-  const std::uint8_t c = m_state.selCell;
-  if (onBoard(c)) m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, false); });
-  m_state.selCell = 0;
+  m_game.deselect();
+}
+
+void TForm1::drawSelFrame(std::uint8_t c, bool on) {
+  if (!onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, on); });
+}
+
+void TForm1::repaintBoard() {
+  m_paintBox->invalidate();
 }
 
 void TForm1::drawHintMarks(const HintList& list) {
-  m_paintBox->draw([&](Canvas& canvas) { m_renderer.drawHintMarks(canvas, m_board, list); });
+  m_paintBox->draw([&](Canvas& canvas) { m_renderer.drawHintMarks(canvas, model(), list); });
 }
 
 void TForm1::drawLabels(Canvas& canvas) {
-  m_renderer.drawLabels(canvas, m_board, m_paintBox->x(), m_paintBox->y(),
+  m_renderer.drawLabels(canvas, model(), m_paintBox->x(), m_paintBox->y(),
                         palette().color(QPalette::WindowText));
 }
 
@@ -132,7 +124,7 @@ void TForm1::PaintBox1Paint() {
 }
 
 void TForm1::placeBoard() {
-  const QRect r = boardPlacement(m_board.hCount, m_board.vCount);
+  const QRect r = boardPlacement(model().hCount, model().vCount);
   m_paintBox->setBoxGeometry(r.left(), r.top(), r.width(), r.height());
   update();
 }
