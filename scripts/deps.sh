@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   poppler-utils
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do
