@@ -143,8 +143,8 @@ bool PuzzleExchange::takeText(const QString& text, const QString& prefix, const 
   }
   // Asked only once the text is known to be a puzzle: a failed paste has nothing to save for.
   if (!m_shell.maybeSave()) return false;
-  (void)undoable;
-  m_shell.showNewBoard(board, Mode(mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+  m_shell.showNewBoard(board, Mode(mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true,
+                       undoable);
   return true;
 }
 

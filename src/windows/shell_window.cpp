@@ -305,8 +305,9 @@ bool ShellWindow::maybeSave() {
   }
 }
 
-void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified) {
-  m_form->takeBoard(board, mode, caption);
+void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified,
+                               bool undoable) {
+  m_form->takeBoard(board, mode, caption, undoable);
   markUnmodified();
   if (modified) {
     m_savedRecord = {};

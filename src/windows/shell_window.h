@@ -64,7 +64,9 @@ class ShellWindow : public QMainWindow {
   bool maybeSave();
   // Shows a new board as if its file had been opened: mode, size, caption; backup levels dropped; no
   // file to save to yet. Call maybeSave() first. modified: whether it counts as unsaved work at once.
-  void showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified = false);
+  // undoable: the new board is one undo step instead of a fresh history (a paste).
+  void showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified = false,
+                    bool undoable = false);
 
   // The name the print composer's PDF output suggests: the puzzle file's with ".pdf", else one in the last
   // folder used.

@@ -263,5 +263,24 @@ TEST_F(PuzzleExchangeTest, PngMatchesTheBoardOnScreenPixelForPixel) {
   }
 }
 
+TEST_F(PuzzleExchangeTest, APasteIsOneUndoStepAndAnImportStartsAFreshHistory) {
+  const PuzzleRecord six = record();
+  ASSERT_TRUE(exchange().pasteText(QString::fromLatin1(kBlocksText)));
+  const PuzzleRecord blocks = record();
+  ASSERT_EQ(form().board().hCount, 4);
+  action("actionUndo")->trigger();
+  EXPECT_EQ(record(), six) << "one undo brings the puzzle from before the paste back";
+  EXPECT_EQ(form().board().hCount, 6);
+  action("actionRedo")->trigger();
+  EXPECT_EQ(record(), blocks);
+
+  QFile text(path("blocks.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(kBlocksText);
+  text.close();
+  ASSERT_TRUE(exchange().importFile(path("blocks.txt")));
+  EXPECT_FALSE(form().game().canUndo()) << "an import is a puzzle opened, with a history of its own";
+}
+
 }  // namespace
 }  // namespace murvel::test
