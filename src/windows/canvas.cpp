@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -213,11 +212,6 @@ void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
     auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
     for (int px = from; px < to; ++px) line[px] = pixel;
   }
-}
-
-void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
-  const QRect g = control.geometry();
-  canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), colour);
 }
 
 }  // namespace murvel

@@ -131,7 +131,8 @@ class TForm1 : public QWidget, public GameView {
   std::uint8_t openPuzzleFromPath(const QString& path);
   std::uint8_t savePuzzleToPath(const QString& path);
   // A board from elsewhere shown as an open shows it: mode, size, group tables; no file to save to.
-  void takeBoard(const Board& board, Mode mode, const QString& caption);
+  // undoable: one undo step (a paste) rather than a fresh history (an import).
+  void takeBoard(const Board& board, Mode mode, const QString& caption, bool undoable = false);
   // The file the puzzle was last opened from or saved to; empty for a new puzzle.
   const QString& fileName() const { return m_fileName; }
 
