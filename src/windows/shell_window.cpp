@@ -21,6 +21,7 @@
 
 #include "windows/main_window.h"
 #include "windows/print_form.h"
+#include "windows/puzzle_commands.h"
 #include "windows/shell_settings.h"
 
 #ifndef MURVEL_VERSION
@@ -66,6 +67,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   setCentralWidget(m_form);
   m_form->show();
   createMenus();
+  addPuzzleCommands(*this);
   connectForm();
   // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
   setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
