@@ -448,7 +448,9 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   EXPECT_EQ(texts(MenuId::File), QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
                                                 "&als…|Importeren…|Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|Kopiëren"));
-  EXPECT_EQ(texts(MenuId::Puzzle), QStringLiteral("Controleren"));
+  // The window's own Puzzel commands come first; a command added later joins after them.
+  EXPECT_EQ(texts(MenuId::Puzzle),
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
