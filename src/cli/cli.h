@@ -43,5 +43,7 @@ void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
 void addSolveCommand(CLI::App& app, int& exit);
+void addExportCommand(CLI::App& app, int& exit);
+void addImportCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli
