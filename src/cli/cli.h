@@ -40,5 +40,7 @@ const CLI::Validator& nonEmpty();
 void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
+void addExportCommand(CLI::App& app, int& exit);
+void addImportCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli
