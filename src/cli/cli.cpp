@@ -22,32 +22,40 @@ std::string digitsOf(std::uint8_t set) {
   return s;
 }
 
-void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
-  out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode "
-      << (mode <= mdSolved ? kModeNames[mode] : "?") << "\n";
-  auto header = [&] {
-    out << "   ";
-    for (int x = 1; x <= b.hCount; ++x) out << (x < 10 ? "     " : "    ") << x;
-    out << "\n";
-  };
-  auto block = [&](const char* title, auto field) {
-    out << title << "\n";
-    header();
-    for (int y = 0; y < b.vCount; ++y) {
-      out << "  " << char('A' + y);
-      for (int x = 0; x < b.hCount; ++x) {
-        std::string s = field(b.cells[std::size_t(x + y * b.hCount + 1)]);
-        out << std::string(s.size() < 6 ? 6 - s.size() : 1, ' ') << s;
-      }
-      out << "\n";
+namespace {
+
+// One table of the board: a title, the column numbers, then a row letter and one field per cell.
+template <class Field>
+void printBlock(std::ostream& out, const Board& b, const char* title, Field field) {
+  out << title << "\n";
+  out << "   ";
+  for (int x = 1; x <= b.hCount; ++x) out << (x < 10 ? "     " : "    ") << x;
+  out << "\n";
+  for (int y = 0; y < b.vCount; ++y) {
+    out << "  " << char('A' + y);
+    for (int x = 0; x < b.hCount; ++x) {
+      std::string s = field(b.cells[std::size_t(x + y * b.hCount + 1)]);
+      out << std::string(s.size() < 6 ? 6 - s.size() : 1, ' ') << s;
     }
-  };
-  block("digits (given 3, entered 3*, empty .):", [](const TCell& c) {
+    out << "\n";
+  }
+}
+
+}  // namespace
+
+void printDigits(std::ostream& out, const Board& b) {
+  printBlock(out, b, "digits (given 3, entered 3*, empty .):", [](const TCell& c) {
     if (c.digit == 0) return std::string(".");
     return std::to_string(c.digit) + (c.status == csEntered ? "*" : "");
   });
-  block("groups:", [](const TCell& c) { return std::to_string(c.group); });
-  block("options (of empty cells):", [](const TCell& c) {
+}
+
+void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
+  out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode "
+      << (mode <= mdSolved ? kModeNames[mode] : "?") << "\n";
+  printDigits(out, b);
+  printBlock(out, b, "groups:", [](const TCell& c) { return std::to_string(c.group); });
+  printBlock(out, b, "options (of empty cells):", [](const TCell& c) {
     if (c.digit != 0) return std::string("-");
     std::string s = digitsOf(c.options);
     return s.empty() ? std::string("{}") : s;

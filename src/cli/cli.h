@@ -25,6 +25,8 @@ enum Exit : int {
 std::string cellName(const Board& b, int c);
 // The digits of an option set in ascending order ("135").
 std::string digitsOf(std::uint8_t set);
+// The digits block of printBoard alone.
+void printDigits(std::ostream& out, const Board& b);
 // The board as a table: one block for digits, one for groups, one for options.
 void printBoard(std::ostream& out, const Board& b, std::uint8_t mode);
 // Opens a file as the open button does (kind from its name, nothing half loaded); on failure prints
@@ -40,6 +42,7 @@ const CLI::Validator& nonEmpty();
 void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
+void addSolveCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
 

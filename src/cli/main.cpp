@@ -84,6 +84,7 @@ int run(int argc, char** argv) {
   addPatternsCommand(app, exit);
   addShowCommand(app, exit);
   addHintsCommand(app, exit);
+  addSolveCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
 

@@ -153,6 +153,13 @@ class Game : private HintView {
   void requestHint();
   void dropHint() { m_hints.hintKind = hkNone; }
 
+  // The Puzzel menu. checkPuzzle answers on the message line and rings cells, and is no undo step;
+  // showSolution fills in every cell from the unique solution as one step; revealDigit fills in one cell:
+  // the selected one, else the one the next hint would fill, else the first empty (or wrong) cell.
+  void checkPuzzle();
+  void showSolution();
+  void revealDigit();
+
   // Undo and redo of whole steps; false when there is nothing to undo or redo.
   bool undo();
   bool redo();

@@ -22,6 +22,7 @@
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/print_form.h"
+#include "windows/puzzle_commands.h"
 #include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
@@ -70,6 +71,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   setCentralWidget(m_form);
   m_form->show();
   createMenus();
+  addPuzzleCommands(*this);
   connectForm();
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "files/puzzle_file.h"
+#include "model/solver.h"
 
 namespace fs = std::filesystem;
 using namespace murvel;
@@ -273,4 +274,81 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
     EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
   }
   EXPECT_FALSE(fs::exists(dir / "bad.murv")) << "nothing written for a refused text";
+}
+
+// murvel solve: the verdict in the exit status, both solutions and their differences, the written board.
+TEST_F(Cli, SolveTellsHowManySolutions) {
+  const std::string open = variant("open.murv", [](Board& b, std::uint8_t& mode) {
+    mode = mdDigits;
+    clearDigits(b, csEntered);
+    clearDigits(b, csGiven);
+    initOptions(b);
+  });
+  const std::string clash = variant("clash.murv", [](Board& b, std::uint8_t&) {
+    b.cells[2].digit = b.cells[1].digit;  // alike and touching
+    b.cells[2].status = csGiven;
+  });
+  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
+    const SolveResult r = solve(b);
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      if (b.cells[c].digit) continue;
+      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
+      b.cells[c].status = csEntered;
+      break;
+    }
+  });
+  const std::string lines = variant("lines.murv", [](Board&, std::uint8_t& mode) { mode = mdLines; });
+  const std::string oneGroup = variant("one_group.murv", [](Board& b, std::uint8_t& mode) {
+    mode = mdLines;
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      const int x = columnOf(b, c);
+      const int y = rowOf(b, c);
+      b.cells[c].lines = std::uint8_t((x == 0 ? lnLeft : 0) | (y == 0 ? lnTop : 0) |
+                                      (x == b.hCount - 1 ? lnRight : 0) | (y == b.vCount - 1 ? lnBottom : 0));
+    }
+  });
+  const fs::path out = dir / "solution.murv";
+  struct Case {
+    std::string args;
+    int status;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"solve -o " + out.string() + " " + kPuzzle, 0, "solutions found: 1 (limit 2)\nsearch nodes: "},
+      {"solve " + kPuzzle, 0, "\nprecies één oplossing\n"},
+      {"solve " + open, 1, "differing cells: "},
+      {"solve " + open, 1, "solution 2:\ndigits (given 3, entered 3*, empty .):\n"},
+      {"solve --limit 5 " + open, 1, "solutions found: 5 (limit 5)\n"},
+      {"solve --limit 1 " + open, 0, "niet gezocht naar een tweede"},
+      {"solve " + clash, 2, "solutions found: 0 (limit 2)\nsearch nodes: 1\ngeen oplossing\n"},
+      {"solve " + wrongEntry, 0, "precies één oplossing"},
+      {"solve --entered " + wrongEntry, 2, "geen oplossing"},
+      {"solve " + lines, 3, "de groepen zijn nog niet gevormd"},
+      {"solve " + oneGroup, 3, "fout: groep > 5"},
+      {"solve --limit 0 " + kPuzzle, 64, "usage: murvel solve [--limit N] [--entered] [-o OUT] FILE"},
+      {"solve -o " + (dir / "no_such_folder" / "x.murv").string() + " " + kPuzzle, 4, "schrijffout"},
+      {"solve --help", 0,
+       "Exit status: 0 exactly one solution, 1 more than one, 2 none, 3 the file cannot be used"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
+  }
+
+  Board b;
+  Board given;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(out, b, mode), 0);
+  ASSERT_EQ(openPuzzlePath(kPuzzle, given, mode), 0);
+  ASSERT_EQ(openPuzzlePath(out, b, mode), 0);
+  EXPECT_EQ(mode, mdSolved);
+  EXPECT_TRUE(isComplete(b));
+  EXPECT_EQ(checkConsistency(b), 0);
+  for (int c = 1; c <= b.cellCount(); ++c) {
+    EXPECT_EQ(b.cells[c].status, given.cells[c].status == csGiven ? csGiven : csEntered) << c;
+    if (given.cells[c].status == csGiven) {
+      EXPECT_EQ(b.cells[c].digit, given.cells[c].digit) << c;
+    }
+  }
 }

@@ -130,6 +130,9 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuBestand", "actionQuit", "Afs&luiten", "Ctrl+Q"},
       {"menuBewerken", "actionUndo", "&Ongedaan maken", "Ctrl+Z"},
       {"menuBewerken", "actionRedo", "Opn&ieuw", "Ctrl+Shift+Z; Ctrl+Y"},
+      {"menuPuzzel", "actionCheck", "&Controleren", "F7"},
+      {"menuPuzzel", "actionShowSolution", "&Oplossing tonen", ""},
+      {"menuPuzzel", "actionRevealDigit", "&Eén cijfer onthullen", "F8"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };
@@ -144,10 +147,10 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   }
   ASSERT_NE(w().findChild<QMenu*>(QStringLiteral("menuRecent")), nullptr);
 
-  // The bar in order, the Puzzel menu hidden while it holds nothing.
+  // The bar in order.
   QStringList titles;
   for (QAction* a : w().menuBar()->actions()) titles << a->text() + (a->isVisible() ? "" : " (verborgen)");
-  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel (verborgen)|&Help"));
+  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel|&Help"));
   EXPECT_EQ(w().menu(MenuId::Puzzle)->title(), QStringLiteral("&Puzzel"));
 }
 
@@ -448,7 +451,9 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
             QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
                            "&als…|&Importeren…|&Exporteren…|Importeren…|Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
-  EXPECT_EQ(texts(MenuId::Puzzle), QStringLiteral("Controleren"));
+  // The window's own Puzzel commands come first; a command added later joins after them.
+  EXPECT_EQ(texts(MenuId::Puzzle),
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {

@@ -1,0 +1,88 @@
+// Benchmarks of the exact solver: uniqueness proofs on minimal puzzles, and an empty board with large groups.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "model/board.h"
+#include "model/random.h"
+#include "model/solver.h"
+#include "random_boards.h"
+
+namespace murvel {
+namespace {
+
+constexpr int kPuzzles = 25;
+
+// A fixed set of minimal puzzles (no given can go without losing uniqueness) of one size, made the
+// same way on every run: boards cut into blocks of bars, a seeded filling, givens removed while unique.
+const std::vector<Board>& puzzles(int side) {
+  static std::vector<Board> sets[16];
+  std::vector<Board>& set = sets[side];
+  if (!set.empty()) return set;
+  Random rng(std::uint64_t(side) * 1000003u);
+  while (int(set.size()) < kPuzzles) {
+    Board b = test::randomBars(side, side, rng);
+    if (test::randomPuzzle(b, rng)) set.push_back(b);
+  }
+  return set;
+}
+
+// One puzzle of the set: time per proof of uniqueness, with its nodes and givens as counters.
+void BM_SolveMinimal(benchmark::State& st) {
+  const int side = int(st.range(0));
+  const Board& b = puzzles(side)[std::size_t(st.range(1))];
+  SolveResult r;
+  for (auto _ : st) {
+    r = solve(b);
+    benchmark::DoNotOptimize(r.count);
+  }
+  if (r.verdict != Verdict::one) st.SkipWithError("the puzzle is not unique");
+  int givens = 0;
+  for (int c = 1; c <= b.cellCount(); ++c) givens += b.cells[c].status == csGiven;
+  st.counters["nodes"] = double(r.nodes);
+  st.counters["givens"] = givens;
+}
+BENCHMARK(BM_SolveMinimal)
+    ->ArgsProduct({{15, 9}, benchmark::CreateDenseRange(0, kPuzzles - 1, 1)})
+    ->ArgNames({"side", "puzzle"})
+    ->Unit(benchmark::kMicrosecond);
+
+// 15 by 15 in bars of five, nothing given: millions of solutions, and the search stops at two.
+void BM_SolveEmptyLargeGroups(benchmark::State& st) {
+  Board b;
+  b.hCount = 15;
+  b.vCount = 15;
+  std::array<int, kMaxCells + 1> number{};
+  for (int c = 1; c <= 225; ++c) number[c] = (c - 1) / 5 + 1;
+  test::formFromNumbers(b, number);
+  SolveResult r;
+  for (auto _ : st) {
+    r = solve(b);
+    benchmark::DoNotOptimize(r.count);
+  }
+  if (r.verdict != Verdict::several) st.SkipWithError("expected more than one solution");
+  st.counters["nodes"] = double(r.nodes);
+}
+BENCHMARK(BM_SolveEmptyLargeGroups)->Unit(benchmark::kMicrosecond);
+
+// A random complete filling of the empty board, as a puzzle maker asks for it.
+void BM_RandomFilling(benchmark::State& st) {
+  Board b;
+  b.hCount = 15;
+  b.vCount = 15;
+  std::array<int, kMaxCells + 1> number{};
+  for (int c = 1; c <= 225; ++c) number[c] = (c - 1) / 5 + 1;
+  test::formFromNumbers(b, number);
+  std::uint64_t seed = 1;
+  for (auto _ : st) {
+    SolveSettings s;
+    s.limit = 1;
+    s.seed = seed++;
+    benchmark::DoNotOptimize(solve(b, s).count);
+  }
+}
+BENCHMARK(BM_RandomFilling)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace murvel

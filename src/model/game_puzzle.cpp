@@ -1,0 +1,93 @@
+// The Puzzel menu of the play layer: checking the puzzle against its solution, and giving the solution away.
+#include "model/game.h"
+#include "model/hints.h"
+#include "model/puzzle_check.h"
+
+namespace murvel {
+
+void Game::checkPuzzle() {
+  if (m_state.marksShown) clearMarks();
+  const PuzzleCheck check = murvel::checkPuzzle(m_board, m_state.mode);
+  showMsg(check.message);
+  for (std::uint8_t c : check.ringCells) ringCell(c);
+}
+
+void Game::showSolution() {
+  if (m_state.mode != mdSearch) {
+    showMsg(kOnlyWhileSolving);
+    return;
+  }
+  const PuzzleCheck check = murvel::checkPuzzle(m_board, mdDigits);
+  if (!refusal(check).empty()) {
+    showMsg(refusal(check));
+    return;
+  }
+  beginStep();
+  dropHint();
+  if (m_state.marksShown) clearMarks();
+  const int n = m_board.cellCount();
+  for (int c = 1; c <= n; ++c) {
+    TCell& cell = m_board.cells[c];
+    if (cell.status == csGiven) continue;
+    cell.digit = check.solved.first[c];
+    cell.status = csEntered;
+  }
+  initOptions(m_board);
+  paintBoard();
+  modeCommand(cmSolved);
+  endStep();
+}
+
+void Game::revealDigit() {
+  if (m_state.mode != mdSearch) {
+    showMsg(kOnlyWhileSolving);
+    return;
+  }
+  const PuzzleCheck check = murvel::checkPuzzle(m_board, mdDigits);
+  if (!refusal(check).empty()) {
+    showMsg(refusal(check));
+    return;
+  }
+  const Solution& solution = check.solved.first;
+  auto open = [&](int c) { return onBoard(c) && m_board.cells[c].digit != solution[c]; };
+  int target = open(m_state.selCell) ? m_state.selCell : 0;
+  if (target == 0) {
+    THintCell hint;
+    if (m_hints.hintKind == hkSingleOption)
+      hint = m_hints.singleHint;
+    else if (m_hints.hintKind == hkOnlyCell)
+      hint = m_hints.onlyCellHint;
+    else if (!findSingleOption(m_board, hint))
+      findOnlyCell(m_board, hint);
+    if (open(hint.cell) && m_board.cells[hint.cell].digit == 0) target = hint.cell;
+  }
+  const int n = m_board.cellCount();
+  for (int c = 1; c <= n && target == 0; ++c)
+    if (m_board.cells[c].digit == 0) target = c;
+  for (int c = 1; c <= n && target == 0; ++c)
+    if (open(c)) target = c;  // a full board with wrong digits: the first of them
+  if (target == 0) {
+    showMsg(kAllEnteredRight);
+    return;
+  }
+  const std::uint8_t c = std::uint8_t(target);
+  const std::uint8_t d = solution[c];
+  beginStep();
+  dropHint();
+  if (m_state.marksShown) clearMarks();
+  selectCell(c);
+  TCell& cell = m_board.cells[c];
+  if (cell.digit == 0 && (cell.options & digitBit(d))) {
+    enterDigit(c, d);
+  } else {
+    // A wrong digit or a struck option is in the way: the rules' options are rebuilt around the truth.
+    cell.digit = d;
+    cell.status = csEntered;
+    initOptions(m_board);
+    paintBoard();
+    if (isComplete(m_board)) modeCommand(cmSolved);
+  }
+  endStep();
+}
+
+}  // namespace murvel

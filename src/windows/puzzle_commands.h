@@ -1,0 +1,11 @@
+// The Puzzel menu's commands: checking the puzzle and giving its solution away, carried out by the game.
+#pragma once
+
+namespace murvel {
+
+class ShellWindow;
+
+// Adds Controleren (F7), Oplossing tonen and Eén cijfer onthullen (F8) to the window's Puzzel menu.
+void addPuzzleCommands(ShellWindow& window);
+
+}  // namespace murvel
