@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "windows/data_files.h"
+#include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/shell_window.h"
 
@@ -77,8 +78,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 
   murvel::ShellWindow window;
-  QStringList arguments = QCoreApplication::arguments();
-  arguments.removeFirst();
+  // The arguments' own bytes (Qt has taken its options out of argv): QCoreApplication::arguments() would
+  // turn a file name that is not UTF-8 into the name of no file.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << murvel::fileNameFromBytes(QByteArray(argv[i]));
   window.start(arguments);
   // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
   const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");

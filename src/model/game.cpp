@@ -445,6 +445,8 @@ bool Game::keyDown(std::uint8_t key) {
   const int s = m_state.selCell;
   const int n = m_board.cellCount();
   const int h = m_board.hCount;
+  // The keys below are this handler's, also where the selection cannot move further.
+  consumed = true;
   switch (key) {
     case vkLeft:
     case vkBack:
@@ -464,9 +466,10 @@ bool Game::keyDown(std::uint8_t key) {
       deleteDigit();
       break;
     default:
+      consumed = false;
       break;
   }
-  return false;
+  return consumed;
 }
 
 void Game::keyPress(char ch) {

@@ -133,7 +133,8 @@ class Game : private HintView {
   void mouseUp();  // ends a drag
   void editLine(int x, int y);
   void setLine(std::uint8_t c, std::uint8_t bit);
-  // True when the key was consumed (Enter, Escape).
+  // True when the key was consumed: Enter and Escape, and with a cell selected the arrows, Backspace,
+  // Space and Delete.
   bool keyDown(std::uint8_t key);
   void keyPress(char ch);
   void enterGiven(std::uint8_t c, std::uint8_t d);

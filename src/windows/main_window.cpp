@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
@@ -34,8 +35,12 @@ namespace murvel {
 
 namespace {
 
+// The caption colour of an enabled control; a disabled one keeps the palette's grey, as controls without
+// a colour of their own do.
 void setTextColour(QWidget* widget, const QColor& colour) {
-  widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+  const QColor grey = widget->palette().color(QPalette::Disabled, QPalette::ButtonText);
+  widget->setStyleSheet(
+      QStringLiteral("*:enabled { color: %1; } *:disabled { color: %2; }").arg(colour.name(), grey.name()));
 }
 
 void place(QWidget* widget, const char* name, int left, int top, int width, int height) {

@@ -1,21 +1,47 @@
 // The window's side of puzzle files: the open and save buttons, the command-line open and what follows an
 // open.
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QStringList>
 #include <filesystem>
 
 #include "files/puzzle_file.h"
+#include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/puzzle_dialogs.h"
 
 namespace murvel {
 
 namespace {
 
 std::filesystem::path toPath(const QString& fileName) {
-  return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+  return pathOfFileName(fileName);
 }
 
+// The names the program opens: the tests are exact, case included (UPPER.MURV is of no kind).
+const QStringList kOpenPatterns = {QStringLiteral("murv_*"), QStringLiteral("murx_*"),
+                                   QStringLiteral("*.murv")};
+
 }  // namespace
+
+void setUpOpenDialog(QFileDialog& dialog, const QString& folder) {
+  // Qt's own dialog, whose existence check is off: a missing name comes back to openPuzzleFromPath, which
+  // answers "file niet gevonden" as every other failure of opening is answered, in Dutch.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' '))));
+  // Only folders and plain files that match exactly; pipes and devices are never puzzles.
+  dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
+}
+
+QString choosePuzzleToOpen(QWidget* parent, const QString& title, const QString& folder) {
+  QFileDialog dialog(parent, title);
+  setUpOpenDialog(dialog, folder);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().front();
+}
 
 std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   const std::filesystem::path path = toPath(fileName);
@@ -87,9 +113,7 @@ void TForm1::openBtnClick() {
   clearActiveControl();
   if (beforeReplace && !beforeReplace()) return;
   m_game.dropLevels();
-  const QString path =
-      QFileDialog::getOpenFileName(this, QString(), dialogFolder ? dialogFolder() : QString(),
-                                   QStringLiteral("murvel files (murv_* murx_* *.murv)"));
+  const QString path = choosePuzzleToOpen(this, QString(), dialogFolder ? dialogFolder() : QString());
   if (path.isEmpty()) {
     reportOpen(opLoaded);
     return;

@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/print_form.h"
 #include "windows/puzzle_commands.h"
+#include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
 
@@ -36,14 +38,15 @@ namespace murvel {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("murvel files (murv_* murx_* *.murv)");
 const QString kSaveFilter = QStringLiteral("murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return url.toLocalFile();
+    // From the address's own bytes: toLocalFile() would turn a name that is not UTF-8 into another.
+    if (url.isLocalFile())
+      return fileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
   }
   return {};
 }
@@ -93,7 +96,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return SaveAnswer::Cancel;
   };
   chooseOpenPath = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Openen"), folder, kOpenFilter);
+    return choosePuzzleToOpen(this, QStringLiteral("Openen"), folder);
   };
   chooseSavePath = [this](const QString& suggestion) {
     QFileDialog dialog(this, QStringLiteral("Opslaan als"));

@@ -260,6 +260,28 @@ TEST(GameInput, ArrowsWalkTheCellIndexes) {
   }
 }
 
+// The key handler says which keys it took, also where the selection cannot move further.
+TEST(GameInput, KeyDownSaysWhetherTheKeyWasConsumed) {
+  Blocks p(mdDigits);
+  const struct {
+    std::uint8_t key;
+    int selected;
+    bool consumed;
+  } cases[] = {
+      {vkLeft, 6, true},    {vkRight, 6, true},  {vkUp, 6, true},     {vkDown, 6, true},   {vkBack, 1, true},
+      {vkSpace, 16, true},  {vkDelete, 6, true}, {vkReturn, 0, true}, {vkEscape, 0, true}, {vkLeft, 0, false},
+      {vkDelete, 0, false}, {65, 6, false},      {vkUp, 2, true},
+  };
+  for (const auto& c : cases) {
+    if (c.selected == 0) {
+      p.game.deselect();
+    } else {
+      p.game.selectCell(std::uint8_t(c.selected));
+    }
+    EXPECT_EQ(p.game.keyDown(c.key), c.consumed) << "key " << int(c.key) << " on cell " << c.selected;
+  }
+}
+
 TEST(GameInput, RightClickStrikesAnOptionAndWarns) {
   Blocks p(mdSearch);
   p.view.m_warnings = true;
