@@ -14,7 +14,7 @@ namespace {
 // reading order, backing up where a group closes without holding 1..n. The digits are only a witness
 // that the cut can be filled; the puzzle's own filling is drawn afterwards.
 constexpr int kNodeLimit = 600;  // a draw that gets lost backing up starts afresh
-constexpr std::uint64_t kPrefixWeight = 32;
+constexpr std::uint64_t kPrefixWeight = 16;
 
 // The drawing so far; group ids are provisional, numbered as groups are opened.
 struct Draft {
@@ -101,11 +101,11 @@ class Drawer {
         list.push_back({{join, digit}, r * 64 / w});
       }
     };
-    if (l) offer(1, d.mask[l], d.size[l], 6);
-    if (u && u != l) offer(2, d.mask[u], d.size[u], 6);
+    if (l) offer(1, d.mask[l], d.size[l], 4);
+    if (u && u != l) offer(2, d.mask[u], d.size[u], 4);
     if (l && u && l != u && !(d.mask[l] & d.mask[u]))
       offer(3, d.mask[l] | d.mask[u], d.size[l] + d.size[u], 4);
-    offer(0, 0, 0, 1);
+    offer(0, 0, 0, 2);
     std::sort(list.begin(), list.end(), [](const Weighted& a, const Weighted& b) { return a.key < b.key; });
     auto& out = m_choices[std::size_t(c)];
     out.clear();
