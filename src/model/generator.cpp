@@ -15,8 +15,8 @@ namespace {
 // Random fillings of a drawn board come by restarts: a search with a fresh digit order and a small node
 // budget either finds one soon or wanders, so it is cut short and started over.
 constexpr std::uint64_t kFillNodeLimit = 2000;
+// The witness of the partition serves when every restart wandered.
 constexpr int kFillRestarts = 20;
-constexpr int kDrawAttempts = 20;
 
 bool cancelled(const GenerateSettings& s) {
   return s.cancel && s.cancel->load(std::memory_order_relaxed);
@@ -26,23 +26,25 @@ bool unique(const Board& b) {
   return solve(b).verdict == Verdict::one;
 }
 
-// A partition with a random complete filling, every cell given; false when none came.
-bool drawFilledBoard(Board& b, int columns, int rows, Random& rng) {
-  for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
-    randomPartition(b, columns, rows, rng);
-    for (int restart = 0; restart < kFillRestarts; ++restart) {
-      SolveSettings s;
-      s.limit = 1;
-      s.seed = rng.next() | 1;  // seed 0 would mean digits in ascending order
-      s.nodeLimit = kFillNodeLimit;
-      const SolveResult r = solve(b, s);
-      if (r.count < 1) continue;
-      const int n = b.cellCount();
-      for (int c = 1; c <= n; ++c) placeDigit(b, std::uint8_t(c), r.first[c], csGiven);
-      return true;
+// A partition with a random complete filling, every cell given.
+void drawFilledBoard(Board& b, int columns, int rows, Random& rng) {
+  std::array<std::uint8_t, kMaxCells + 1> witness{};
+  randomPartition(b, columns, rows, rng, &witness);
+  const std::uint8_t* digits = witness.data();
+  SolveResult r;
+  for (int restart = 0; restart < kFillRestarts; ++restart) {
+    SolveSettings s;
+    s.limit = 1;
+    s.seed = rng.next() | 1;  // seed 0 would mean digits in ascending order
+    s.nodeLimit = kFillNodeLimit;
+    r = solve(b, s);
+    if (r.count >= 1) {
+      digits = r.first.data();
+      break;
     }
   }
-  return false;
+  const int n = b.cellCount();
+  for (int c = 1; c <= n; ++c) placeDigit(b, std::uint8_t(c), digits[c], csGiven);
 }
 
 // Whether the puzzle may lose given c, which is already taken away on b. `required` remembers givens
@@ -102,10 +104,7 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
     if (cancelled(settings)) break;
     ++result.tries;
     Board b;
-    if (!drawFilledBoard(b, columns, rows, rng)) {
-      ++result.reached[glInvalid];
-      continue;
-    }
+    drawFilledBoard(b, columns, rows, rng);
     for (int c = 1; c <= n; ++c) order[std::size_t(c - 1)] = std::uint8_t(c);
     rng.shuffle(order.begin(), order.end());
     if (!reduce(b, level, order, settings)) break;

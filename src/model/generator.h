@@ -29,7 +29,7 @@ struct GenerateResult {
   Grade grade;
   int givens = 0;
   int tries = 0;
-  // Tries that ended at each grade, glInvalid (a board that could not be filled) to glVeryHard.
+  // Tries that ended at each grade, glEasy to glVeryHard (a minimal puzzle is never glInvalid).
   std::array<int, 5> reached{};
 };
 

@@ -11,10 +11,12 @@ namespace {
 
 // Random cuts are almost never fillable (every 2 x 2 square needs four different digits, so groups
 // must be large and laid out just so), so groups and digits are drawn together, cell by cell in
-// reading order, backing up where a group closes without holding 1..n. The digits are only a witness
-// that the cut can be filled; the puzzle's own filling is drawn afterwards.
+// reading order, backing up where a group closes without holding 1..n. The digits are a witness that
+// the cut can be filled; the puzzle's own filling is drawn afterwards, since these lean towards 1..n in
+// reading order within a group.
 constexpr int kNodeLimit = 600;  // a draw that gets lost backing up starts afresh
 constexpr std::uint64_t kPrefixWeight = 16;
+constexpr int kCellsPerOne = 40;  // at most one group of one cell per this many cells
 
 // The drawing so far; group ids are provisional, numbered as groups are opened.
 struct Draft {
@@ -35,7 +37,8 @@ struct Choice {
 
 class Drawer {
  public:
-  Drawer(int columns, int rows, Random& rng) : m_w(columns), m_h(rows), m_n(columns * rows), m_rng(rng) {}
+  Drawer(int columns, int rows, Random& rng)
+      : m_w(columns), m_h(rows), m_n(columns * rows), m_maxOnes(m_n / kCellsPerOne), m_rng(rng) {}
 
   bool draw(Draft& out) {
     m_states.assign(std::size_t(m_n) + 1, Draft{});
@@ -124,9 +127,11 @@ class Drawer {
     return false;
   }
 
-  // A group that can grow no more must hold 1..n.
-  bool closes(const Draft& d, int g, int c) const {
-    if (g == 0 || open(d, g, c)) return true;
+  // A group that can grow no more must hold 1..n; of one-cell groups only a few are let be, since they
+  // make dull puzzles. g touches c, so it was open before c and closes here if it is closed now.
+  bool closes(Draft& d, int g, int c) const {
+    if (g == 0 || g == d.group[c] || open(d, g, c)) return true;
+    if (d.size[g] == 1 && ++d.ones > m_maxOnes) return false;
     return d.mask[g] == sizeMask[d.size[g]];
   }
 
@@ -159,12 +164,13 @@ class Drawer {
     d.digit[c] = choice.digit;
     d.mask[g] |= digitBit(choice.digit);
     ++d.size[g];
-    if (!closes(d, l, c) || !closes(d, u, c)) return false;
+    if (!closes(d, l, c) || (u != l && !closes(d, u, c))) return false;
     if (c == m_n) {
       int count = 0;
       for (int i = 1; i <= d.groups; ++i)
         if (d.size[i] > 0) ++count;
       if (count > kMaxGroups || !closes(d, g, c)) return false;
+      if (d.size[g] == 1 && ++d.ones > m_maxOnes) return false;
       for (int i = 1; i <= d.groups; ++i)
         if (d.size[i] > 0 && d.mask[i] != sizeMask[d.size[i]]) return false;
     }
@@ -174,6 +180,7 @@ class Drawer {
   int m_w;
   int m_h;
   int m_n;
+  int m_maxOnes;
   Random& m_rng;
   std::vector<Draft> m_states;  // m_states[c]: after cell c; [0] the empty board
   std::vector<std::vector<Choice>> m_choices;
@@ -182,7 +189,8 @@ class Drawer {
 
 }  // namespace
 
-void randomPartition(Board& b, int columns, int rows, Random& rng) {
+void randomPartition(Board& b, int columns, int rows, Random& rng,
+                     std::array<std::uint8_t, kMaxCells + 1>* filling) {
   columns = std::clamp(columns, kMinSide, kMaxSide);
   rows = std::clamp(rows, kMinSide, kMaxSide);
   Drawer drawer(columns, rows, rng);
@@ -205,7 +213,9 @@ void randomPartition(Board& b, int columns, int rows, Random& rng) {
         b.cells[c + columns].lines |= lnTop;
       }
     }
-    if (formGroups(b).ok) return;
+    if (!formGroups(b).ok) continue;
+    if (filling) *filling = d.digit;
+    return;
   }
 }
 
