@@ -1,26 +1,90 @@
-// The program body: creates the main window, opens a puzzle named on the command line, runs the event loop.
+// The program body: reads the command line, creates the window around the board form, runs the event loop.
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QEvent>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <cstdlib>
 
 #include "windows/main_window.h"
+#include "windows/shell_window.h"
+
+#ifndef MURVEL_VERSION
+#define MURVEL_VERSION ""
+#endif
+
+namespace {
+
+// For start-up measurements (MURVEL_EXIT_AFTER_PAINT): quits once the board form has been painted.
+class QuitAfterPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !m_done) {
+      m_done = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool m_done = false;
+};
+
+// True when the command line asks for the help text or the version (before a "--").
+bool asksInformation(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument == QStringLiteral("--")) break;
+    for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+      if (argument == QLatin1String(option)) return true;
+    }
+  }
+  return false;
+}
+
+// Prints the help text or the version and ends the program; needs no window system, so no display.
+int answerInformation(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("murvelmate: een hulpje voor de murvelpuzzel.\n"
+                     "Met precies één BESTAND wordt die puzzel bij het starten geopend."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("BESTAND"),
+                               QStringLiteral("het puzzelbestand dat geopend wordt"),
+                               QStringLiteral("[BESTAND]"));
+  parser.process(core);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("murvelmate"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MURVEL_VERSION));
+  if (asksInformation(argc, argv)) return answerInformation(argc, argv);
+
+  murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
 
-  murvel::TForm1 form;
+  murvel::ShellWindow window;
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
-  form.FormCreate(arguments);
-  form.show();
+  window.start(arguments);
+  QuitAfterPaint quitAfterPaint;
+  if (const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT"); measure != nullptr && *measure != 0) {
+    window.form().installEventFilter(&quitAfterPaint);
+  }
+  window.show();
 
   // For scripts/screenshot.sh: grab the window once it has settled, save it and quit.
   if (const char* shot = std::getenv("MURVEL_SCREENSHOT"); shot != nullptr && *shot != 0) {
     const QString path = QString::fromLocal8Bit(shot);
-    QTimer::singleShot(700, &form, [&form, path] {
-      const bool saved = form.grab().save(path, "PNG");
+    QTimer::singleShot(700, &window, [&window, path] {
+      const bool saved = window.grab().save(path, "PNG");
       QCoreApplication::exit(saved ? 0 : 1);
     });
   }

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -58,13 +59,25 @@ void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& co
 
 void Canvas::frameRect(int left, int top, int right, int bottom, const QColor& colour) {
   if (right <= left || bottom <= top) return;
-  usePen(colour);
-  // Qt outlines l..l+w, so a width of r-l-1 covers l..r-1.
-  m_painter->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  // Four rectangles rather than a pen, for whole blocks at any scale (see line).
+  fillRect(left, top, right, top + 1, colour);
+  fillRect(left, bottom - 1, right, bottom, colour);
+  fillRect(left, top, left + 1, bottom, colour);
+  fillRect(right - 1, top, right, bottom, colour);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2, const QColor& colour) {
   if (x1 == x2 && y1 == y2) return;
+  // Level and upright lines as rectangles: the same pixels, and on a window at a whole scale factor each
+  // pixel becomes a full block, where a one-pixel pen would land half a block off.
+  if (y1 == y2) {
+    fillRect(std::min(x1, x2 + 1), y1, std::max(x1 + 1, x2), y1 + 1, colour);
+    return;
+  }
+  if (x1 == x2) {
+    fillRect(x1, std::min(y1, y2 + 1), x1 + 1, std::max(y1 + 1, y2), colour);
+    return;
+  }
   usePen(colour);
   // Qt paints both end points; step back one pixel along the major axis to leave the end out.
   const int dx = x2 - x1;

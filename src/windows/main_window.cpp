@@ -511,7 +511,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
     return QWidget::eventFilter(watched, event);
   auto* widget = static_cast<QWidget*>(watched);
-  if (widget->window() != this) return QWidget::eventFilter(watched, event);
+  // Inside a window around the form, keys that reach that window itself are the form's too; its menu bar
+  // keeps its own.
+  if (widget != window() && widget != this && !isAncestorOf(widget))
+    return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   FormKeyDown(key->key());
   FormKeyPress(key->text());

@@ -138,6 +138,16 @@ class TForm1 : public QWidget, public HintView {
   void reportOpen(std::uint8_t result);
   std::uint8_t openPuzzleFromPath(const QString& path);
   std::uint8_t savePuzzleToPath(const QString& path);
+  // A board from elsewhere shown as an open shows it: mode, size, group tables; no file to save to.
+  void takeBoard(const Board& board, Mode mode, const QString& caption);
+  // The file the puzzle was last opened from or saved to; empty for a new puzzle.
+  const QString& fileName() const { return m_fileName; }
+
+  // Set by the window around the form (each optional): asked before an open replaces the puzzle (false
+  // stops it), the folder the file dialogs start in, and told of every successful open or save.
+  std::function<bool()> beforeReplace;
+  std::function<QString()> dialogFolder;
+  std::function<void(const QString& path)> fileChanged;
 
   // HintView.
   Mode mode() const override { return m_state.mode; }
@@ -185,6 +195,7 @@ class TForm1 : public QWidget, public HintView {
 
   Board m_board;
   WindowState m_state;
+  QString m_fileName;
   HintState m_hints;
   PatternTable m_patterns;
   // The two modal windows, hidden until shown.

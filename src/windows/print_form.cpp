@@ -280,8 +280,19 @@ void Tprintform::printBtnClick() {
     showMsg(QStringLiteral("pagina te smal"));
     return;
   }
-  showMsg(printPage(m_state, m_cellBitmap, printer()) ? QStringLiteral("verzonden")
-                                                      : QStringLiteral("printen mislukt"));
+  const bool toPdf = printer().outputFormat() == QPrinter::PdfFormat;
+  if (toPdf && choosePdfPath) {
+    const QString path = choosePdfPath();
+    if (path.isEmpty()) {
+      showMsg(QStringLiteral("niet afgedrukt"));
+      return;
+    }
+    printer().setOutputFileName(path);
+    m_staticText1->setText(printerCaption(printer()));
+  }
+  const bool printed = printPage(m_state, m_cellBitmap, printer());
+  showMsg(printed ? QStringLiteral("verzonden") : QStringLiteral("printen mislukt"));
+  if (printed && toPdf && pdfWritten) pdfWritten(printer().outputFileName());
 }
 
 void Tprintform::PaintBox1MouseDown(Qt::MouseButton, int x, int y) {

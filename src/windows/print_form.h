@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "model/board.h"
@@ -48,6 +49,11 @@ class Tprintform : public QDialog {
   void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
   void PaintBox1MouseMove(int x, int y);
   void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+
+  // With PDF output instead of a printer: asked for the file at every "afdrukken" (an empty answer
+  // prints nothing), and told where the page went. Unset, the page goes to the printer's own file.
+  std::function<QString()> choosePdfPath;
+  std::function<void(const QString& path)> pdfWritten;
 
   PrintState& state() { return m_state; }
   // The run's printer, made on first use.

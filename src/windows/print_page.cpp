@@ -177,39 +177,48 @@ void vLines(const PrintState& st, Canvas& cell, int x, int y, int length) {
   for (int k = 0; k < st.scale; ++k) cell.line(x + k, y, x + k, y + length, kBlack);
 }
 
-void renderCell(const PrintState& st, QImage& cellBitmap, int p, int i) {
+void drawPrintCell(const PrintState& st, Canvas& canvas, int x, int y, const TPrintCell& cell) {
   const int s = st.scale;
   const int c = st.cellSize;
-  if (!validSlot(p) || s == 0 || c == 0) return;
-  const TPrintPuzzle& puzzle = st.printPuzzles[std::size_t(p)];
-  if (i < 1 || i > storedCells(puzzle)) return;
-  if (cellBitmap.width() != c || cellBitmap.height() != c) cellBitmap = QImage(c, c, QImage::Format_RGB32);
-  const TPrintCell& cell = puzzle.cells[std::size_t(i)];
-
-  Canvas canvas(&cellBitmap);
-  canvas.fillRect(0, 0, c, c, kWhite);
-  hLines(st, canvas, 0, 0, c);
-  hLines(st, canvas, 0, c - s, c);
-  vLines(st, canvas, 0, 0, c);
-  vLines(st, canvas, c - s, 0, c);
-  if (cell.lines & lnLeft) vLines(st, canvas, s, 0, c);
-  if (cell.lines & lnTop) hLines(st, canvas, 0, s, c);
-  if (cell.lines & lnRight) vLines(st, canvas, c - 2 * s, 0, c);
-  if (cell.lines & lnBottom) hLines(st, canvas, 0, c - 2 * s, c);
+  if (s == 0 || c == 0) return;
+  canvas.fillRect(x, y, x + c, y + c, kWhite);
+  hLines(st, canvas, x, y, c);
+  hLines(st, canvas, x, y + c - s, c);
+  vLines(st, canvas, x, y, c);
+  vLines(st, canvas, x + c - s, y, c);
+  if (cell.lines & lnLeft) vLines(st, canvas, x + s, y, c);
+  if (cell.lines & lnTop) hLines(st, canvas, x, y + s, c);
+  if (cell.lines & lnRight) vLines(st, canvas, x + c - 2 * s, y, c);
+  if (cell.lines & lnBottom) hLines(st, canvas, x, y + c - 2 * s, c);
 
   if (cell.kind == pcGiven || cell.kind == pcEntered) {
     canvas.setFont(cellFont(30 * s));
-    canvas.textOut(13 * s, 5 * s, QString::number(cell.value), cell.kind == pcGiven ? kMaroon : kBlack);
+    canvas.textOut(x + 13 * s, y + 5 * s, QString::number(cell.value),
+                   cell.kind == pcGiven ? kMaroon : kBlack);
   } else if (st.printOptions) {
     canvas.setFont(cellFont(10 * s));
     for (int d = 1; d <= kMaxGroupSize; ++d)
       if (cell.value & digitBit(d))
-        canvas.textOut(printOptX[std::size_t(d)] * s, printOptY[std::size_t(d)] * s, QString::number(d),
-                       kOptionGrey);
+        canvas.textOut(x + printOptX[std::size_t(d)] * s, y + printOptY[std::size_t(d)] * s,
+                       QString::number(d), kOptionGrey);
   }
 }
 
-void renderPuzzle(const PrintState& st, QImage& cellBitmap, int p, Canvas& canvas) {
+void renderCell(const PrintState& st, QImage& cellBitmap, int p, int i) {
+  const int c = st.cellSize;
+  if (!validSlot(p) || st.scale == 0 || c == 0) return;
+  const TPrintPuzzle& puzzle = st.printPuzzles[std::size_t(p)];
+  if (i < 1 || i > storedCells(puzzle)) return;
+  if (cellBitmap.width() != c || cellBitmap.height() != c) cellBitmap = QImage(c, c, QImage::Format_RGB32);
+  Canvas canvas(&cellBitmap);
+  drawPrintCell(st, canvas, 0, 0, puzzle.cells[std::size_t(i)]);
+}
+
+namespace {
+
+// The frame and the cells of puzzle p, each cell put down by place(origin x, origin y, cell index).
+template <class Place>
+void layPuzzle(const PrintState& st, int p, Canvas& canvas, Place place) {
   const int s = st.scale;
   const int c = st.cellSize;
   if (!validSlot(p) || s == 0 || c == 0) return;
@@ -228,9 +237,23 @@ void renderPuzzle(const PrintState& st, QImage& cellBitmap, int p, Canvas& canva
   for (int i = 1; i <= n; ++i) {
     const int column = (i - 1) % puzzle.columns;
     const int row = (i - 1) / puzzle.columns;
-    renderCell(st, cellBitmap, p, i);
-    canvas.drawImage(x0 + (c - s) * column, y0 + (c - s) * row, cellBitmap);
+    place(x0 + (c - s) * column, y0 + (c - s) * row, i);
   }
+}
+
+}  // namespace
+
+void renderPuzzle(const PrintState& st, QImage& cellBitmap, int p, Canvas& canvas) {
+  layPuzzle(st, p, canvas, [&](int x, int y, int i) {
+    renderCell(st, cellBitmap, p, i);
+    canvas.drawImage(x, y, cellBitmap);
+  });
+}
+
+void renderPuzzleDirect(const PrintState& st, int p, Canvas& canvas) {
+  layPuzzle(st, p, canvas, [&](int x, int y, int i) {
+    drawPrintCell(st, canvas, x, y, st.printPuzzles[std::size_t(p)].cells[std::size_t(i)]);
+  });
 }
 
 void drawHighlight(const PrintState& st, int p, Canvas& canvas) {

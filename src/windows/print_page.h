@@ -91,10 +91,15 @@ void drawPageGrid(QImage& pageBitmap);
 // Bands of scale lines on the cell canvas.
 void hLines(const PrintState& st, Canvas& cell, int x, int y, int length);
 void vLines(const PrintState& st, Canvas& cell, int x, int y, int length);
+// One cell of cellSize pixels with its top-left at (x, y): border bands, group lines, digit or options.
+void drawPrintCell(const PrintState& st, Canvas& canvas, int x, int y, const TPrintCell& cell);
 // Draws cell i of puzzle p into cellBitmap, resizing it to cellSize first if needed.
 void renderCell(const PrintState& st, QImage& cellBitmap, int p, int i);
 // Frame and cells of puzzle p on any canvas at the current geometry.
 void renderPuzzle(const PrintState& st, QImage& cellBitmap, int p, Canvas& canvas);
+// The same picture as renderPuzzle drawn straight onto the canvas, cell by cell without the bitmap, so
+// that on a PDF it stays lines and text.
+void renderPuzzleDirect(const PrintState& st, int p, Canvas& canvas);
 // The blue band around a stored puzzle, in page-box pixels.
 void drawHighlight(const PrintState& st, int p, Canvas& canvas);
 

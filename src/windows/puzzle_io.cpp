@@ -24,6 +24,7 @@ std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
     setMode(Mode(mode));
+    m_fileName = fileName;
   } else {
     showMsg(openMessage(result));
   }
@@ -37,6 +38,7 @@ void TForm1::reportOpen(std::uint8_t result) {
     placeBoard();
     showSize();
     // unpackPuzzle has already rebuilt the group tables from the stored numbers.
+    if (fileChanged && !m_fileName.isEmpty()) fileChanged(m_fileName);
     return;
   }
   if (result <= opWrongTag) showMsg(openMessage(result));
@@ -49,6 +51,7 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(p)));
     setMode(Mode(mode));
+    m_fileName = path;
   }
   reportOpen(result);
   return result;
@@ -57,14 +60,30 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
 std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
   const std::uint8_t result = savePuzzleTo(toPath(path), m_board, m_state.mode);
   showMsg(saveMessage(result));
+  if (result == svSaved) {
+    m_fileName = path;
+    if (fileChanged) fileChanged(path);
+  }
   return result;
+}
+
+void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption) {
+  m_board = board;
+  m_board.levelCount = 0;
+  m_fileName.clear();
+  setWindowTitle(caption);
+  setMode(mode);
+  if (mode != mdLines) listGroups(m_board);
+  reportOpen(opLoaded);
 }
 
 void TForm1::openBtnClick() {
   clearActiveControl();
+  if (beforeReplace && !beforeReplace()) return;
   m_board.levelCount = 0;
-  const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                    QStringLiteral("murvel files (murv_* murx_* *.murv)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), dialogFolder ? dialogFolder() : QString(),
+                                   QStringLiteral("murvel files (murv_* murx_* *.murv)"));
   if (path.isEmpty()) {
     reportOpen(opLoaded);
     return;
@@ -78,6 +97,8 @@ void TForm1::storeBtnClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(QStringLiteral("murvel puzzel (*.murv)"));
   dialog.setDefaultSuffix(QStringLiteral("murv"));
+  if (dialogFolder) dialog.setDirectory(dialogFolder());
+  if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
   // The dialog asks before it replaces another file: silently overwriting a different puzzle loses it.
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     showMsg(saveMessage(svCancelled));

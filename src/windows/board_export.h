@@ -1,0 +1,25 @@
+// The board as a picture to hand on: PNG as the window shows it, PDF alone on an A4 page.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+
+#include "model/board.h"
+#include "windows/print_page.h"
+
+class QIODevice;
+
+namespace murvel {
+
+// The space around the board in a PNG: room for the column numbers and row letters on the left and top.
+inline constexpr int kPictureMargin = 30;
+
+// The print renderer's state for the board alone on a page of the given pixels: slot 1, centred at the
+// largest whole-number scale that leaves margin pixels free on every side (at least scale 1).
+PrintState boardPageState(const Board& b, bool withOptions, int pageWidth, int pageHeight, int margin);
+
+// The board on a PDF page of A4, centred at the largest whole-number scale of the print renderer that
+// leaves an inch around it; with options, empty cells show theirs. False when the device refused.
+bool writeBoardPdf(const Board& b, bool withOptions, QIODevice& device);
+
+}  // namespace murvel

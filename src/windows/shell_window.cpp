@@ -1,0 +1,403 @@
+// The window around the board form: its menus, the file commands, unsaved work, recent files and drops.
+#include "windows/shell_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "windows/main_window.h"
+#include "windows/print_form.h"
+#include "windows/shell_settings.h"
+
+#ifndef MURVEL_VERSION
+#define MURVEL_VERSION ""
+#endif
+#ifndef MURVEL_LICENCE
+#define MURVEL_LICENCE ""
+#endif
+
+namespace murvel {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("murvel files (murv_* murx_* *.murv)");
+const QString kSaveFilter = QStringLiteral("murvel puzzel (*.murv)");
+
+// The first local file among dropped addresses; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+}  // namespace
+
+void useWholeScaleFactors() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
+  setObjectName(QStringLiteral("shellWindow"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAcceptDrops(true);
+
+  m_form = new TForm1(this);
+  // The form is a window of its own by birth; here it is the window's client area.
+  m_form->setWindowFlags(Qt::Widget);
+  setCentralWidget(m_form);
+  m_form->show();
+  createMenus();
+  connectForm();
+  // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
+  setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = this->size();
+    const QRect area = screen->availableGeometry();
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+  }
+
+  askSaveChanges = [this] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QStringLiteral("Wijzigingen opslaan?"), QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+  };
+  chooseOpenPath = [this](const QString& folder) {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Openen"), folder, kOpenFilter);
+  };
+  chooseSavePath = [this](const QString& suggestion) {
+    QFileDialog dialog(this, QStringLiteral("Opslaan als"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(kSaveFilter);
+    dialog.setDefaultSuffix(QStringLiteral("murv"));
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
+  };
+  choosePdfPath = [this](const QString& suggestion) {
+    QFileDialog dialog(this, QStringLiteral("Afdruk opslaan als PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
+  };
+  showAbout = [this] {
+    QMessageBox::about(
+        this, QStringLiteral("Over murvelmate"),
+        QStringLiteral("<p><b>murvelmate</b> %1</p>"
+                       "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
+                       "oplossen met hints, bestanden en printen.</p>"
+                       "<p>Licentie: %2</p>")
+            .arg(QStringLiteral(MURVEL_VERSION), QStringLiteral(MURVEL_LICENCE)));
+  };
+}
+
+ShellWindow::~ShellWindow() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void ShellWindow::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("menuBar"));
+  auto makeMenu = [this, bar](MenuId id, const QString& title, const char* name) {
+    QMenu* m = bar->addMenu(title);
+    m->setObjectName(QString::fromLatin1(name));
+    m_menus[int(id)] = m;
+    return m;
+  };
+  auto action = [this](QMenu* m, const QString& text, const char* name, const QKeySequence& key,
+                       std::function<void()> run) {
+    QAction* a = m->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return a;
+  };
+  auto place = [this](QMenu* m, MenuPlace p) {
+    QAction* end = m->addSeparator();
+    end->setObjectName(QStringLiteral("place%1").arg(int(p)));
+    m_places[int(p)] = end;
+  };
+
+  QMenu* file = makeMenu(MenuId::File, QStringLiteral("&Bestand"), "menuBestand");
+  place(file, MenuPlace::FileNew);
+  action(file, QStringLiteral("&Openen…"), "actionOpen", QKeySequence::Open, [this] { openCommand(); });
+  m_recentMenu = file->addMenu(QStringLiteral("&Recente bestanden"));
+  m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
+  connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+  file->addSeparator();
+  action(file, QStringLiteral("Op&slaan"), "actionSave", QKeySequence::Save, [this] { saveCommand(); });
+  action(file, QStringLiteral("Opslaan &als…"), "actionSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+         [this] { saveAsCommand(); });
+  file->addSeparator();
+  place(file, MenuPlace::FileExchange);
+  action(file, QStringLiteral("Af&drukken…"), "actionPrint", QKeySequence::Print, [this] { printCommand(); });
+  file->addSeparator();
+  action(file, QStringLiteral("Afs&luiten"), "actionQuit", QKeySequence(QStringLiteral("Ctrl+Q")),
+         [this] { close(); });
+
+  QMenu* edit = makeMenu(MenuId::Edit, QStringLiteral("Be&werken"), "menuBewerken");
+  QAction* undo = action(edit, QStringLiteral("&Ongedaan maken"), "actionUndo",
+                         QKeySequence(QStringLiteral("Ctrl+Z")), [] {});
+  QAction* redo = action(edit, QStringLiteral("Opn&ieuw"), "actionRedo", QKeySequence(), [] {});
+  redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+  // Undo and redo come with the play layer's history; until then they stay in place, disabled.
+  undo->setEnabled(false);
+  redo->setEnabled(false);
+  edit->addSeparator();
+  place(edit, MenuPlace::EditClipboard);
+
+  QMenu* puzzle = makeMenu(MenuId::Puzzle, QStringLiteral("&Puzzel"), "menuPuzzel");
+  place(puzzle, MenuPlace::Puzzle);
+  // Hidden until a command joins it: an empty menu in the bar only puzzles people.
+  puzzle->menuAction()->setVisible(false);
+
+  QMenu* help = makeMenu(MenuId::Help, QStringLiteral("&Help"), "menuHelp");
+  action(help, QStringLiteral("&Handleiding"), "actionManual", QKeySequence::HelpContents,
+         [this] { m_form->helpBtnClick(); });
+  help->addSeparator();
+  place(help, MenuPlace::Help);
+  action(help, QStringLiteral("&Over murvelmate"), "actionAbout", QKeySequence(), [this] { aboutCommand(); });
+}
+
+void ShellWindow::connectForm() {
+  m_form->beforeReplace = [this] { return maybeSave(); };
+  m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
+  m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
+  connect(m_form, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
+  Tprintform& print = m_form->printWindow();
+  print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
+  print.pdfWritten = [this](const QString& path) {
+    m_settings->rememberFolder(path);
+    m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+  };
+  // Every change to the puzzle comes from a key, a click or a menu command in this window: look after each.
+  qApp->installEventFilter(this);
+}
+
+QMenu* ShellWindow::menu(MenuId id) const {
+  return m_menus[int(id)];
+}
+
+QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKeySequence& shortcut,
+                                 std::function<void()> run) {
+  QAction* end = m_places[int(place)];
+  QMenu* owner = nullptr;
+  for (QMenu* m : m_menus) {
+    if (m->actions().contains(end)) owner = m;
+  }
+  auto* a = new QAction(text, owner);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  a->setShortcutContext(Qt::WindowShortcut);
+  connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    run();
+    refreshModified();
+  });
+  owner->insertAction(end, a);
+  owner->menuAction()->setVisible(true);
+  return a;
+}
+
+void ShellWindow::start(const QStringList& arguments) {
+  m_form->FormCreate(arguments);
+  if (m_form->fileName().isEmpty()) markUnmodified();
+}
+
+QString ShellWindow::currentFile() const {
+  return m_form->fileName();
+}
+
+bool ShellWindow::isModified() const {
+  return m_modified;
+}
+
+QStringList ShellWindow::recentFiles() const {
+  return m_settings->recentFiles();
+}
+
+void ShellWindow::markUnmodified() {
+  m_savedRecord = packPuzzle(m_form->board(), m_form->state().mode);
+  m_modified = false;
+  updateCaption();
+}
+
+void ShellWindow::refreshModified() {
+  m_refreshPending = false;
+  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_savedRecord;
+  if (modified == m_modified) return;
+  m_modified = modified;
+  updateCaption();
+}
+
+void ShellWindow::scheduleRefresh() {
+  if (m_refreshPending) return;
+  m_refreshPending = true;
+  QTimer::singleShot(0, this, [this] { refreshModified(); });
+}
+
+void ShellWindow::updateCaption() {
+  QString caption = m_form->windowTitle();
+  if (m_modified) caption = (caption.isEmpty() ? QStringLiteral("murvelmate") : caption) + QLatin1Char('*');
+  setWindowTitle(caption);
+}
+
+void ShellWindow::fileChanged(const QString& path) {
+  m_settings->rememberFolder(path);
+  m_settings->addRecentFile(path);
+  markUnmodified();
+}
+
+bool ShellWindow::maybeSave() {
+  refreshModified();
+  if (!m_modified) return true;
+  switch (askSaveChanges ? askSaveChanges() : SaveAnswer::Cancel) {
+    case SaveAnswer::Save:
+      return saveCommand();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+    default:
+      return false;
+  }
+}
+
+void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified) {
+  m_form->takeBoard(board, mode, caption);
+  markUnmodified();
+  if (modified) {
+    m_savedRecord = {};
+    refreshModified();
+  }
+}
+
+bool ShellWindow::openFile(const QString& path) {
+  // A failed open leaves the puzzle whole, backup levels included; they go with a successful one, as they
+  // belong to the puzzle they were stored on.
+  const std::uint8_t result = m_form->openPuzzleFromPath(path);
+  if (result != opLoaded) {
+    if (result == opNotFound) m_settings->removeRecentFile(path);
+    return false;
+  }
+  m_form->board().levelCount = 0;
+  return true;
+}
+
+void ShellWindow::openCommand() {
+  if (!maybeSave()) return;
+  const QString path = chooseOpenPath ? chooseOpenPath(m_settings->lastFolder()) : QString();
+  if (path.isEmpty()) return;
+  openFile(path);
+}
+
+QString ShellWindow::saveSuggestion() const {
+  if (!currentFile().isEmpty()) return currentFile();
+  return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+}
+
+QString ShellWindow::pdfSuggestion() const {
+  const QFileInfo file(currentFile());
+  if (!currentFile().isEmpty())
+    return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + ".pdf";
+  return m_settings->lastFolder() + QStringLiteral("/murvelmate-print.pdf");
+}
+
+bool ShellWindow::saveCommand() {
+  if (currentFile().isEmpty()) return saveAsCommand();
+  return m_form->savePuzzleToPath(currentFile()) == svSaved;
+}
+
+bool ShellWindow::saveAsCommand() {
+  const QString path = chooseSavePath ? chooseSavePath(saveSuggestion()) : QString();
+  if (path.isEmpty()) {
+    m_form->showMsg(QString::fromStdString(saveMessage(svCancelled)));
+    return false;
+  }
+  return m_form->savePuzzleToPath(path) == svSaved;
+}
+
+void ShellWindow::printCommand() {
+  m_form->printerBtnClick();
+}
+
+void ShellWindow::aboutCommand() {
+  if (showAbout) showAbout();
+}
+
+void ShellWindow::fillRecentMenu() {
+  m_recentMenu->clear();
+  const QStringList files = m_settings->recentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString& file = files[i];
+    QAction* a =
+        m_recentMenu->addAction(QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(file).fileName()));
+    a->setToolTip(file);
+    a->setData(file);
+    connect(a, &QAction::triggered, this, [this, file] {
+      if (maybeSave()) openFile(file);
+    });
+  }
+  if (files.isEmpty()) m_recentMenu->addAction(QStringLiteral("(leeg)"))->setEnabled(false);
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event) {
+  if (maybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void ShellWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ShellWindow::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  if (maybeSave()) openFile(path);
+}
+
+bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) scheduleRefresh();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace murvel

@@ -1,0 +1,510 @@
+// The window around the board form: menus and shortcuts, saving, the unsaved-changes question, drops and
+// recent files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "files/puzzle_file.h"
+#include "windows/main_window.h"
+#include "windows/paint_box.h"
+#include "windows/print_form.h"
+#include "windows/shell_settings.h"
+#include "windows/shell_window.h"
+
+namespace murvel::test {
+namespace {
+
+const QString kPuzzle = QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv");
+
+class ShellWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    settingsPath = m_dir.filePath(QStringLiteral("settings.ini"));
+    window = makeWindow();
+  }
+
+  std::unique_ptr<ShellWindow> makeWindow() {
+    auto w = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
+    w->form().urlOpener = [this](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    };
+    w->askSaveChanges = [this] {
+      ++questions;
+      return answer;
+    };
+    w->chooseOpenPath = [this](const QString& folder) {
+      openFolders.push_back(folder);
+      return openChoice;
+    };
+    w->chooseSavePath = [this](const QString& suggestion) {
+      saveSuggestions.push_back(suggestion);
+      return saveChoice;
+    };
+    w->showAbout = [this] { ++abouts; };
+    w->start({});
+    return w;
+  }
+
+  ShellWindow& w() { return *window; }
+  TForm1& form() { return window->form(); }
+  QString path(const char* name) { return m_dir.filePath(QString::fromLatin1(name)); }
+  // A copy of the 6 x 6 puzzle under a name of its own.
+  QString copyPuzzle(const char* name) {
+    const QString target = path(name);
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(kPuzzle, target));
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  static QByteArray bytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A change a person makes: back to line drawing, which drops every digit.
+  void changePuzzle() {
+    form().gridBtnClick();
+    w().refreshModified();
+  }
+  QAction* action(const char* name) { return w().findChild<QAction*>(QString::fromLatin1(name)); }
+  void showActive() {
+    w().show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  bool closeWindow() {
+    QCloseEvent event;
+    QApplication::sendEvent(window.get(), &event);
+    return event.isAccepted();
+  }
+  void drop(const QString& file) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent event(QPointF(400, 400), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &event);
+  }
+
+  QTemporaryDir m_dir;
+  QString settingsPath;
+  std::unique_ptr<ShellWindow> window;
+  std::vector<QUrl> opened;
+  SaveAnswer answer = SaveAnswer::Cancel;
+  int questions = 0;
+  int abouts = 0;
+  std::vector<QString> openFolders;
+  std::vector<QString> saveSuggestions;
+  QString openChoice;
+  QString saveChoice;
+};
+
+TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
+  struct Entry {
+    const char* menu;
+    const char* action;
+    const char* text;
+    const char* keys;
+  };
+  const Entry entries[] = {
+      {"menuBestand", "actionOpen", "&Openen…", "Ctrl+O"},
+      {"menuBestand", "actionSave", "Op&slaan", "Ctrl+S"},
+      {"menuBestand", "actionSaveAs", "Opslaan &als…", "Ctrl+Shift+S"},
+      {"menuBestand", "actionPrint", "Af&drukken…", "Ctrl+P"},
+      {"menuBestand", "actionQuit", "Afs&luiten", "Ctrl+Q"},
+      {"menuBewerken", "actionUndo", "&Ongedaan maken", "Ctrl+Z"},
+      {"menuBewerken", "actionRedo", "Opn&ieuw", "Ctrl+Shift+Z; Ctrl+Y"},
+      {"menuHelp", "actionManual", "&Handleiding", "F1"},
+      {"menuHelp", "actionAbout", "&Over murvelmate", ""},
+  };
+  for (const Entry& e : entries) {
+    QAction* a = action(e.action);
+    ASSERT_NE(a, nullptr) << e.action;
+    EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
+    EXPECT_EQ(QKeySequence::listToString(a->shortcuts()), QString::fromLatin1(e.keys)) << e.action;
+    auto* m = w().findChild<QMenu*>(QString::fromLatin1(e.menu));
+    ASSERT_NE(m, nullptr) << e.menu;
+    EXPECT_TRUE(m->actions().contains(a)) << e.action;
+  }
+  ASSERT_NE(w().findChild<QMenu*>(QStringLiteral("menuRecent")), nullptr);
+
+  // The bar in order, the Puzzel menu hidden while it holds nothing.
+  QStringList titles;
+  for (QAction* a : w().menuBar()->actions()) titles << a->text() + (a->isVisible() ? "" : " (verborgen)");
+  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel (verborgen)|&Help"));
+  EXPECT_EQ(w().menu(MenuId::Puzzle)->title(), QStringLiteral("&Puzzel"));
+}
+
+TEST_F(ShellWindowTest, TheFormKeepsItsClientAreaBelowTheMenuBar) {
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const int bar = w().menuBar()->height();
+  EXPECT_GT(bar, 0);
+  EXPECT_EQ(form().geometry(), QRect(0, bar, 912, 846));
+  EXPECT_EQ(w().size(), QSize(912, 846 + bar));
+  EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("openBtn"))->geometry(), QRect(32, 8, 81, 28));
+}
+
+TEST_F(ShellWindowTest, ShortcutsReachTheirCommandsAndKeysStillReachTheBoard) {
+  showActive();
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  ASSERT_EQ(opened.size(), 1U);
+  EXPECT_EQ(opened[0], helpPageUrl());
+
+  QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(openFolders.size(), 1U) << "Ctrl+O asks for a file";
+  EXPECT_EQ(openFolders[0], QDir::homePath()) << "no folder used yet";
+
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(saveSuggestions.size(), 1U) << "Ctrl+Shift+S asks for a name";
+
+  action("actionAbout")->trigger();
+  EXPECT_EQ(abouts, 1);
+
+  // A key pressed anywhere in the window is the board's, as on the bare form.
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  ASSERT_EQ(form().mode(), mdDigits);
+  const std::uint8_t cell = form().state().selCell;
+  ASSERT_NE(form().board().cells[cell].digit, 0);
+  QTest::keyClick(window.get(), Qt::Key_Delete);
+  EXPECT_EQ(form().board().cells[cell].digit, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(w().isModified()) << "a typed digit is noticed without any call";
+  EXPECT_TRUE(w().windowTitle().endsWith(QLatin1Char('*'))) << w().windowTitle().toStdString();
+}
+
+TEST_F(ShellWindowTest, SaveWritesToTheCurrentFileAndTheFirstSaveAsksForAName) {
+  // A new puzzle: the first save asks, suggesting a name in the last folder.
+  changePuzzle();
+  saveChoice = path("first.murv");
+  ASSERT_TRUE(w().saveCommand());
+  ASSERT_EQ(saveSuggestions.size(), 1U);
+  EXPECT_EQ(saveSuggestions[0], QDir::homePath() + QStringLiteral("/puzzel.murv"));
+  EXPECT_EQ(w().currentFile(), saveChoice);
+  EXPECT_EQ(bytes(saveChoice).size(), 908);
+  EXPECT_FALSE(w().isModified());
+  EXPECT_EQ(form().message(), QStringLiteral("puzzle opgeslagen"));
+
+  // Later saves go to that file without a dialog.
+  ASSERT_TRUE(w().openFile(copyPuzzle("puzzle.murv")));
+  const QByteArray before = bytes(path("puzzle.murv"));
+  changePuzzle();
+  ASSERT_TRUE(w().saveCommand());
+  EXPECT_EQ(saveSuggestions.size(), 1U) << "no dialog";
+  EXPECT_NE(bytes(path("puzzle.murv")), before);
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(path("puzzle.murv").toStdString(), b, mode), opLoaded);
+  EXPECT_EQ(mode, mdLines);
+
+  // Save as suggests the current file, starts from it and moves the puzzle to the new name.
+  saveChoice = path("other.murv");
+  ASSERT_TRUE(w().saveAsCommand());
+  EXPECT_EQ(saveSuggestions.back(), path("puzzle.murv"));
+  EXPECT_EQ(w().currentFile(), path("other.murv"));
+
+  // Cancelled: nothing written, the message of a cancelled save.
+  saveChoice.clear();
+  changePuzzle();
+  form().digitBtnClick();
+  w().refreshModified();
+  EXPECT_FALSE(w().saveAsCommand());
+  EXPECT_EQ(form().message(), QStringLiteral("puzzel niet opgeslagen"));
+  EXPECT_TRUE(w().isModified());
+}
+
+TEST_F(ShellWindowTest, AFailedSaveKeepsTheFileNameAndTheUnsavedMark) {
+  ASSERT_TRUE(w().openFile(copyPuzzle("puzzle.murv")));
+  changePuzzle();
+  saveChoice = path("missing-folder/puzzle.murv");
+  EXPECT_FALSE(w().saveAsCommand());
+  EXPECT_EQ(form().message(), QStringLiteral("schrijffout"));
+  EXPECT_EQ(w().currentFile(), path("puzzle.murv"));
+  EXPECT_TRUE(w().isModified());
+  EXPECT_EQ(form().mode(), mdLines) << "the board stays as it was";
+}
+
+TEST_F(ShellWindowTest, DialogsStartInTheFolderLastUsed) {
+  QDir(m_dir.path()).mkdir(QStringLiteral("sub"));
+  const QString file = path("sub/murx_one");
+  ASSERT_TRUE(QFile::copy(kPuzzle, file));
+  openChoice = file;
+  w().openCommand();
+  ASSERT_EQ(w().currentFile(), file);
+  w().openCommand();
+  ASSERT_EQ(openFolders.size(), 2U);
+  EXPECT_EQ(openFolders[1], path("sub"));
+  // The remembered folder outlives the window.
+  window = makeWindow();
+  EXPECT_EQ(w().settings().lastFolder(), path("sub"));
+}
+
+// Every trigger of the question, with every answer: what happens to the window, the file and the board.
+TEST_F(ShellWindowTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+  enum Trigger { Close, Quit, Open, Drop, Recent, OpenButton };
+  const char* triggerNames[] = {"close", "Afsluiten", "Openen", "drop", "recent", "open button"};
+  struct Case {
+    SaveAnswer answer;
+    bool goesOn;     // the window closes or the other puzzle opens
+    bool fileSaved;  // the changed puzzle went to its file first
+  };
+  const Case cases[] = {
+      {SaveAnswer::Save, true, true},
+      {SaveAnswer::Discard, true, false},
+      {SaveAnswer::Cancel, false, false},
+  };
+  for (Trigger trigger : {Close, Quit, Open, Drop, Recent, OpenButton}) {
+    for (const Case& c : cases) {
+      const std::string what =
+          std::string(triggerNames[trigger]) + " answered " + std::to_string(int(c.answer));
+      window = makeWindow();
+      const QString mine = copyPuzzle("mine.murv");
+      const QString other = copyPuzzle("murx_other");
+      ASSERT_TRUE(w().openFile(mine)) << what;
+      ASSERT_TRUE(w().openFile(other)) << what;  // in the recent list
+      ASSERT_TRUE(w().openFile(mine)) << what;
+      const QByteArray before = bytes(mine);
+      changePuzzle();
+      ASSERT_TRUE(w().isModified());
+      EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv*")) << what;
+      answer = c.answer;
+      questions = 0;
+
+      bool closed = false;
+      switch (trigger) {
+        case Close:
+          closed = closeWindow();
+          break;
+        case Quit:
+          w().show();
+          action("actionQuit")->trigger();
+          closed = !w().isVisible();
+          break;
+        case Open:
+          openChoice = other;
+          w().openCommand();
+          break;
+        case Drop:
+          drop(other);
+          break;
+        case Recent: {
+          QMenu* recent = w().findChild<QMenu*>(QStringLiteral("menuRecent"));
+          emit recent->aboutToShow();
+          ASSERT_GE(recent->actions().size(), 2) << what;
+          EXPECT_EQ(recent->actions()[1]->data().toString(), other) << what;
+          recent->actions()[1]->trigger();
+          break;
+        }
+        case OpenButton:
+          // The question comes before the form's own dialog; a cancelled question shows no dialog.
+          if (c.answer != SaveAnswer::Cancel) continue;
+          form().openBtnClick();
+          break;
+      }
+      EXPECT_EQ(questions, 1) << what;
+      EXPECT_EQ(bytes(mine) != before, c.fileSaved) << what;
+      if (trigger == Close || trigger == Quit) {
+        EXPECT_EQ(closed, c.goesOn) << what;
+      } else {
+        EXPECT_EQ(w().currentFile(), c.goesOn ? other : mine) << what;
+        if (!c.goesOn) {
+          EXPECT_EQ(form().mode(), mdLines) << what << ": the change stays";
+        }
+      }
+      w().hide();
+    }
+  }
+}
+
+TEST_F(ShellWindowTest, NoQuestionWithoutChanges) {
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  form().selectCell(3);  // selecting is no change to the puzzle
+  w().refreshModified();
+  EXPECT_FALSE(w().isModified());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv"));
+  EXPECT_TRUE(closeWindow());
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ShellWindowTest, ADroppedFileOpensWithTheChecksOfTheOpenDialog) {
+  drop(copyPuzzle("murx_dropped"));
+  EXPECT_EQ(w().currentFile(), path("murx_dropped"));
+  EXPECT_EQ(form().windowTitle(), QStringLiteral("murvelmate: murx_dropped"));
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: murx_dropped"));
+  EXPECT_EQ(form().board().hCount, 6);
+
+  // Bad drops change nothing but the message line, backup levels included.
+  form().board().levelCount = 2;
+  const PuzzleRecord before = packPuzzle(form().board(), form().mode());
+  QFile text(path("notes.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("no puzzle");
+  text.close();
+  QFile shortFile(path("short.murv"));
+  ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+  shortFile.write(QByteArray(100, 'x'));
+  shortFile.close();
+  const struct {
+    QString file;
+    const char* message;
+  } bad[] = {{path("notes.txt"), "foute filename"}, {path("short.murv"), "leesfout"}};
+  for (const auto& b : bad) {
+    drop(b.file);
+    EXPECT_EQ(form().message(), QString::fromLatin1(b.message));
+    EXPECT_EQ(packPuzzle(form().board(), form().mode()), before);
+    EXPECT_EQ(form().board().levelCount, 2);
+    EXPECT_EQ(w().currentFile(), path("murx_dropped"));
+  }
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ShellWindowTest, RecentFilesKeepTheLastTenDropTheGoneAndSurviveARestart) {
+  std::vector<QString> files;
+  for (int i = 0; i < 12; ++i) {
+    files.push_back(copyPuzzle(QStringLiteral("p%1.murv").arg(i).toLatin1().constData()));
+    ASSERT_TRUE(w().openFile(files.back()));
+  }
+  QStringList expected;
+  for (int i = 11; i >= 2; --i) expected << files[i];
+  EXPECT_EQ(w().recentFiles(), expected);
+
+  // Opening one again moves it to the top without a copy.
+  ASSERT_TRUE(w().openFile(files[5]));
+  expected.removeAll(files[5]);
+  expected.prepend(files[5]);
+  EXPECT_EQ(w().recentFiles(), expected);
+
+  QFile::remove(files[7]);
+  expected.removeAll(files[7]);
+  window = makeWindow();
+  EXPECT_EQ(w().recentFiles(), expected);
+
+  QMenu* recent = w().findChild<QMenu*>(QStringLiteral("menuRecent"));
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), expected.size());
+  EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 p5.murv"));
+  recent->actions()[2]->trigger();
+  EXPECT_EQ(w().currentFile(), expected[2]);
+}
+
+TEST_F(ShellWindowTest, SettingsThatCannotBeReadOrWrittenCostOnlyTheMemory) {
+  // A folder where the settings file should be, and garbage under the keys: neither stops anything.
+  const QString blocked = path("blocked.ini");
+  QDir().mkpath(blocked);
+  const QString garbage = path("garbage.ini");
+  QFile g(garbage);
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.write("[files]\nrecent=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1e)\nlastFolder=12\n\x01\x02\xff\n");
+  g.close();
+  for (const QString& file : {blocked, garbage}) {
+    settingsPath = file;
+    window = makeWindow();
+    EXPECT_EQ(w().settings().lastFolder(), QDir::homePath());
+    EXPECT_TRUE(w().recentFiles().isEmpty());
+    ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+    changePuzzle();
+    EXPECT_TRUE(w().saveCommand());
+  }
+}
+
+TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
+  int runs = 0;
+  QAction* check = w().addCommand(MenuPlace::Puzzle, QStringLiteral("Controleren"), QKeySequence(Qt::Key_F7),
+                                  [&runs] { ++runs; });
+  w().addCommand(MenuPlace::FileNew, QStringLiteral("Nieuwe puzzel…"), QKeySequence::New, [] {});
+  w().addCommand(MenuPlace::FileExchange, QStringLiteral("Importeren…"), QKeySequence(), [] {});
+  w().addCommand(MenuPlace::EditClipboard, QStringLiteral("Kopiëren"), QKeySequence::Copy, [] {});
+
+  EXPECT_TRUE(w().menu(MenuId::Puzzle)->menuAction()->isVisible());
+  check->trigger();
+  EXPECT_EQ(runs, 1);
+
+  auto texts = [this](MenuId id) {
+    QStringList list;
+    for (QAction* a : w().menu(id)->actions()) {
+      if (!a->isSeparator()) list << a->text();
+    }
+    return list.join(QLatin1Char('|'));
+  };
+  EXPECT_EQ(texts(MenuId::File), QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
+                                                "&als…|Importeren…|Af&drukken…|Afs&luiten"));
+  EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|Kopiëren"));
+  EXPECT_EQ(texts(MenuId::Puzzle), QStringLiteral("Controleren"));
+}
+
+TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle.toStdString(), b, mode), opLoaded);
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  form().board().levelCount = 3;
+  w().showNewBoard(b, Mode(mode), QStringLiteral("murvelmate: nieuw"));
+  EXPECT_EQ(form().board().hCount, 6);
+  EXPECT_EQ(form().board().levelCount, 0);
+  EXPECT_EQ(form().mode(), Mode(mode));
+  EXPECT_EQ(form().paintBox().width(), 6 * 48 + 1);
+  EXPECT_TRUE(w().currentFile().isEmpty()) << "the first save asks for a name";
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: nieuw"));
+  EXPECT_FALSE(w().isModified());
+  w().showNewBoard(b, Mode(mode), QStringLiteral("murvelmate: nieuw"), true);
+  EXPECT_TRUE(w().isModified());
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+TEST_F(ShellWindowTest, PdfOutputAsksWhereToWriteAndSaysWhereItWent) {
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  EXPECT_EQ(w().pdfSuggestion(), path("mine.pdf"));
+  std::vector<QString> suggestions;
+  QString choice;
+  w().choosePdfPath = [&](const QString& suggestion) {
+    suggestions.push_back(suggestion);
+    return choice;
+  };
+  Tprintform& print = form().printWindow();
+  QPrinter& printer = print.printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(600);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path("fixed.pdf"));
+  print.preparePrintWindow(form().board());
+  print.printerSelected();
+
+  // Cancelled: nothing written anywhere.
+  print.printBtnClick();
+  ASSERT_EQ(suggestions.size(), 1U);
+  EXPECT_EQ(suggestions[0], path("mine.pdf"));
+  EXPECT_EQ(print.message(), QStringLiteral("niet afgedrukt"));
+  EXPECT_FALSE(QFile::exists(path("fixed.pdf")));
+
+  choice = path("chosen.pdf");
+  print.printBtnClick();
+  EXPECT_EQ(print.message(), QStringLiteral("verzonden"));
+  EXPECT_TRUE(bytes(choice).startsWith("%PDF"));
+  EXPECT_FALSE(QFile::exists(path("fixed.pdf")));
+  EXPECT_EQ(form().message(), QStringLiteral("afdruk opgeslagen in ") + choice);
+  print.afterClose();
+}
+
+}  // namespace
+}  // namespace murvel::test
