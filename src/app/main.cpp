@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "windows/main_window.h"
+#include "windows/puzzle_maker.h"
 #include "windows/shell_window.h"
 
 #ifndef MURVEL_VERSION
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   murvel::ShellWindow window;
+  murvel::PuzzleMaker puzzleMaker(window);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   window.start(arguments);

@@ -123,4 +123,9 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
   return result;
 }
 
+std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed) {
+  return "murx_" + std::to_string(columns) + "x" + std::to_string(rows) + "_L" + std::to_string(level) + "_" +
+         std::to_string(seed) + ".murv";
+}
+
 }  // namespace murvel

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "model/board.h"
 #include "model/grade.h"
@@ -38,5 +39,8 @@ struct GenerateResult {
 // ambiguous or the grade higher.
 GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t seed,
                         const GenerateSettings& settings = {});
+
+// The file name a made puzzle goes by, "murx_9x9_L2_1234.murv": the seed and size remake it.
+std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed);
 
 }  // namespace murvel
