@@ -1,316 +1,126 @@
 // murvel: the command-line companion that runs the program's rules and hints on puzzle files.
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "files/puzzle_file.h"
-#include "model/board.h"
-#include "model/hint_driver.h"
-#include "model/hints.h"
-#include "model/patterns.h"
+#include "cli/cli.h"
 
-namespace murvel {
+namespace murvel::cli {
 namespace {
 
-enum Exit : int { exSolved = 0, exStuck = 1, exContradiction = 2, exUnusable = 3, exUsage = 64 };
-
-const char* const kModeNames[] = {"mdLines", "mdDigits", "mdSearch", "mdSolved"};
-const char* const kKindNames[] = {"none",         "single-option",  "only-cell",
-                                  "block-killer", "internal-block", "group-pattern"};
-
-// A cell as the board labels name it: row letter, then column number ("E5").
-std::string cellName(const Board& b, int c) {
-  return std::string(1, char('A' + rowOf(b, c))) + std::to_string(columnOf(b, c) + 1);
-}
-
-std::string digitsOf(std::uint8_t set) {
-  std::string s;
-  for (int d = 1; d <= 5; ++d)
-    if (set & (1 << d)) s += char('0' + d);
-  return s;
-}
-
-// The board as a table: one block for digits, one for groups, one for options.
-void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
-  out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode "
-      << (mode <= mdSolved ? kModeNames[mode] : "?") << "\n";
-  auto header = [&] {
-    out << "   ";
-    for (int x = 1; x <= b.hCount; ++x) out << (x < 10 ? "     " : "    ") << x;
-    out << "\n";
-  };
-  auto block = [&](const char* title, auto field) {
-    out << title << "\n";
-    header();
-    for (int y = 0; y < b.vCount; ++y) {
-      out << "  " << char('A' + y);
-      for (int x = 0; x < b.hCount; ++x) {
-        std::string s = field(b.cells[std::size_t(x + y * b.hCount + 1)]);
-        out << std::string(s.size() < 6 ? 6 - s.size() : 1, ' ') << s;
-      }
-      out << "\n";
-    }
-  };
-  block("digits (given 3, entered 3*, empty .):", [](const TCell& c) {
-    if (c.digit == 0) return std::string(".");
-    return std::to_string(c.digit) + (c.status == csEntered ? "*" : "");
-  });
-  block("groups:", [](const TCell& c) { return std::to_string(c.group); });
-  block("options (of empty cells):", [](const TCell& c) {
-    if (c.digit != 0) return std::string("-");
-    std::string s = digitsOf(c.options);
-    return s.empty() ? std::string("{}") : s;
-  });
-}
-
-// Runs the driver without a screen: what the window would paint is printed or ignored.
-class CliView : public HintView {
+// Help in the tool's own style: a "usage:" line that spells out every option, then the description, whose
+// first line is also the command's summary in the list of commands, then CLI11's lists and the footer.
+class Formatter : public CLI::Formatter {
  public:
-  CliView(Board& b, bool options) : m_board(b), m_options(options) {}
-
-  Mode mode() const override { return Mode(m_mode); }
-  bool optionsShown() const override { return m_options; }
-  void showMsg(const std::string& text) override { m_message = text; }
-  void selectCell(std::uint8_t) override {}
-  void paintCell(std::uint8_t, bool) override {}
-  void drawHintMarks(const HintList&) override {}
-  bool reportErrors() override {
-    const std::uint16_t code = checkConsistency(m_board);
-    if (code == 0) return true;
-    const ErrorReport report = describeErrors(code);
-    m_message = report.message;
-    m_contradiction = true;
-    m_ring = report.ringCell != 0 ? cellName(m_board, report.ringCell)
-                                  : "group " + std::to_string(report.ringGroup);
-    return false;
-  }
-  void enterDigit(std::uint8_t c, std::uint8_t d) override {
-    placeDigit(m_board, c, d, csEntered);
-    if (isComplete(m_board)) setMode(mdSolved);
-  }
-  void setMode(Mode m) override {
-    m_mode = m;
-    if (m == mdSolved) m_message = solvedMessage(m_hintCount ? *m_hintCount : 0);
+  Formatter() {
+    label("REQUIRED", "");
+    label("TEXT", "");
   }
 
-  std::uint8_t m_mode = mdLines;
-  const std::uint8_t* m_hintCount = nullptr;
-  std::string m_message;
-  std::string m_ring;
-  bool m_contradiction = false;
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    std::string out = "usage: " + name;
+    for (const CLI::Option* o : app->get_options({})) {
+      if (o == app->get_help_ptr() || o->get_positional()) continue;
+      out += " [" + o->get_name();
+      if (!o->get_type_name().empty()) out += " " + o->get_type_name();
+      out += "]";
+    }
+    for (const CLI::Option* o : app->get_options({})) {
+      if (!o->get_positional()) continue;
+      out += " " + std::string(o->get_required() ? "" : "[") + o->get_name() +
+             (o->get_items_expected_max() > 1 ? "..." : "") + (o->get_required() ? "" : "]");
+    }
+    if (!app->get_subcommands({}).empty()) out += " COMMAND [ARGS]";
+    return out + "\n";
+  }
 
- private:
-  Board& m_board;
-  bool m_options;
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override {
+    if (mode == CLI::AppFormatMode::Sub) return CLI::Formatter::make_help(app, name, mode);
+    std::string out = make_usage(app, name) + make_description(app) + make_positionals(app) +
+                      make_groups(app, mode) + make_subcommands(app, mode);
+    const std::string footer = make_footer(app);
+    return footer.empty() ? out : out + "\n" + footer;
+  }
+
+  // A command's own help leaves out the summary line: the text below it says it in full.
+  std::string make_description(const CLI::App* app) const override {
+    const std::string& text = app->get_description();
+    const std::size_t cut = app->get_parent() ? text.find('\n') : std::string::npos;
+    return cut == std::string::npos ? CLI::Formatter::make_description(app) : text.substr(cut + 1) + "\n";
+  }
+
+  std::string make_subcommand(const CLI::App* sub) const override {
+    std::stringstream out;
+    const std::string& text = sub->get_description();
+    CLI::detail::format_help(out, sub->get_name(), text.substr(0, text.find('\n')), column_width_);
+    return out.str();
+  }
 };
 
-// One line per hint: number, kind, the cells it names, then the message as the window shows it.
-void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
-               const std::string& message) {
-  out << "hint " << number << " " << kKindNames[s.hintKind < 6 ? s.hintKind : 0];
-  auto marks = [&](const HintList& list) {
-    for (int k = 1; k <= kHintListSize; ++k) {
-      const THintMark& m = list[std::size_t(k)];
-      if (m.cell == 0) continue;
-      out << " " << cellName(b, m.cell);
-      if (m.green) out << "+" << digitsOf(m.green);
-      if (m.red) out << "-" << digitsOf(m.red);
-    }
-  };
-  switch (s.hintKind) {
-    case hkSingleOption:
-      out << " " << cellName(b, s.singleHint.cell) << "=" << int(s.singleHint.digit);
-      break;
-    case hkOnlyCell:
-      out << " " << cellName(b, s.onlyCellHint.cell) << "=" << int(s.onlyCellHint.digit);
-      break;
-    case hkBlockKiller:
-      marks(s.killerMarks);
-      break;
-    case hkInternalBlock:
-      marks(s.internalMarks);
-      break;
-    case hkGroupPattern:
-      marks(s.patternMarks);
-      break;
-    default:
-      break;
-  }
-  out << " | " << message << "\n";
+// The command words as typed: "murvel hints".
+std::string commandPath(const CLI::App* app) {
+  std::string path = app->get_name();
+  for (const CLI::App* p = app->get_parent(); p; p = p->get_parent()) path = p->get_name() + " " + path;
+  return path;
 }
 
-int usage(const char* command) {
-  const std::string c = command ? command : "";
-  if (c == "patterns") {
-    std::cout << "usage: murvel patterns\n"
-                 "Prints the built-in scan-pattern table: the revision, then one line per pattern,\n"
-                 "  size N pattern K shape (dx,dy) ... test (dx,dy) ...\n";
-  } else if (c == "hints") {
-    std::cout
-        << "usage: murvel hints [--no-options] [-o OUT] FILE\n"
-           "Opens FILE as the program's open does, enters solving (consistency check first) and asks\n"
-           "for hints until the board is full, no hint is found or a contradiction shows.\n"
-           "Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and\n"
-           "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.\n"
-           "  --no-options  leave the option display off, so only the two simplest kinds are tried\n"
-           "  -o OUT        write the final state to OUT as a puzzle file\n"
-           "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n";
-  } else if (c == "show") {
-    std::cout << "usage: murvel show FILE\n"
-                 "Prints size, mode and the board: digits with their status, group numbers and options.\n";
-  } else {
-    std::cout << "usage: murvel COMMAND [ARGS]\n"
-                 "  patterns                          print the built-in scan-pattern table\n"
-                 "  hints [--no-options] [-o OUT] FILE  solve a puzzle file with hints\n"
-                 "  show FILE                         print a puzzle file\n"
-                 "murvel COMMAND --help explains one command.\n";
-  }
-  return exSolved;
+// The innermost subcommand named on the command line, or the app itself.
+const CLI::App* chosenCommand(const CLI::App& app) {
+  const CLI::App* at = &app;
+  while (!at->get_subcommands().empty()) at = at->get_subcommands().front();
+  return at;
 }
 
-int commandPatterns() {
-  PatternTable t;
-  if (!loadPatterns(t, builtinPatternWords())) {
-    std::cerr << "murvel: the built-in pattern table is damaged\n";
-    return exUnusable;
-  }
-  std::cout << "revision " << t.patternRevision << "\n";
-  for (std::uint8_t size = 2; size <= 5; ++size) {
-    setPatternSize(t, size);
-    for (std::uint8_t nr = 1; nr <= patternsOfSize(t); ++nr) {
-      selectPattern(t, nr);
-      std::cout << "size " << int(size) << " pattern " << int(nr) << " shape";
-      for (std::uint8_t k = 1; k <= size; ++k) {
-        std::uint8_t dx = 0, dy = 0;
-        getShapeCell(t, k, dx, dy);
-        std::cout << " (" << int(dx) << "," << int(dy) << ")";
-      }
-      std::cout << " test";
-      restartTestCells(t);
-      std::int8_t dx = 0, dy = 0;
-      while (nextTestCell(t, dx, dy)) std::cout << " (" << int(dx) << "," << int(dy) << ")";
-      std::cout << "\n";
-    }
-  }
-  return exSolved;
-}
+int run(int argc, char** argv) {
+  CLI::App app("Runs the rules and hints of murvelmate on puzzle files.", "murvel");
+  app.formatter(std::make_shared<Formatter>());
+  app.require_subcommand(1);
+  app.footer("murvel COMMAND --help explains one command.");
+  int exit = exSolved;
+  addPatternsCommand(app, exit);
+  addShowCommand(app, exit);
+  addHintsCommand(app, exit);
 
-// Opens a file as the open button does: the kind from its name, nothing half loaded.
-bool openFile(const std::string& path, Board& b, std::uint8_t& mode) {
-  const std::uint8_t result = openPuzzlePath(path, b, mode);
-  if (result == opLoaded) return true;
-  std::cerr << "murvel: " << path << ": " << openMessage(result) << "\n";
-  return false;
-}
-
-int commandShow(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
-    usage("show");
-    return exUsage;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // "murvel help [COMMAND]" is "murvel [COMMAND] --help".
+  if (!args.empty() && args.front() == "help") {
+    args.erase(args.begin());
+    args.resize(std::min<std::size_t>(args.size(), 1));
+    args.push_back("--help");
   }
-  Board b;
-  std::uint8_t mode = 0;
-  if (!openFile(args[0], b, mode)) return exUnusable;
-  printBoard(std::cout, b, mode);
-  return exSolved;
-}
-
-int commandHints(const std::vector<std::string>& args) {
-  bool options = true;
-  std::string out;
-  std::string file;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--no-options") {
-      options = false;
-    } else if (args[i] == "-o" && i + 1 < args.size()) {
-      out = args[++i];
-    } else if (file.empty() && !args[i].empty() && args[i][0] != '-') {
-      file = args[i];
-    } else {
-      usage("hints");
+  if (!args.empty() && !args.front().starts_with("-")) {
+    bool known = false;
+    for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->check_name(args.front());
+    if (!known) {
+      std::cerr << "murvel: unknown command '" << args.front() << "'\n";
+      std::cerr << Formatter().make_usage(&app, "murvel");
       return exUsage;
     }
   }
-  if (file.empty()) {
-    usage("hints");
+  std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first
+  try {
+    app.parse(args);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    const CLI::App* failed = chosenCommand(app);
+    std::cerr << "murvel: " << e.what() << "\n";
+    std::cerr << Formatter().make_usage(failed, commandPath(failed));
+    std::cerr << commandPath(failed) << " --help explains more.\n";
     return exUsage;
-  }
-
-  Board b;
-  std::uint8_t mode = 0;
-  if (!openFile(file, b, mode)) return exUnusable;
-  if (mode == mdLines) {
-    std::cerr << "murvel: " << file << ": the groups of this puzzle are not formed yet\n";
-    return exUnusable;
-  }
-  PatternTable table;
-  loadPatterns(table, builtinPatternWords());
-  HintState state;
-  CliView view(b, options);
-  view.m_hintCount = &state.hintCount;
-  view.m_mode = mode;
-
-  int exit = exStuck;
-  if (mode == mdDigits && !view.reportErrors()) {
-    std::cout << "contradiction at " << view.m_ring << " | " << view.m_message << "\n";
-    exit = exContradiction;
-  } else {
-    if (mode == mdDigits) view.setMode(mdSearch);
-    int found = 0;
-    while (view.m_mode == mdSearch) {
-      view.m_message.clear();
-      lampBtnClick(b, table, state, view);
-      if (view.m_contradiction) {
-        std::cout << "contradiction at " << view.m_ring << " | " << view.m_message << "\n";
-        exit = exContradiction;
-        break;
-      }
-      if (state.hintKind == hkNone) {
-        if (view.m_mode != mdSolved) std::cout << view.m_message << "\n";
-        break;
-      }
-      printHint(std::cout, b, state, ++found, view.m_message);
-    }
-    if (view.m_mode == mdSolved) {
-      std::cout << view.m_message << "\n";
-      exit = exSolved;
-    }
-  }
-  printBoard(std::cout, b, view.m_mode);
-  if (!out.empty()) {
-    const std::uint8_t saved = savePuzzleTo(out, b, view.m_mode);
-    if (saved != svSaved) {
-      std::cerr << "murvel: " << out << ": " << saveMessage(saved) << "\n";
-      return exUnusable;
-    }
   }
   return exit;
 }
 
 }  // namespace
-}  // namespace murvel
+}  // namespace murvel::cli
 
 int main(int argc, char** argv) {
-  using namespace murvel;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    usage(nullptr);
-    return exUsage;
-  }
-  const std::string command = args[0];
-  args.erase(args.begin());
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") return usage(command.c_str());
-  if (command == "--help" || command == "-h" || command == "help")
-    return usage(args.empty() ? nullptr : args[0].c_str());
-  if (command == "patterns") return args.empty() ? commandPatterns() : (usage("patterns"), int(exUsage));
-  if (command == "show") return commandShow(args);
-  if (command == "hints") return commandHints(args);
-  std::cerr << "murvel: unknown command '" << command << "'\n";
-  usage(nullptr);
-  return exUsage;
+  return murvel::cli::run(argc, argv);
 }

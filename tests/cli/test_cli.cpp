@@ -21,8 +21,9 @@ struct Outcome {
   std::string out;
 };
 
+// A run that does not end within a minute (a hint loop) comes back as status 124.
 Outcome runMurvel(const std::string& args) {
-  const std::string command = std::string(MURVEL_CLI) + " " + args + " 2>&1";
+  const std::string command = "timeout 60 " + std::string(MURVEL_CLI) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   EXPECT_NE(pipe, nullptr);
   std::string out;
@@ -120,5 +121,69 @@ TEST_F(Cli, OutcomesAndExitCodes) {
     const Outcome r = runMurvel(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+// Exit 0 is earned by the board after the run, never by what the file claims; an empty name is a slip
+// of usage, and an output that cannot be written has a code of its own.
+TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
+  const std::string givensOnly =
+      variant("givens_solved.murv", [](Board&, std::uint8_t& mode) { mode = mdSolved; });
+  const std::string allOnes = variant("ones_solved.murv", [](Board& b, std::uint8_t& mode) {
+    mode = mdSolved;
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      b.cells[c].digit = 1;
+      b.cells[c].status = csGiven;
+    }
+  });
+  const std::string unwritable = (dir / "no_such_folder" / "out.murv").string();
+  struct Case {
+    std::string args;
+    int status;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"hints " + givensOnly, 1, "not solved: the file says solved, but the board has empty cells\n"},
+      {"hints " + allOnes, 2, "contradiction at "},
+      {"hints -o '' " + kPuzzle, 64, "usage: murvel hints"},
+      {"hints ''", 64, "usage: murvel hints"},
+      {"show ''", 64, "usage: murvel show"},
+      {"show", 64, "usage: murvel show FILE"},
+      {"patterns extra", 64, "usage: murvel patterns"},
+      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"", 64, "usage: murvel COMMAND"},
+      {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
+      {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
+      {"help hints", 0, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"show --help", 0, "Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage."},
+      {"--help", 0, "  hints                       solve a puzzle file with hints\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
+  }
+  EXPECT_FALSE(fs::exists(dir / "no_such_folder"));
+}
+
+// Option bits outside the digits 1..5 on every empty cell once made the block killer announce a hint
+// that removed nothing, again and again without end.
+TEST_F(Cli, JunkOptionBitsNeverMakeHintsLoop) {
+  auto emptied = [](std::uint8_t junk) {
+    return [junk](Board& b, std::uint8_t& mode) {
+      mode = mdSearch;
+      for (int c = 1; c <= b.cellCount(); ++c) {
+        b.cells[c].digit = 0;
+        b.cells[c].status = csEmpty;
+        b.cells[c].options = groupMask(b, b.cells[c].group) | junk;
+      }
+    };
+  };
+  const Outcome clean = runMurvel("hints " + variant("clean.murv", emptied(0)));
+  ASSERT_EQ(clean.status, 1) << clean.out;
+  for (std::uint8_t junk : {0x01, 0x40, 0x80, 0xC1}) {
+    const Outcome r = runMurvel("hints " + variant("junk.murv", emptied(junk)));
+    EXPECT_EQ(r.status, 1) << int(junk) << "\n" << r.out;
+    EXPECT_LE(r.out.size(), clean.out.size() + 200) << int(junk);
   }
 }

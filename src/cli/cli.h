@@ -1,0 +1,44 @@
+// What the subcommands of murvel share: exit codes, board printing, opening a file, and the list of commands.
+#pragma once
+
+#include <CLI/App.hpp>
+#include <CLI/Validators.hpp>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "model/board.h"
+
+namespace murvel::cli {
+
+// Exit codes of every subcommand; each command's --help footer says which of them it uses.
+enum Exit : int {
+  exSolved = 0,
+  exStuck = 1,
+  exContradiction = 2,
+  exUnusable = 3,
+  exWriteFailed = 4,
+  exUsage = 64,
+};
+
+// A cell as the board labels name it: row letter, then column number ("E5").
+std::string cellName(const Board& b, int c);
+// The digits of an option set in ascending order ("135").
+std::string digitsOf(std::uint8_t set);
+// The board as a table: one block for digits, one for groups, one for options.
+void printBoard(std::ostream& out, const Board& b, std::uint8_t mode);
+// Opens a file as the open button does (kind from its name, nothing half loaded); on failure prints
+// "murvel: PATH: MESSAGE" to stderr and returns false.
+bool openFile(const std::string& path, Board& b, std::uint8_t& mode);
+
+// Refuses an empty argument (a file name of "" is a slip, not a name).
+const CLI::Validator& nonEmpty();
+
+// Each subcommand lives in its own cmd_NAME.cpp: its add function registers options, help texts and a
+// callback that stores the command's exit code in `exit`. main.cpp calls them in the order --help lists
+// them; a new command is one file and one line in each of the two lists below.
+void addPatternsCommand(CLI::App& app, int& exit);
+void addShowCommand(CLI::App& app, int& exit);
+void addHintsCommand(CLI::App& app, int& exit);
+
+}  // namespace murvel::cli
