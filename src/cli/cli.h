@@ -40,5 +40,7 @@ const CLI::Validator& nonEmpty();
 void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
+void addRateCommand(CLI::App& app, int& exit);
+void addGenerateCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

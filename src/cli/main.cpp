@@ -84,6 +84,8 @@ int run(int argc, char** argv) {
   addPatternsCommand(app, exit);
   addShowCommand(app, exit);
   addHintsCommand(app, exit);
+  addRateCommand(app, exit);
+  addGenerateCommand(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "murvel help [COMMAND]" is "murvel [COMMAND] --help".
