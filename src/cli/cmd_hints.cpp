@@ -1,10 +1,11 @@
-// murvel hints: solves a puzzle file with the window's hint driver and prints every hint.
+// murvel hints: solves a puzzle file through the window's play layer and prints every hint.
 #include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
+#include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/hints.h"
 #include "model/patterns.h"
@@ -22,44 +23,13 @@ struct HintsOptions {
   std::string file;
 };
 
-// Runs the driver without a screen: what the window would paint is printed or ignored.
-class CliView : public HintView {
+// The game without a screen: only the "opties" box matters; messages are read back from the game.
+class CliView : public GameView {
  public:
-  CliView(Board& b, bool options) : m_board(b), m_options(options) {}
-
-  Mode mode() const override { return Mode(m_mode); }
+  explicit CliView(bool options) : m_options(options) {}
   bool optionsShown() const override { return m_options; }
-  void showMsg(const std::string& text) override { m_message = text; }
-  void selectCell(std::uint8_t) override {}
-  void paintCell(std::uint8_t, bool) override {}
-  void drawHintMarks(const HintList&) override {}
-  bool reportErrors() override {
-    const std::uint16_t code = checkConsistency(m_board);
-    if (code == 0) return true;
-    const ErrorReport report = describeErrors(code);
-    m_message = report.message;
-    m_contradiction = true;
-    m_ring = report.ringCell != 0 ? cellName(m_board, report.ringCell)
-                                  : "group " + std::to_string(report.ringGroup);
-    return false;
-  }
-  void enterDigit(std::uint8_t c, std::uint8_t d) override {
-    placeDigit(m_board, c, d, csEntered);
-    if (isComplete(m_board)) setMode(mdSolved);
-  }
-  void setMode(Mode m) override {
-    m_mode = m;
-    if (m == mdSolved) m_message = solvedMessage(m_hintCount ? *m_hintCount : 0);
-  }
-
-  std::uint8_t m_mode = mdLines;
-  const std::uint8_t* m_hintCount = nullptr;
-  std::string m_message;
-  std::string m_ring;
-  bool m_contradiction = false;
 
  private:
-  Board& m_board;
   bool m_options;
 };
 
@@ -124,38 +94,53 @@ int ruleBreaker(const Board& b) {
 }
 
 int runHints(const HintsOptions& o) {
-  Board b;
+  Board opened;
   std::uint8_t mode = 0;
-  if (!openFile(o.file, b, mode)) return exUnusable;
+  if (!openFile(o.file, opened, mode)) return exUnusable;
   if (mode == mdLines) {
     std::cerr << "murvel: " << o.file << ": the groups of this puzzle are not formed yet\n";
     return exUnusable;
   }
-  PatternTable table;
-  loadPatterns(table, builtinPatternWords());
-  HintState state;
-  CliView view(b, !o.noOptions);
-  view.m_hintCount = &state.hintCount;
-  view.m_mode = mode;
-  auto contradiction = [&] {
-    std::cout << "contradiction at " << view.m_ring << " | " << view.m_message << "\n";
+  CliView view(!o.noOptions);
+  Game game(view);
+  loadPatterns(game.patterns(), builtinPatternWords());
+  game.loadPuzzle(opened, Mode(mode));
+  const Board& b = game.board();
+  const HintState& state = game.hints();
+
+  // What the consistency report would show and ring; the window's rings are cells or a group.
+  std::string ring;
+  std::string report;
+  auto consistent = [&] {
+    const std::uint16_t code = checkConsistency(b);
+    if (code == 0) return true;
+    const ErrorReport r = describeErrors(code);
+    ring = r.ringCell != 0 ? cellName(b, r.ringCell) : "group " + std::to_string(r.ringGroup);
+    report = r.message;
+    return false;
   };
+  auto contradiction = [&] { std::cout << "contradiction at " << ring << " | " << report << "\n"; };
 
   int exit = exStuck;
-  if (mode == mdDigits && !view.reportErrors()) {
+  // Solving begins as the play button begins it: with the consistency check.
+  if (game.mode() == mdDigits) game.modeCommand(cmPlay);
+  if (game.mode() == mdDigits) {
+    consistent();
     contradiction();
     exit = exContradiction;
   } else {
-    if (mode == mdDigits) view.setMode(mdSearch);
-    if (mode == mdSolved) view.setMode(mdSolved);
     int found = 0;
     bool stopped = false;
-    while (view.m_mode == mdSearch) {
-      view.m_message.clear();
+    bool contradicted = false;
+    while (game.mode() == mdSearch) {
       const bool pending = state.hintKind != hkNone;
       const Board before = b;
-      lampBtnClick(b, table, state, view);
-      if (view.m_contradiction) break;
+      game.requestHint();
+      // A request stops at a contradiction, and the board still holds it afterwards.
+      if (!consistent()) {
+        contradicted = true;
+        break;
+      }
       // A hint that changes nothing would be found again and again: the tool must never loop.
       if (pending && sameCells(before, b)) {
         std::cout << "stopped: hint " << found << " changed nothing on the board when carried out\n";
@@ -163,14 +148,14 @@ int runHints(const HintsOptions& o) {
         break;
       }
       if (state.hintKind == hkNone) {
-        if (view.m_mode != mdSolved) std::cout << view.m_message << "\n";
+        if (game.mode() != mdSolved) std::cout << game.message() << "\n";
         break;
       }
-      printHint(std::cout, b, state, ++found, view.m_message);
+      printHint(std::cout, b, state, ++found, game.message());
     }
     // Success is what the board shows after the run, not what the file or the mode claims.
     const int broken = ruleBreaker(b);
-    if (view.m_contradiction || (isComplete(b) && !view.reportErrors())) {
+    if (contradicted || (isComplete(b) && !consistent())) {
       contradiction();
       exit = exContradiction;
     } else if (broken != 0) {
@@ -178,15 +163,15 @@ int runHints(const HintsOptions& o) {
                 << " | its digit is too large for its group or repeats in its group or a touching cell\n";
       exit = exContradiction;
     } else if (isComplete(b)) {
-      std::cout << view.m_message << "\n";
+      std::cout << game.message() << "\n";
       exit = exSolved;
-    } else if (view.m_mode == mdSolved && !stopped) {
+    } else if (game.mode() == mdSolved && !stopped) {
       std::cout << "not solved: the file says solved, but the board has empty cells\n";
     }
   }
-  printBoard(std::cout, b, view.m_mode);
+  printBoard(std::cout, b, game.mode());
   if (!o.out.empty()) {
-    const std::uint8_t saved = savePuzzleTo(o.out, b, view.m_mode);
+    const std::uint8_t saved = savePuzzleTo(o.out, b, game.mode());
     if (saved != svSaved) {
       std::cerr << "murvel: " << o.out << ": " << saveMessage(saved) << "\n";
       return exWriteFailed;

@@ -34,11 +34,6 @@ const QColor& digitColour(std::uint8_t status) {
 
 }  // namespace
 
-const OptionPlace optPlace[6] = {
-    {0, 0, 0, 0, 0, 0},       {5, 5, 4, 5, 15, 21},   {32, 5, 31, 5, 42, 21},
-    {20, 16, 19, 16, 30, 32}, {5, 28, 4, 28, 15, 44}, {32, 28, 31, 28, 43, 44},
-};
-
 QRect boardPlacement(int hCount, int vCount) {
   const int width = kCell * hCount + 1;
   const int height = kCell * vCount + 1;
@@ -47,23 +42,23 @@ QRect boardPlacement(int hCount, int vCount) {
 }
 
 void TForm1::cellOrigin(std::uint8_t c, int& x, int& y) const {
-  x = columnOf(m_board, c) * kCell;
-  y = rowOf(m_board, c) * kCell;
+  x = columnOf(model(), c) * kCell;
+  y = rowOf(model(), c) * kCell;
 }
 
 void TForm1::drawGrid(Canvas& canvas) {
   const int width = m_paintBox->image().width();
   const int height = m_paintBox->image().height();
   canvas.fillRect(0, 0, width, height, kWhite);
-  for (int k = 0; k <= m_board.hCount; ++k) canvas.line(kCell * k, 0, kCell * k, height, kBlack);
-  for (int k = 0; k <= m_board.vCount; ++k) canvas.line(0, kCell * k, width, kCell * k, kBlack);
+  for (int k = 0; k <= model().hCount; ++k) canvas.line(kCell * k, 0, kCell * k, height, kBlack);
+  for (int k = 0; k <= model().vCount; ++k) canvas.line(0, kCell * k, width, kCell * k, kBlack);
 }
 
 void TForm1::drawLinesOn(Canvas& canvas, std::uint8_t c) {
   int x, y;
   cellOrigin(c, x, y);
   canvas.squareOutline(x + 1, y + 1, x + 47, y + 47, kWhite);
-  const std::uint8_t lines = m_board.cells[c].lines;
+  const std::uint8_t lines = model().cells[c].lines;
   if (lines & lnLeft) canvas.line(x + 1, y + 1, x + 1, y + 48, kBlack);
   if (lines & lnTop) canvas.line(x + 1, y + 1, x + 48, y + 1, kBlack);
   if (lines & lnRight) canvas.line(x + 47, y + 1, x + 47, y + 48, kBlack);
@@ -79,7 +74,7 @@ void TForm1::paintBackground(Canvas& canvas, std::uint8_t c, bool highlight) {
   int x, y;
   cellOrigin(c, x, y);
   canvas.fillRect(x + 2, y + 2, x + 47, y + 47, highlight ? kHighlight : kWhite);
-  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+  if (c == state().selCell) drawSelFrame(canvas, c, true);
 }
 
 void TForm1::drawSelFrame(Canvas& canvas, std::uint8_t c, bool on) {
@@ -93,52 +88,49 @@ void TForm1::drawSelFrame(Canvas& canvas, std::uint8_t c, bool on) {
 void TForm1::drawDigit(Canvas& canvas, std::uint8_t c) {
   int x, y;
   cellOrigin(c, x, y);
-  const TCell& cell = m_board.cells[c];
+  const TCell& cell = model().cells[c];
   canvas.setFont(m_digitFont);
   canvas.textOut(x + 16, y + 8, QString::number(cell.digit), digitColour(cell.status));
-  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+  if (c == state().selCell) drawSelFrame(canvas, c, true);
 }
 
 void TForm1::drawOptions(Canvas& canvas, std::uint8_t c) {
   int x, y;
   cellOrigin(c, x, y);
   canvas.setFont(m_optionFont);
-  const std::uint8_t options = m_board.cells[c].options;
+  const std::uint8_t options = model().cells[c].options;
   for (int d = 1; d <= 5; ++d) {
     if (options & (1 << d))
       canvas.textOut(x + optPlace[d].x, y + optPlace[d].y, QString::number(d), kOptionDigit);
   }
-  if (c == m_state.selCell) drawSelFrame(canvas, c, true);
+  if (c == state().selCell) drawSelFrame(canvas, c, true);
 }
 
 void TForm1::ringCellOn(Canvas& canvas, std::uint8_t c) {
   int x, y;
   cellOrigin(c, x, y);
   canvas.ellipse(x + 5, y + 5, x + 43, y + 43, kRing);
-  m_board.cells[c].mark = 1;
-  m_state.marksShown = 1;
 }
 
-void TForm1::ringCell(std::uint8_t c) {
+void TForm1::drawRing(std::uint8_t c) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { ringCellOn(canvas, c); });
 }
 
+void TForm1::ringCell(std::uint8_t c) {
+  m_game.ringCell(c);
+}
+
 void TForm1::ringGroup(std::uint8_t g) {
-  const int n = cellCount();
-  m_paintBox->draw([&](Canvas& canvas) {
-    for (int c = 1; c <= n; ++c) {
-      if (m_board.cells[c].group == g) ringCellOn(canvas, std::uint8_t(c));
-    }
-  });
+  m_game.ringGroup(g);
 }
 
 void TForm1::paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight) {
   paintBackground(canvas, c, highlight);
-  const TCell& cell = m_board.cells[c];
+  const TCell& cell = model().cells[c];
   if (cell.digit != 0) {
     drawDigit(canvas, c);
-  } else if (optionsShown() && m_state.mode != mdLines) {
+  } else if (optionsShown() && state().mode != mdLines) {
     drawOptions(canvas, c);
   }
   if (cell.mark != 0) ringCellOn(canvas, c);
@@ -159,29 +151,24 @@ void TForm1::paintBoard() {
 }
 
 void TForm1::clearMarks() {
-  const int n = cellCount();
-  m_paintBox->draw([&](Canvas& canvas) {
-    for (int c = 1; c <= n; ++c) {
-      if (m_board.cells[c].mark == 0) continue;
-      m_board.cells[c].mark = 0;
-      paintCellOn(canvas, std::uint8_t(c), false);
-    }
-  });
-  m_state.marksShown = 0;
+  m_game.clearMarks();
 }
 
 void TForm1::selectCell(std::uint8_t c) {
-  deselect();
-  if (c == 0 || !onBoard(c)) return;
-  m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, true); });
-  m_state.selCell = c;
+  m_game.selectCell(c);
 }
 
 void TForm1::deselect() {
-  if (m_state.selCell == 0) return;
-  const std::uint8_t c = m_state.selCell;
-  if (onBoard(c)) m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, false); });
-  m_state.selCell = 0;
+  m_game.deselect();
+}
+
+void TForm1::drawSelFrame(std::uint8_t c, bool on) {
+  if (!onBoard(c)) return;
+  m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, on); });
+}
+
+void TForm1::repaintBoard() {
+  m_paintBox->invalidate();
 }
 
 void TForm1::drawHintMarks(const HintList& list) {
@@ -207,12 +194,12 @@ void TForm1::drawLabels(Canvas& canvas) {
   const int top = m_paintBox->y();
   const QColor text = palette().color(QPalette::WindowText);
   canvas.setFont(m_labelFont);
-  for (int k = 0; k < m_board.hCount; ++k) {
+  for (int k = 0; k < model().hCount; ++k) {
     const QString number = QString::number(k + 1);
     canvas.textOut(left + kCell * k + (kCell - canvas.textWidth(number)) / 2, top - 24, number, text);
   }
   const int h = canvas.textHeight(QStringLiteral("A"));
-  for (int r = 0; r < m_board.vCount; ++r) {
+  for (int r = 0; r < model().vCount; ++r) {
     canvas.textOut(left - 24, top + kCell * r + (kCell - h) / 2, QString(QChar(65 + r)), text);
   }
 }
@@ -225,14 +212,14 @@ void TForm1::PaintBox1Paint() {
       drawLinesOn(canvas, std::uint8_t(c));
       paintCellOn(canvas, std::uint8_t(c), false);
     }
-    if (m_state.selCell != 0 && onBoard(m_state.selCell)) drawSelFrame(canvas, m_state.selCell, true);
+    if (state().selCell != 0 && onBoard(state().selCell)) drawSelFrame(canvas, state().selCell, true);
   });
   // The labels live on the window.
   update();
 }
 
 void TForm1::placeBoard() {
-  const QRect r = boardPlacement(m_board.hCount, m_board.vCount);
+  const QRect r = boardPlacement(model().hCount, model().vCount);
   m_paintBox->setBoxGeometry(r.left(), r.top(), r.width(), r.height());
   update();
 }

@@ -95,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   createControls();
-  m_spForm = new TSPForm(m_patterns, this);
+  m_spForm = new TSPForm(m_game.patterns(), this);
   m_printform = new Tprintform(this);
   showSize();
   // Key preview: every key meant for this window passes the window's handlers first.
@@ -252,18 +252,14 @@ void TForm1::createControls() {
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
-  setMode(mdLines);
-  placeBoard();
-  resetLines(m_board);
-  clearAllCells(m_board);
   // The first showing of the window repaints the board; the image has to hold the fresh board already.
-  m_paintBox->invalidate();
+  m_game.start();
   clearActiveControl();
   if (arguments.size() == 1) {
     const std::uint8_t result = openPuzzleFile(arguments.front());
     reportOpen(result);
   }
-  loadPatterns(m_patterns, builtinPatternWords());
+  loadPatterns(m_game.patterns(), builtinPatternWords());
 }
 
 void TForm1::clearActiveControl() {
@@ -275,11 +271,12 @@ QString TForm1::message() const {
 }
 
 void TForm1::showMsg(const QString& text) {
-  m_msglabel->setText(text);
+  // Through the game, which keeps the line's text for undo.
+  m_game.showMsg(text.toStdString());
 }
 
 void TForm1::showMsg(const std::string& text) {
-  showMsg(QString::fromStdString(text));
+  m_msglabel->setText(QString::fromStdString(text));
 }
 
 void TForm1::enableSizeButtons(bool on) {
@@ -290,7 +287,7 @@ bool TForm1::optionsShown() const {
   return m_checkBox1->isChecked();
 }
 
-bool TForm1::warningsWanted() const {
+bool TForm1::warningsShown() const {
   return m_warningbox->isChecked();
 }
 
@@ -310,128 +307,34 @@ void TForm1::showPressed(Mode m) {
   }
 }
 
+void TForm1::setCaption(const std::string& text) {
+  setWindowTitle(QString::fromStdString(text));
+}
+
 void TForm1::setMode(Mode m) {
-  m_state.mode = m;
-  switch (m) {
-    case mdLines:
-      deselect();
-      showMsg(QStringLiteral("teken lijnen"));
-      showPressed(mdLines);
-      enableSizeButtons(true);
-      break;
-    case mdDigits:
-      selectCell(1);
-      showMsg(QStringLiteral("cijfers toevoegen"));
-      showPressed(mdDigits);
-      enableSizeButtons(false);
-      break;
-    case mdSearch:
-      showMsg(QStringLiteral("zoek oplossing.."));
-      showPressed(mdSearch);
-      enableSizeButtons(false);
-      m_hints.hintCount = 0;
-      m_hints.hintKind = hkNone;
-      break;
-    case mdSolved:
-      showMsg(solvedMessage(m_hints.hintCount));
-      break;
-    default:
-      break;
-  }
+  m_game.setMode(m);
 }
 
 void TForm1::modeCommand(std::uint8_t code) {
-  const Mode mode = m_state.mode;
-  switch (code) {
-    case cmGrid:
-      clearAllCells(m_board);
-      paintBoard();
-      setMode(mdLines);
-      break;
-    case cmDigits:
-      if (mode == mdLines) {
-        if (m_state.marksShown) clearMarks();
-        if (formGroups()) {
-          setMode(mdDigits);
-          if (optionsShown()) paintBoard();
-        } else {
-          showPressed(mdLines);
-        }
-      } else if (mode == mdSearch || mode == mdSolved) {
-        clearDigits(m_board, csEntered);
-        initOptions(m_board);
-        setMode(mdDigits);
-        paintBoard();
-      }
-      break;
-    case cmPlay:
-      if (mode == mdLines) {
-        if (formGroups()) {
-          setMode(mdDigits);
-        } else {
-          showPressed(mdLines);
-        }
-      } else if (mode == mdDigits) {
-        if (reportErrors()) {
-          setMode(mdSearch);
-        } else {
-          showPressed(mdDigits);
-        }
-      }
-      break;
-    case cmClear:
-      if (m_state.marksShown) {
-        clearMarks();
-        setMode(mode);
-      } else if (mode == mdLines) {
-        resetLines(m_board);
-        m_paintBox->invalidate();
-        m_state.marksShown = 0;
-        showMsg(QString());
-        setWindowTitle(QStringLiteral("murvelmate"));
-      } else if (mode == mdDigits) {
-        clearDigits(m_board, csGiven);
-        clearDigits(m_board, csEntered);
-        initOptions(m_board);
-        setWindowTitle(QStringLiteral("murvelmate"));
-        paintBoard();
-      } else if (mode == mdSearch || mode == mdSolved) {
-        clearDigits(m_board, csEntered);
-        initOptions(m_board);
-        paintBoard();
-        setMode(mdSearch);
-        m_hints.hintKind = hkNone;
-      }
-      break;
-    case cmSolved:
-      setMode(mdSolved);
-      break;
-    default:
-      break;
-  }
+  m_game.modeCommand(code);
 }
 
 bool TForm1::formGroups() {
-  if (m_state.marksShown) clearMarks();
-  const FormResult result = murvel::formGroups(m_board);
-  m_state.marksShown = 0;
-  if (result.ok) {
-    paintBoard();
-    return true;
-  }
-  showMsg(result.message);
-  if (result.ringGroup != 0) ringGroup(result.ringGroup);
-  return false;
+  return m_game.formGroups();
 }
 
 bool TForm1::reportErrors() {
-  const std::uint16_t code = checkConsistency(m_board);
-  if (code == 0) return true;
-  const ErrorReport report = describeErrors(code);
-  showMsg(report.message);
-  if (report.ringCell != 0) ringCell(report.ringCell);
-  if (report.ringGroup != 0) ringGroup(report.ringGroup);
-  return false;
+  return m_game.reportErrors();
+}
+
+void TForm1::undo() {
+  clearActiveControl();
+  m_game.undo();
+}
+
+void TForm1::redo() {
+  clearActiveControl();
+  m_game.redo();
 }
 
 void TForm1::gridBtnClick() {
@@ -448,24 +351,17 @@ void TForm1::playBtnClick() {
 
 void TForm1::clearBtnClick() {
   clearActiveControl();
-  m_board.levelCount = 0;
-  modeCommand(cmClear);
+  m_game.clearButton();
 }
 
 void TForm1::optresetBtnClick() {
   clearActiveControl();
-  if (m_state.mode != mdSearch) return;
-  if (m_state.marksShown) clearMarks();
-  initOptions(m_board);
-  paintBoard();
+  m_game.resetOptions();
 }
 
 void TForm1::CheckBox1Click() {
   clearActiveControl();
-  // An option picked while the options were shown must not be placed once they are hidden.
-  m_state.hoverCell = 0;
-  m_state.hoverDigit = 0;
-  if (m_state.mode != mdLines) paintBoard();
+  m_game.optionsToggled();
 }
 
 void TForm1::warningboxClick() {
@@ -483,11 +379,11 @@ void TForm1::Image1Click() {
 
 void TForm1::lampBtnClick() {
   clearActiveControl();
-  murvel::lampBtnClick(m_board, m_patterns, m_hints, *this);
+  m_game.requestHint();
 }
 
 void TForm1::printerBtnClick() {
-  m_printform->openPrintWindow(m_board);
+  m_printform->openPrintWindow(model());
 }
 
 void TForm1::patviewImageClick() {
@@ -516,6 +412,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (widget != window() && widget != this && !isAncestorOf(widget))
     return QWidget::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  // Undo and redo come first; without them Ctrl+Z would reach the board as a plain key.
+  const Qt::KeyboardModifiers mods =
+      key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (key->key() == Qt::Key_Z && mods == Qt::ControlModifier) {
+    undo();
+    key->accept();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+      (key->key() == Qt::Key_Y && mods == Qt::ControlModifier)) {
+    redo();
+    key->accept();
+    return true;
+  }
   FormKeyDown(key->key());
   FormKeyPress(key->text());
   key->accept();

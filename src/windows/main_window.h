@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/board.h"
+#include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
 
@@ -27,27 +28,8 @@ class ImageControl;
 class PaintBox;
 class SpeedButton;
 
-// Commands of modeCommand.
-enum Command : std::uint8_t { cmGrid = 0, cmDigits = 1, cmPlay = 2, cmClear = 3, cmSolved = 5 };
-
-// The window's own state beside the board.
-struct WindowState {
-  Mode mode = mdLines;
-  std::uint8_t selCell = 0;     // 0 = none
-  std::uint8_t marksShown = 0;  // 1 while some cell may carry a red ring
-  std::uint8_t lineAction = 0;  // 0 none, 1 drawing, 2 erasing
-  std::uint8_t hoverCell = 0;
-  std::uint8_t hoverDigit = 0;
-  std::uint8_t sizeButton = 0;  // tag of the size button last pressed, 1..4
-};
-
-// Where an option digit is written in its cell, and where the mouse picks it.
-struct OptionPlace {
-  int x, y;                      // text position from the cell's origin
-  int left, top, right, bottom;  // hit rectangle
-};
-// Indexed by digit 1..5; element 0 unused.
-extern const OptionPlace optPlace[6];
+// The state of play the window shows beside the board; the game holds it.
+using WindowState = PlayState;
 
 // Left, top, width and height of the board's paint box for a board of h x v cells.
 QRect boardPlacement(int hCount, int vCount);
@@ -59,7 +41,9 @@ QUrl homePageUrl();
 class TSPForm;
 class Tprintform;
 
-class TForm1 : public QWidget, public HintView {
+// The main window holds no rule of play: it turns mouse and keys into calls of its game and paints what
+// the game tells it to.
+class TForm1 : public QWidget, public GameView {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -69,11 +53,13 @@ class TForm1 : public QWidget, public HintView {
   void FormCreate(const QStringList& arguments = {});
 
   // Mode control.
-  void setMode(Mode m) override;
+  void setMode(Mode m);
   void modeCommand(std::uint8_t code);
   void showMsg(const QString& text);
   void showMsg(const std::string& text) override;
-  void enableSizeButtons(bool on);
+  void enableSizeButtons(bool on) override;
+  void showPressed(Mode m) override;
+  void setCaption(const std::string& text) override;
 
   // Handlers of the window's controls.
   void gridBtnClick();
@@ -91,22 +77,27 @@ class TForm1 : public QWidget, public HintView {
   void openBtnClick();
   void storeBtnClick();
 
-  // Board view.
+  // Board view: what the game asks to be drawn.
   void paintCell(std::uint8_t c, bool highlight) override;
-  void paintBoard();
-  void selectCell(std::uint8_t c) override;
+  void paintBoard() override;
+  void repaintBoard() override;
+  void drawHintMarks(const HintList& list) override;
+  void drawLines(std::uint8_t c) override;
+  void drawRing(std::uint8_t c) override;
+  void drawSelFrame(std::uint8_t c, bool on) override;
+  void drawHoverFrame(std::uint8_t c, std::uint8_t d) override;
+  void placeBoard() override;
+  void PaintBox1Paint();
+  // The selection and the rings, through the game.
+  void selectCell(std::uint8_t c);
   void deselect();
   void ringCell(std::uint8_t c);
   void ringGroup(std::uint8_t g);
   void clearMarks();
-  void drawHintMarks(const HintList& list) override;
-  void drawLines(std::uint8_t c);
-  void placeBoard();
-  void PaintBox1Paint();
 
   // Rules with their messages and rings.
   bool formGroups();
-  bool reportErrors() override;
+  bool reportErrors();
 
   // Board input.
   std::uint8_t cellAt(int x, int y) const;
@@ -120,14 +111,14 @@ class TForm1 : public QWidget, public HintView {
   bool FormKeyDown(int key);
   void FormKeyPress(const QString& text);
   void enterGiven(std::uint8_t c, std::uint8_t d);
-  void enterDigit(std::uint8_t c, std::uint8_t d) override;
+  void enterDigit(std::uint8_t c, std::uint8_t d);
   void deleteDigit();
 
   // Board size.
   void hplusBtnMouseDown(std::uint8_t tag);
   void hplusBtnMouseUp();
   void Timer1Timer();
-  void showSize();
+  void showSize() override;
 
   // Backup levels.
   void btStoreBtnClick();
@@ -149,15 +140,21 @@ class TForm1 : public QWidget, public HintView {
   std::function<QString()> dialogFolder;
   std::function<void(const QString& path)> fileChanged;
 
-  // HintView.
-  Mode mode() const override { return m_state.mode; }
+  // Undo and redo of the game, with the repaint they need.
+  void undo();
+  void redo();
+
+  // GameView: the two check boxes.
   bool optionsShown() const override;
+  bool warningsShown() const override;
 
   // State for tests and tools.
-  Board& board() { return m_board; }
-  const WindowState& state() const { return m_state; }
-  HintState& hintState() { return m_hints; }
-  PatternTable& patternTable() { return m_patterns; }
+  Game& game() { return m_game; }
+  Mode mode() const { return m_game.mode(); }
+  Board& board() { return m_game.board(); }
+  const WindowState& state() const { return m_game.state(); }
+  HintState& hintState() { return m_game.hints(); }
+  PatternTable& patternTable() { return m_game.patterns(); }
   TSPForm& patternViewer() { return *m_spForm; }
   Tprintform& printWindow() { return *m_printform; }
   PaintBox& paintBox() { return *m_paintBox; }
@@ -174,9 +171,8 @@ class TForm1 : public QWidget, public HintView {
  private:
   void createControls();
   void clearActiveControl();
-  void showPressed(Mode m);
-  bool warningsWanted() const;
-  int cellCount() const { return m_board.cellCount(); }
+  const Board& model() const { return m_game.board(); }
+  int cellCount() const { return model().cellCount(); }
   bool onBoard(int c) const { return c >= 1 && c <= cellCount(); }
   void FormPaint(Canvas& canvas);
   void drawLabels(Canvas& canvas);
@@ -193,11 +189,8 @@ class TForm1 : public QWidget, public HintView {
   void paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight);
   void paintBoardOn(Canvas& canvas);
 
-  Board m_board;
-  WindowState m_state;
+  Game m_game{*this};
   QString m_fileName;
-  HintState m_hints;
-  PatternTable m_patterns;
   // The two modal windows, hidden until shown.
   TSPForm* m_spForm = nullptr;
   Tprintform* m_printform = nullptr;

@@ -19,11 +19,13 @@ std::filesystem::path toPath(const QString& fileName) {
 
 std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   const std::filesystem::path path = toPath(fileName);
-  std::uint8_t mode = m_state.mode;
-  const std::uint8_t result = openPuzzleFileAsCurrent(path, m_board, mode);
+  // Read beside the live board, which changes only when the whole file fits.
+  Board opened = model();
+  std::uint8_t mode = state().mode;
+  const std::uint8_t result = openPuzzleFileAsCurrent(path, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
-    setMode(Mode(mode));
+    m_game.loadPuzzle(opened, Mode(mode));
     m_fileName = fileName;
   } else {
     showMsg(openMessage(result));
@@ -34,7 +36,7 @@ std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
 void TForm1::reportOpen(std::uint8_t result) {
   if (result == opLoaded) {
     // A smaller board may leave the selection beyond its last cell.
-    if (m_state.selCell > cellCount()) deselect();
+    if (state().selCell > cellCount()) deselect();
     placeBoard();
     showSize();
     // unpackPuzzle has already rebuilt the group tables from the stored numbers.
@@ -46,11 +48,12 @@ void TForm1::reportOpen(std::uint8_t result) {
 
 std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
   const std::filesystem::path p = toPath(path);
-  std::uint8_t mode = m_state.mode;
-  const std::uint8_t result = openPuzzlePath(p, m_board, mode);
+  Board opened = model();
+  std::uint8_t mode = state().mode;
+  const std::uint8_t result = openPuzzlePath(p, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(p)));
-    setMode(Mode(mode));
+    m_game.loadPuzzle(opened, Mode(mode));
     m_fileName = path;
   }
   reportOpen(result);
@@ -58,7 +61,7 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
 }
 
 std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
-  const std::uint8_t result = savePuzzleTo(toPath(path), m_board, m_state.mode);
+  const std::uint8_t result = savePuzzleTo(toPath(path), model(), state().mode);
   showMsg(saveMessage(result));
   if (result == svSaved) {
     m_fileName = path;
@@ -68,19 +71,18 @@ std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
 }
 
 void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption) {
-  m_board = board;
-  m_board.levelCount = 0;
+  Board taken = board;
+  if (mode != mdLines) listGroups(taken);
   m_fileName.clear();
   setWindowTitle(caption);
-  setMode(mode);
-  if (mode != mdLines) listGroups(m_board);
+  m_game.loadPuzzle(taken, mode);
   reportOpen(opLoaded);
 }
 
 void TForm1::openBtnClick() {
   clearActiveControl();
   if (beforeReplace && !beforeReplace()) return;
-  m_board.levelCount = 0;
+  m_game.dropLevels();
   const QString path =
       QFileDialog::getOpenFileName(this, QString(), dialogFolder ? dialogFolder() : QString(),
                                    QStringLiteral("murvel files (murv_* murx_* *.murv)"));

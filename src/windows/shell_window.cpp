@@ -166,13 +166,19 @@ void ShellWindow::createMenus() {
          [this] { close(); });
 
   QMenu* edit = makeMenu(MenuId::Edit, QStringLiteral("Be&werken"), "menuBewerken");
-  QAction* undo = action(edit, QStringLiteral("&Ongedaan maken"), "actionUndo",
-                         QKeySequence(QStringLiteral("Ctrl+Z")), [] {});
-  QAction* redo = action(edit, QStringLiteral("Opn&ieuw"), "actionRedo", QKeySequence(), [] {});
-  redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-  // Undo and redo come with the play layer's history; until then they stay in place, disabled.
-  undo->setEnabled(false);
-  redo->setEnabled(false);
+  m_undoAction = action(edit, QStringLiteral("&Ongedaan maken"), "actionUndo",
+                        QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
+                          m_form->undo();
+                          refreshModified();
+                        });
+  m_redoAction = action(edit, QStringLiteral("Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+    m_form->redo();
+    refreshModified();
+  });
+  m_redoAction->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+  connect(edit, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
+  updateUndoActions();
   edit->addSeparator();
   place(edit, MenuPlace::EditClipboard);
 
@@ -250,8 +256,15 @@ void ShellWindow::markUnmodified() {
   updateCaption();
 }
 
+void ShellWindow::updateUndoActions() {
+  // While an action is disabled its keys still reach the form, which undoes and redoes by itself.
+  m_undoAction->setEnabled(m_form->game().canUndo());
+  m_redoAction->setEnabled(m_form->game().canRedo());
+}
+
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  updateUndoActions();
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_savedRecord;
   if (modified == m_modified) return;
   m_modified = modified;

@@ -106,12 +106,15 @@ class ShellWindow : public QMainWindow {
   void updateCaption();
   void fillRecentMenu();
   void scheduleRefresh();
+  void updateUndoActions();
   QString saveSuggestion() const;
 
   std::unique_ptr<ShellSettings> m_settings;
   TForm1* m_form = nullptr;
   QMenu* m_menus[4] = {};
   QAction* m_places[5] = {};  // the separator that ends each place
+  QAction* m_undoAction = nullptr;
+  QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;
   PuzzleRecord m_savedRecord{};
   bool m_modified = false;

@@ -6,11 +6,7 @@
 namespace murvel {
 
 void TForm1::hplusBtnMouseDown(std::uint8_t tag) {
-  showMsg(QString());
-  if (m_state.mode != mdLines) return;
-  m_state.sizeButton = tag;
-  Timer1Timer();
-  m_timer.start();
+  if (m_game.sizeButtonDown(tag)) m_timer.start();
 }
 
 void TForm1::hplusBtnMouseUp() {
@@ -18,33 +14,12 @@ void TForm1::hplusBtnMouseUp() {
 }
 
 void TForm1::Timer1Timer() {
-  const int before = cellCount();
-  switch (m_state.sizeButton) {
-    case 1:
-      if (m_board.hCount < kMaxSide) ++m_board.hCount;
-      break;
-    case 2:
-      if (m_board.hCount > kMinSide) --m_board.hCount;
-      break;
-    case 3:
-      if (m_board.vCount < kMaxSide) ++m_board.vCount;
-      break;
-    case 4:
-      if (m_board.vCount > kMinSide) --m_board.vCount;
-      break;
-    default:
-      break;
-  }
-  // Cells that come into use may hold what an earlier, larger board left there.
-  emptyCells(m_board, before + 1, cellCount());
-  showSize();
-  resetLines(m_board);
-  placeBoard();
+  m_game.sizeStep();
 }
 
 void TForm1::showSize() {
-  m_staticText1->setText(QString::number(m_board.hCount));
-  m_staticText2->setText(QString::number(m_board.vCount));
+  m_staticText1->setText(QString::number(model().hCount));
+  m_staticText2->setText(QString::number(model().vCount));
 }
 
 }  // namespace murvel

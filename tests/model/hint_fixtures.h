@@ -12,6 +12,14 @@
 
 namespace murvel::test {
 
+// A 7 by 7 puzzle with six givens that the hints solve on their own.
+inline const std::vector<std::string> kSevenGroups = {"aabbbcc", "aaabbcc", "ddeeecf", "gddhhff",
+                                                      "gghhhfi", "ggjiiii", "jjjjkkk"};
+inline const std::vector<std::string> kSevenSolution = {"4324121", "2515343", "3432151", "5214323",
+                                                        "3452141", "2134352", "5421213"};
+inline const std::vector<std::string> kSevenGivens = {"4..41..", ".....4.", ".......", ".2.....",
+                                                      ".......", ".......", "5......"};
+
 // One token per cell, separated by spaces:
 //   "."   given 1 (a filled cell that no finder uses)
 //   "g3"  given digit 3, "e3" entered digit 3

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "hint_fixtures.h"
-#include "model/hint_driver.h"
+#include "model/game.h"
 
 namespace murvel {
 namespace {
@@ -17,57 +17,27 @@ using test::marksText;
 using test::setCells;
 using Rows = std::vector<std::string>;
 
-// Records what the driver asks of its host, and does to the board what the window would.
-class RecordingView : public HintView {
+// Records what the game asks its view to show.
+class RecordingView : public GameView {
  public:
-  RecordingView(Board& b, HintState& s) : m_board(b), m_state(s) {}
-
-  Mode mode() const override { return m_mode; }
   bool optionsShown() const override { return m_options; }
-  void showMsg(const std::string& text) override {
-    m_msg = text;
-    m_calls.push_back("msg " + text);
+  void showMsg(const std::string& text) override { m_calls.push_back("msg " + text); }
+  void drawSelFrame(std::uint8_t c, bool on) override {
+    if (on) m_calls.push_back("select " + std::to_string(c));
   }
-  void selectCell(std::uint8_t c) override { m_calls.push_back("select " + std::to_string(c)); }
   void paintCell(std::uint8_t c, bool highlight) override {
     m_calls.push_back((highlight ? "highlight " : "paint ") + std::to_string(c));
   }
+  void paintBoard() override { m_calls.push_back("board"); }
+  void drawRing(std::uint8_t c) override { m_calls.push_back("ring " + std::to_string(c)); }
   void drawHintMarks(const HintList& list) override { m_calls.push_back("marks " + marksText(list)); }
-  bool reportErrors() override {
-    const std::uint16_t code = checkConsistency(m_board);
-    if (code == 0) return true;
-    const ErrorReport r = describeErrors(code);
-    showMsg(r.message);
-    m_calls.push_back("ring " + std::to_string(r.ringCell) + " " + std::to_string(r.ringGroup));
-    return false;
-  }
-  void enterDigit(std::uint8_t c, std::uint8_t d) override {
-    m_calls.push_back("enter " + std::to_string(c) + " " + std::to_string(d));
-    placeDigit(m_board, c, d, csEntered);
-    if (isComplete(m_board)) setMode(mdSolved);
-  }
-  void setMode(Mode m) override {
-    m_mode = m;
-    m_calls.push_back("mode " + std::to_string(int(m)));
-    if (m == mdSearch) {
-      m_state.hintCount = 0;
-      m_state.hintKind = hkNone;
-      showMsg("zoek oplossing..");
-    } else if (m == mdSolved) {
-      showMsg(solvedMessage(m_state.hintCount));
-    }
-  }
 
   // The calls since the last take.
   std::vector<std::string> take() { return std::exchange(m_calls, {}); }
 
-  Mode m_mode = mdSearch;
   bool m_options = true;
-  std::string m_msg;
 
  private:
-  Board& m_board;
-  HintState& m_state;
   std::vector<std::string> m_calls;
 };
 
@@ -76,10 +46,9 @@ using Calls = std::vector<std::string>;
 const std::string kFillIn = "klik HINT of <enter> om cijfer in te vullen";
 const std::string kRemoveRed = "klik HINT of <enter> om rode opties te verwijderen";
 
-// A 7 by 7 puzzle with six givens that the hints solve on their own.
-const Rows kSevenGroups = {"aabbbcc", "aaabbcc", "ddeeecf", "gddhhff", "gghhhfi", "ggjiiii", "jjjjkkk"};
-const Rows kSevenSolution = {"4324121", "2515343", "3432151", "5214323", "3452141", "2134352", "5421213"};
-const Rows kSevenGivens = {"4..41..", ".....4.", ".......", ".2.....", ".......", ".......", "5......"};
+using test::kSevenGivens;
+using test::kSevenGroups;
+using test::kSevenSolution;
 
 Board sevenGivens() {
   Board b = test::boardFromGroups(std::vector<std::string>(kSevenGroups));
@@ -112,18 +81,22 @@ Board boardOf(const Rows& groups, const Rows& cells) {
   return b;
 }
 
+// A game in solving mode on the board, asked for hints as the lamp asks.
 struct Driver {
-  explicit Driver(Board board) : b(board), view(b, state) {
-    EXPECT_TRUE(loadPatterns(table, builtinPatternWords()));
+  explicit Driver(const Board& board) : game(view) {
+    EXPECT_TRUE(loadPatterns(game.patterns(), builtinPatternWords()));
+    game.loadPuzzle(board, mdSearch);
+    view.take();
   }
   Calls press() {
-    lampBtnClick(b, table, state, view);
+    game.requestHint();
     return view.take();
   }
-  Board b;
-  PatternTable table;
-  HintState state;
   RecordingView view;
+  Game game;
+  Board& b = game.board();
+  HintState& state = game.hints();
+  PatternTable& table = game.patterns();
 };
 
 TEST(SolvedMessage, CountOrCongratulation) {
@@ -142,11 +115,11 @@ TEST(LampBtnClick, TwoPressesFillTheLastCellWhetherOrNotOptionsShow) {
     EXPECT_EQ(d.state.hintCount, 1);
 
     const std::string solved = "msg Puzzel is opgelost.  (1 hints)";
-    EXPECT_EQ(d.press(), (Calls{"enter 25 4", "mode 3", solved, "mode 3", solved}));
+    EXPECT_EQ(d.press(), (Calls{"board", solved, solved}));
     EXPECT_EQ(d.b.cells[25].digit, 4);
     EXPECT_EQ(d.b.cells[25].status, csEntered);
     EXPECT_EQ(d.state.hintKind, hkNone);
-    EXPECT_EQ(d.view.m_mode, mdSolved);
+    EXPECT_EQ(d.game.mode(), mdSolved);
 
     EXPECT_EQ(d.press(), Calls{});  // outside mdSearch nothing happens
   }
@@ -156,7 +129,8 @@ TEST(LampBtnClick, OutsideSearchModeAPendingHintWaits) {
   for (Mode m : {mdLines, mdDigits, mdSolved}) {
     Driver d(sevenSolvedBut({25}));
     d.press();
-    d.view.m_mode = m;
+    d.game.setMode(m);
+    d.view.take();
     EXPECT_EQ(d.press(), Calls{});
     EXPECT_EQ(d.state.hintKind, hkSingleOption);
     EXPECT_EQ(d.state.hintCount, 1);
@@ -208,7 +182,8 @@ TEST(LampBtnClick, DroppedHintIsFoundAndCountedAgain) {
   Driver d(sevenGivens());
   const Calls first = d.press();
   const Board before = d.b;
-  d.state.hintKind = hkNone;  // Escape
+  d.game.keyDown(vkEscape);
+  EXPECT_EQ(d.view.take(), (Calls{"board", "msg "}));
   EXPECT_EQ(d.press(), first);
   EXPECT_EQ(d.state.hintCount, 2);
   EXPECT_EQ(test::optionsPicture(d.b), test::optionsPicture(before));
@@ -282,7 +257,7 @@ TEST(LampBtnClick, NoHintFound) {
 TEST(LampBtnClick, ContradictionStopsTheRequestAfterTheReport) {
   Driver d(sevenSolvedBut({25, 26}));
   d.b.cells[26].options = 0;
-  EXPECT_EQ(d.press(), (Calls{"msg geen opties in veld ", "ring 26 0"}));
+  EXPECT_EQ(d.press(), (Calls{"msg geen opties in veld ", "ring 26"}));
   EXPECT_EQ(d.state.hintKind, hkNone);
   EXPECT_EQ(d.state.hintCount, 0);
 
@@ -290,7 +265,7 @@ TEST(LampBtnClick, ContradictionStopsTheRequestAfterTheReport) {
   Driver e(sevenSolvedBut({25, 26}));
   e.press();
   e.b.cells[26].options = 0;
-  EXPECT_EQ(e.press(), (Calls{"enter 25 4", "msg geen opties in veld ", "ring 26 0"}));
+  EXPECT_EQ(e.press(), (Calls{"board", "msg geen opties in veld ", "ring 26"}));
   EXPECT_EQ(e.b.cells[25].digit, 4);
 }
 
@@ -303,8 +278,8 @@ TEST(LampBtnClick, CountStopsAt250) {
   EXPECT_EQ(d.state.hintCount, 250);
   EXPECT_EQ(d.state.hintKind, hkSingleOption);
   d.press();
-  EXPECT_EQ(d.view.m_mode, mdSolved);
-  EXPECT_EQ(d.view.m_msg, "Puzzel is opgelost.  (250 hints)");
+  EXPECT_EQ(d.game.mode(), mdSolved);
+  EXPECT_EQ(d.game.message(), "Puzzel is opgelost.  (250 hints)");
 }
 
 TEST(LampBtnClick, PendingDigitSurvivesADeletedDigitElsewhere) {
@@ -314,7 +289,7 @@ TEST(LampBtnClick, PendingDigitSurvivesADeletedDigitElsewhere) {
   clearCell(d.b, 1);  // the Delete key on another cell
   const Calls calls = d.press();
   ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls[0], "enter 25 4");
+  EXPECT_EQ(calls[0], "board");
   EXPECT_EQ(d.b.cells[25].digit, 4);
   EXPECT_EQ(d.state.hintKind, hkSingleOption);
   EXPECT_EQ(d.state.singleHint.cell, 1);
@@ -324,7 +299,7 @@ TEST(LampBtnClick, SolvesAWholePuzzleFromItsGivens) {
   Driver d(sevenGivens());
   std::array<int, 6> kinds{};
   int presses = 0;
-  while (d.view.m_mode != mdSolved && presses < 200) {
+  while (d.game.mode() != mdSolved && presses < 200) {
     d.press();
     ++presses;
     const HintState& s = d.state;
@@ -350,18 +325,18 @@ TEST(LampBtnClick, SolvesAWholePuzzleFromItsGivens) {
         break;
     }
     if (s.hintKind != hkNone) {
-      EXPECT_EQ(d.view.m_msg, want);
+      EXPECT_EQ(d.game.message(), want);
       ++kinds[s.hintKind];
     }
-    ASSERT_TRUE(s.hintKind != hkNone || d.view.m_mode == mdSolved) << "stuck: " << d.view.m_msg;
+    ASSERT_TRUE(s.hintKind != hkNone || d.game.mode() == mdSolved) << "stuck: " << d.game.message();
   }
-  ASSERT_EQ(d.view.m_mode, mdSolved);
+  ASSERT_EQ(d.game.mode(), mdSolved);
   EXPECT_EQ(test::digitsPicture(d.b), "4324121\n2515343\n3432151\n5214323\n3452141\n2134352\n5421213\n");
   for (int k = hkSingleOption; k <= hkGroupPattern; ++k) EXPECT_GT(kinds[k], 0) << "kind " << k;
   const int found = kinds[1] + kinds[2] + kinds[3] + kinds[4] + kinds[5];
   EXPECT_EQ(d.state.hintCount, found);
   EXPECT_EQ(presses, found + 1);
-  EXPECT_EQ(d.view.m_msg, solvedMessage(std::uint8_t(found)));
+  EXPECT_EQ(d.game.message(), solvedMessage(std::uint8_t(found)));
   for (int c = 1; c <= 49; ++c) {
     const bool given = kSevenGivens[(c - 1) / 7][(c - 1) % 7] != '.';
     EXPECT_EQ(d.b.cells[c].status, given ? csGiven : csEntered) << "cell " << c;
