@@ -1,6 +1,7 @@
 // The difficulty grade: the lamp pressed until the board is full or no hint comes, judged by the solver.
 #include "model/grade.h"
 
+#include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
 #include "model/solver.h"
@@ -26,27 +27,14 @@ Board puzzleOf(const Board& b) {
   return p;
 }
 
-// A host without a screen: the lamp's consequences on the board and nothing drawn.
-class LampHost : public HintView {
+// The play layer without a screen: only the "opties" box matters, which the ceiling sets.
+class GradeView : public GameView {
  public:
-  LampHost(Board& b, bool options) : m_board(b), m_options(options) {}
-  Mode mode() const override { return m_mode; }
+  explicit GradeView(bool options) : m_options(options) {}
   bool optionsShown() const override { return m_options; }
-  void showMsg(const std::string&) override {}
-  void selectCell(std::uint8_t) override {}
-  void paintCell(std::uint8_t, bool) override {}
-  void drawHintMarks(const HintList&) override {}
-  bool reportErrors() override { return checkConsistency(m_board) == 0; }
-  void enterDigit(std::uint8_t c, std::uint8_t d) override {
-    placeDigit(m_board, c, d, csEntered);
-    if (isComplete(m_board)) m_mode = mdSolved;
-  }
-  void setMode(Mode m) override { m_mode = m; }
 
  private:
-  Board& m_board;
   bool m_options;
-  Mode m_mode = mdSearch;
 };
 
 struct HintRun {
@@ -71,24 +59,26 @@ constexpr std::array<std::uint8_t, 5> kKindCeiling = {0, hkOnlyCell, hkInternalB
 
 HintRun runHints(const Board& b, std::uint8_t ceiling) {
   HintRun run;
-  Board puzzle = puzzleOf(b);
-  PatternTable table = builtinTable();  // the finder moves the cursor, so each run has its own
-  HintState state;
   // Kinds 1 and 2 are all a person sees with the options hidden, and they come first either way.
-  LampHost host(puzzle, ceiling > glEasy);
+  GradeView view(ceiling > glEasy);
+  Game game(view);
+  game.patterns() = builtinTable();
+  game.loadPuzzle(puzzleOf(b), mdDigits);
+  game.modeCommand(cmPlay);  // refused when the givens contradict each other
   const std::uint8_t hardest = kKindCeiling[std::min<int>(ceiling, glVeryHard)];
   // Every hint fills a cell or removes an option, so the run ends; the bound only guards a fault.
   const int bound = (kMaxGroupSize + 1) * kMaxCells;
-  for (int press = 0; press < bound; ++press) {
-    lampBtnClick(puzzle, table, state, host);
-    if (host.mode() == mdSolved) {
+  for (int press = 0; press < bound && game.mode() == mdSearch; ++press) {
+    game.requestHint();
+    if (game.mode() == mdSolved) {
       run.solved = true;
       break;
     }
-    if (state.hintKind == hkNone) break;
+    const std::uint8_t kind = game.hints().hintKind;
+    if (kind == hkNone) break;
     ++run.hints;
-    ++run.kinds[state.hintKind];
-    if (state.hintKind > hardest) {
+    ++run.kinds[kind];
+    if (kind > hardest) {
       run.above = true;
       break;
     }
