@@ -1,6 +1,7 @@
 // Remembered folder and recent files, kept in a QSettings file.
 #include "windows/shell_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,6 +33,24 @@ QString ShellSettings::lastFolder() const {
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
+}
+
+QString ShellSettings::openFolder() const {
+  const QVariant stored = m_settings->value(kFolderKey);
+  const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString examples = examplesFolder();
+  return examples.isEmpty() ? QDir::homePath() : examples;
+}
+
+QString examplesFolder() {
+  const QString appDir = QCoreApplication::applicationDirPath();
+  for (const QString& dir :
+       {appDir + QStringLiteral("/examples"), appDir + QStringLiteral("/../share/murvelmate/examples"),
+        QStringLiteral(MURVEL_INSTALL_DOCDIR "/examples"), QStringLiteral(MURVEL_SOURCE_EXAMPLES)}) {
+    if (QFileInfo(dir).isDir()) return QDir(dir).canonicalPath();
+  }
+  return {};
 }
 
 void ShellSettings::rememberFolder(const QString& filePath) {
