@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xauth
+  desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "windows/data_files.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_maker.h"
 #include "windows/shell_window.h"
@@ -49,9 +50,12 @@ bool asksInformation(int argc, char** argv) {
 int answerInformation(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   QCommandLineParser parser;
+  // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
       QStringLiteral("murvelmate: een hulpje voor de murvelpuzzel.\n"
-                     "Met precies één BESTAND wordt die puzzel bij het starten geopend."));
+                     "Met precies één BESTAND wordt die puzzel bij het starten geopend.\n"
+                     "Handleiding: %1")
+          .arg(murvel::helpPageUrl().toString(QUrl::PreferLocalFile)));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("BESTAND"),
@@ -70,6 +74,9 @@ int main(int argc, char** argv) {
 
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
+  // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
+  QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
+  QApplication::setWindowIcon(murvel::appIcon());
 
   murvel::ShellWindow window;
   murvel::PuzzleMaker puzzleMaker(window);

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -18,6 +17,7 @@
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/controls.h"
+#include "windows/data_files.h"
 #include "windows/paint_box.h"
 #include "windows/pattern_viewer.h"
 #include "windows/pictures.h"
@@ -28,12 +28,6 @@
 #endif
 #ifndef MURVEL_HOME_URL
 #define MURVEL_HOME_URL ""
-#endif
-#ifndef MURVEL_INSTALL_DOCDIR
-#define MURVEL_INSTALL_DOCDIR ""
-#endif
-#ifndef MURVEL_SOURCE_HELP
-#define MURVEL_SOURCE_HELP ""
 #endif
 
 namespace murvel {
@@ -54,18 +48,11 @@ void place(QWidget* widget, const char* name, int left, int top, int width, int 
 QUrl helpPageUrl() {
   const QString configured = QStringLiteral(MURVEL_HELP_URL);
   if (!configured.isEmpty()) return QUrl::fromUserInput(configured);
-  // The help file travels with the program: beside it, in its share folder, or in the source tree.
-  const QString appDir = QCoreApplication::applicationDirPath();
-  const QStringList candidates = {
-      appDir + QStringLiteral("/help.html"),
-      appDir + QStringLiteral("/../share/murvelmate/help.html"),
-      QStringLiteral(MURVEL_INSTALL_DOCDIR "/help.html"),
-      QStringLiteral(MURVEL_SOURCE_HELP),
-  };
-  for (const QString& path : candidates) {
-    if (!path.isEmpty() && QFileInfo(path).isFile()) return QUrl::fromLocalFile(QDir::cleanPath(path));
-  }
-  return QUrl::fromLocalFile(QDir::cleanPath(candidates.front()));
+  // The help page travels with the program; when it is missing the browser says so.
+  QString dir = dataDir();
+  if (dir.isEmpty())
+    dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/murvelmate"));
+  return QUrl::fromLocalFile(dir + QStringLiteral("/help.html"));
 }
 
 QUrl homePageUrl() {

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "windows/data_files.h"
+
 namespace murvel {
 
 namespace {
@@ -44,13 +46,9 @@ QString ShellSettings::openFolder() const {
 }
 
 QString examplesFolder() {
-  const QString appDir = QCoreApplication::applicationDirPath();
-  for (const QString& dir :
-       {appDir + QStringLiteral("/examples"), appDir + QStringLiteral("/../share/murvelmate/examples"),
-        QStringLiteral(MURVEL_INSTALL_DOCDIR "/examples"), QStringLiteral(MURVEL_SOURCE_EXAMPLES)}) {
-    if (QFileInfo(dir).isDir()) return QDir(dir).canonicalPath();
-  }
-  return {};
+  const QString data = dataDir();
+  const QString dir = data + QStringLiteral("/examples");
+  return !data.isEmpty() && QFileInfo(dir).isDir() ? dir : QString();
 }
 
 void ShellSettings::rememberFolder(const QString& filePath) {

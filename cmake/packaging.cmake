@@ -1,0 +1,28 @@
+# The Debian package made by `cpack -G DEB` from an install of this build under /usr.
+set(CPACK_PACKAGE_NAME murvelmate)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The murvelmate developers")
+set(CPACK_PACKAGE_CONTACT "The murvelmate developers <murvelmate@murvelmate.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "assistant for murvel logic puzzles")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${MURVEL_HOME_URL}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The board and the print page are drawn in Liberation Sans, which no library pulls in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The help button and the logo open their pages through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# CPack puts the summary first and indents these lines itself; an empty line becomes " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A murvel puzzle is a board of 4 to 15 columns and rows, cut into groups of
+one to five cells; a group of n cells holds the digits 1 to n once each, and
+touching cells never hold the same digit.
+
+murvelmate draws and solves these puzzles on screen, with the options of every
+cell, warnings, five kinds of hints, backup levels, puzzle files and a print
+page. The murvel command-line tool applies the same rules to puzzle files.")
+include(CPack)

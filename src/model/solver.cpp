@@ -1,0 +1,290 @@
+// The exact solver: bit sets per cell, propagation of single options and only cells, most constrained cell
+// first.
+#include "model/solver.h"
+
+#include <bit>
+
+#include "model/random.h"
+
+namespace murvel {
+
+namespace {
+
+constexpr int kMaxPeers = 8 + kMaxGroupSize - 1;
+
+// What the rules connect, derived once per solve from the cells' group numbers.
+struct Layout {
+  int n = 0;
+  int groups = 0;
+  std::array<std::uint8_t, kMaxCells + 1> group{};  // compact group index 0..groups-1
+  std::array<std::uint8_t, kMaxCells + 1> peerCount{};
+  std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells + 1> peers{};  // touching cells and group mates
+  std::array<std::uint8_t, kMaxGroups> size{};
+  std::array<std::array<std::uint8_t, kMaxGroupSize>, kMaxGroups> members{};
+};
+
+// The search position: options of every cell (a placed cell keeps only its digit) and which are placed.
+struct State {
+  std::array<std::uint8_t, kMaxCells + 1> options{};
+  std::array<std::uint8_t, kMaxCells + 1> digit{};
+  int open = 0;  // cells not yet placed
+};
+
+bool buildLayout(const Board& b, Layout& lay) {
+  const int n = b.cellCount();
+  if (n == 0 || b.groupCount == 0 || b.groupCount > kMaxGroups) return false;
+  std::array<int, kMaxGroups + 1> compact{};
+  compact.fill(-1);
+  std::array<int, kMaxGroups + 1> count{};
+  for (int c = 1; c <= n; ++c) {
+    const int g = b.cells[c].group;
+    if (g < 1 || g > b.groupCount) return false;
+    if (++count[g] > kMaxGroupSize) return false;
+    if (compact[g] < 0) compact[g] = lay.groups++;
+    const int k = compact[g];
+    lay.group[c] = std::uint8_t(k);
+    lay.members[k][lay.size[k]++] = std::uint8_t(c);
+  }
+  for (int g = 1; g <= b.groupCount; ++g)
+    if (count[g] != 0 && count[g] != b.groupSize[g]) return false;  // stale tables: formed from other lines
+  lay.n = n;
+  const int h = b.hCount;
+  const int v = b.vCount;
+  for (int c = 1; c <= n; ++c) {
+    const int x = (c - 1) % h;
+    const int y = (c - 1) / h;
+    auto& list = lay.peers[c];
+    int k = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if ((dx == 0 && dy == 0) || x + dx < 0 || x + dx >= h || y + dy < 0 || y + dy >= v) continue;
+        list[k++] = std::uint8_t(c + dx + dy * h);
+      }
+    const int g = lay.group[c];
+    for (int m = 0; m < lay.size[g]; ++m) {
+      const int p = lay.members[g][m];
+      const int dx = (p - 1) % h - x;
+      const int dy = (p - 1) / h - y;
+      if (p != c && (dx < -1 || dx > 1 || dy < -1 || dy > 1)) list[k++] = std::uint8_t(p);
+    }
+    lay.peerCount[c] = std::uint8_t(k);
+  }
+  return true;
+}
+
+class Search {
+ public:
+  Search(const Layout& lay, const SolveSettings& settings, SolveResult& result)
+      : m_lay(lay),
+        m_limit(settings.limit < 1 ? 1 : settings.limit),
+        m_nodeLimit(settings.nodeLimit),
+        m_random(settings.seed),
+        m_shuffle(settings.seed != 0),
+        m_result(result),
+        m_states(std::size_t(lay.n) + 2) {}
+
+  // Places the fixed digits; false when they already break the rules.
+  bool start(const std::array<std::uint8_t, kMaxCells + 1>& fixed) {
+    State& s = m_states[0];
+    for (int c = 1; c <= m_lay.n; ++c) s.options[c] = sizeMask[m_lay.size[m_lay.group[c]]];
+    s.open = m_lay.n;
+    m_queued = 0;
+    m_dirty.fill(0);
+    for (int c = 1; c <= m_lay.n; ++c)
+      if (fixed[c]) push(std::uint8_t(c), fixed[c]);
+    // Every group gets its only-cell test at least once, also those that no fixed digit touches.
+    m_dirty.fill(1);
+    return propagate(s);
+  }
+
+  void run() { descend(0); }
+
+  bool stopped() const { return m_stopped; }
+
+ private:
+  void push(std::uint8_t c, std::uint8_t d) {
+    m_queueCell[m_queued] = c;
+    m_queueDigit[m_queued] = d;
+    ++m_queued;
+  }
+
+  // Places the queued digits and everything they force; false on a contradiction.
+  bool propagate(State& s) {
+    for (;;) {
+      while (m_queued > 0) {
+        --m_queued;
+        const std::uint8_t c = m_queueCell[m_queued];
+        const std::uint8_t d = m_queueDigit[m_queued];
+        const std::uint8_t bit = std::uint8_t(1u << d);
+        if (s.digit[c]) {
+          if (s.digit[c] != d) return false;
+          continue;
+        }
+        if (!(s.options[c] & bit)) return false;
+        s.digit[c] = d;
+        s.options[c] = bit;
+        --s.open;
+        m_dirty[m_lay.group[c]] = 1;
+        const auto& peers = m_lay.peers[c];
+        for (int k = 0; k < m_lay.peerCount[c]; ++k) {
+          const std::uint8_t p = peers[k];
+          std::uint8_t& o = s.options[p];
+          if (!(o & bit)) continue;
+          if (s.digit[p]) return false;
+          o = std::uint8_t(o & ~bit);
+          if (o == 0) return fail(p);
+          m_dirty[m_lay.group[p]] = 1;
+          if ((o & (o - 1)) == 0) push(p, std::uint8_t(std::countr_zero(o)));
+        }
+      }
+      // Only cells: a digit of a group that just one member can still take.
+      bool forced = false;
+      for (int g = 0; g < m_lay.groups; ++g) {
+        if (!m_dirty[g]) continue;
+        m_dirty[g] = 0;
+        const auto& members = m_lay.members[g];
+        const int size = m_lay.size[g];
+        unsigned once = 0;
+        unsigned twice = 0;
+        for (int m = 0; m < size; ++m) {
+          const unsigned o = s.options[members[m]];
+          twice |= once & o;
+          once |= o;
+        }
+        const unsigned full = sizeMask[size];
+        if ((once & full) != full) {
+          for (int m = 0; m < size; ++m) fail(members[m]);
+          return false;
+        }
+        unsigned single = once & ~twice;
+        while (single) {
+          const int d = std::countr_zero(single);
+          single &= single - 1;
+          for (int m = 0; m < size; ++m) {
+            const std::uint8_t c = members[m];
+            if ((s.options[c] >> d) & 1u) {
+              if (!s.digit[c]) {
+                push(c, std::uint8_t(d));
+                forced = true;
+              }
+              break;
+            }
+          }
+        }
+      }
+      if (!forced) return true;
+    }
+  }
+
+  // Cells that keep running into contradictions are where the difficulty lies: branching on them
+  // first keeps the search from redoing the same failure under every choice made elsewhere.
+  bool fail(int c) {
+    if (m_weight[c] < 1u << 30) ++m_weight[c];
+    return false;
+  }
+
+  void record(const State& s) {
+    Solution& out = m_result.count == 0 ? m_result.first : m_result.second;
+    if (m_result.count < 2) {
+      out.fill(0);
+      for (int c = 1; c <= m_lay.n; ++c) out[c] = s.digit[c];
+    }
+    ++m_result.count;
+  }
+
+  // Returns true when the search must stop (limit reached).
+  bool descend(int depth) {
+    const State& s = m_states[depth];
+    if (s.open == 0) {
+      record(s);
+      return m_result.count >= m_limit;
+    }
+    // Fewest options per failure weight, compared crosswise to stay in integers.
+    int best = 0;
+    std::uint64_t bestCount = 6;
+    std::uint64_t bestWeight = 1;
+    for (int c = 1; c <= m_lay.n; ++c) {
+      if (s.digit[c]) continue;
+      const std::uint64_t k = std::uint64_t(std::popcount(unsigned(s.options[c])));
+      const std::uint64_t w = 1 + m_weight[c];
+      if (k * bestWeight < bestCount * w) {
+        best = c;
+        bestCount = k;
+        bestWeight = w;
+      }
+    }
+    std::array<std::uint8_t, kMaxGroupSize> order{};
+    int count = 0;
+    for (unsigned o = s.options[best]; o; o &= o - 1) order[count++] = std::uint8_t(std::countr_zero(o));
+    if (m_shuffle) m_random.shuffle(order.begin(), order.begin() + count);
+    for (int i = 0; i < count; ++i) {
+      if (m_nodeLimit && m_result.nodes >= m_nodeLimit) {
+        m_stopped = true;
+        return true;
+      }
+      ++m_result.nodes;
+      State& next = m_states[depth + 1];
+      next = m_states[depth];
+      m_queued = 0;
+      push(std::uint8_t(best), order[i]);
+      if (propagate(next) && descend(depth + 1)) return true;
+    }
+    return false;
+  }
+
+  const Layout& m_lay;
+  const int m_limit;
+  const std::uint64_t m_nodeLimit;
+  Random m_random;
+  const bool m_shuffle;
+  SolveResult& m_result;
+  std::vector<State> m_states;  // one per depth, so deep searches need no stack
+  bool m_stopped = false;
+  std::array<std::uint8_t, kMaxCells * 2> m_queueCell{};
+  std::array<std::uint8_t, kMaxCells * 2> m_queueDigit{};
+  int m_queued = 0;
+  std::array<std::uint8_t, kMaxGroups> m_dirty{};
+  std::array<std::uint32_t, kMaxCells + 1> m_weight{};
+};
+
+}  // namespace
+
+SolveResult solve(const Board& b, const SolveSettings& settings) {
+  SolveResult result;
+  Layout lay;
+  if (!buildLayout(b, lay)) return result;
+
+  std::array<std::uint8_t, kMaxCells + 1> fixed{};
+  for (int c = 1; c <= lay.n; ++c) {
+    const TCell& cell = b.cells[c];
+    const bool binds = cell.status == csGiven || (settings.withEntered && cell.status == csEntered);
+    if (!binds || cell.digit == 0) continue;
+    if (cell.digit > lay.size[lay.group[c]]) {
+      result.verdict = Verdict::none;
+      return result;
+    }
+    fixed[c] = cell.digit;
+  }
+
+  Search search(lay, settings, result);
+  result.nodes = 1;
+  if (search.start(fixed)) search.run();
+  const int limit = settings.limit < 1 ? 1 : settings.limit;
+  if (result.count >= 2)
+    result.verdict = Verdict::several;
+  else if (search.stopped() || result.count >= limit)
+    result.verdict = Verdict::unknown;
+  else
+    result.verdict = result.count == 1 ? Verdict::one : Verdict::none;
+  return result;
+}
+
+std::vector<std::uint8_t> differingCells(const Board& b, const Solution& x, const Solution& y) {
+  std::vector<std::uint8_t> cells;
+  const int n = b.cellCount();
+  for (int c = 1; c <= n; ++c)
+    if (x[c] != y[c]) cells.push_back(std::uint8_t(c));
+  return cells;
+}
+
+}  // namespace murvel
