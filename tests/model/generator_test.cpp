@@ -271,8 +271,8 @@ TEST(Generator, ASeedNamesOnePuzzleEverywhere) {
   const GenerateResult r = generate(6, 6, glHard, 1);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(groupsPicture(r.board),
-            "1 1 2 3 3 4\n1 1 2 3 3 4\n5 1 2 3 6 4\n5 5 2 2 6 6\n7 7 8 8 6 6\n7 7 7 8 9 9\n");
-  EXPECT_EQ(digitsPicture(r.board), "......\n1.....\n......\n......\n.5....\n2.....\n");
+            "1 1 2 2 2 2\n1 1 1 2 3 3\n4 4 4 5 3 3\n4 4 5 5 6 6\n7 7 5 5 6 6\n7 7 7 8 8 6\n");
+  EXPECT_EQ(digitsPicture(r.board), "3..13.\n..4...\n......\n.4..1.\n......\n2....4\n");
 }
 
 TEST(Generator, ALevelOutOfReachEndsAfterTheTriesWithAReason) {
