@@ -4,16 +4,18 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
-// Quits once the watched window has been painted for the first time.
+// Ends the program once the watched window has been painted for the first time.
 class QuitAfterPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !m_done) {
       m_done = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // Ends at once: what the measurement wants is the time to the first picture, not the tear-down.
+      QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
     }
     return QObject::eventFilter(watched, event);
   }
@@ -29,8 +31,8 @@ int main(int argc, char** argv) {
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
   QWidget window;
-  // The board form's client area plus a menu bar.
-  window.setFixedSize(912, 846 + 22);
+  // The board form's client area plus the menu bar (19 pixels high here).
+  window.setFixedSize(912, 846 + 19);
   QuitAfterPaint quit;
   window.installEventFilter(&quit);
   window.show();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "windows/data_files.h"
 #include "windows/main_window.h"
@@ -19,19 +21,17 @@
 
 namespace {
 
-// For start-up measurements (MURVEL_EXIT_AFTER_PAINT): quits once the board form has been painted.
-class QuitAfterPaint : public QObject {
+// Runs a job once, right after the watched widget's first paint: work the first picture does not need.
+class AfterFirstPaint : public QObject {
  public:
+  explicit AfterFirstPaint(std::function<void()> job) : m_job(std::move(job)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !m_done) {
-      m_done = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
+    if (event->type() == QEvent::Paint && m_job) QTimer::singleShot(0, qApp, std::exchange(m_job, nullptr));
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  bool m_done = false;
+  std::function<void()> m_job;
 };
 
 // True when the command line asks for the help text or the version (before a "--").
@@ -76,17 +76,20 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
-  QApplication::setWindowIcon(murvel::appIcon());
 
   murvel::ShellWindow window;
   murvel::PuzzleMaker puzzleMaker(window);
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   window.start(arguments);
-  QuitAfterPaint quitAfterPaint;
-  if (const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT"); measure != nullptr && *measure != 0) {
-    window.form().installEventFilter(&quitAfterPaint);
-  }
+  // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
+  const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");
+  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0] {
+    if (measuring) std::_Exit(0);
+    // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
+    QApplication::setWindowIcon(murvel::appIcon());
+  });
+  window.form().installEventFilter(&afterFirstPaint);
   window.show();
 
   // For scripts/screenshot.sh: grab the window once it has settled, save it and quit.

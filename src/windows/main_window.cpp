@@ -82,8 +82,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   createControls();
-  m_spForm = new TSPForm(m_game.patterns(), this);
-  m_printform = new Tprintform(this);
   showSize();
   // Key preview: every key meant for this window passes the window's handlers first.
   qApp->installEventFilter(this);
@@ -370,11 +368,24 @@ void TForm1::lampBtnClick() {
 }
 
 void TForm1::printerBtnClick() {
-  m_printform->openPrintWindow(model());
+  printWindow().openPrintWindow(model());
 }
 
 void TForm1::patviewImageClick() {
-  m_spForm->showPatternViewer(this);
+  patternViewer().showPatternViewer(this);
+}
+
+TSPForm& TForm1::patternViewer() {
+  if (m_spForm == nullptr) m_spForm = new TSPForm(m_game.patterns(), this);
+  return *m_spForm;
+}
+
+Tprintform& TForm1::printWindow() {
+  if (m_printform == nullptr) {
+    m_printform = new Tprintform(this);
+    if (printWindowMade) printWindowMade(*m_printform);
+  }
+  return *m_printform;
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

@@ -155,8 +155,11 @@ class TForm1 : public QWidget, public GameView {
   const WindowState& state() const { return m_game.state(); }
   HintState& hintState() { return m_game.hints(); }
   PatternTable& patternTable() { return m_game.patterns(); }
-  TSPForm& patternViewer() { return *m_spForm; }
-  Tprintform& printWindow() { return *m_printform; }
+  // The two modal windows, made on first use: start-up paints the board sooner without them.
+  TSPForm& patternViewer();
+  Tprintform& printWindow();
+  // Told when the print window has been made, so the window around the form can set it up.
+  std::function<void(Tprintform&)> printWindowMade;
   PaintBox& paintBox() { return *m_paintBox; }
   QTimer& timer() { return m_timer; }
   QString message() const;

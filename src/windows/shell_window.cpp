@@ -200,11 +200,12 @@ void ShellWindow::connectForm() {
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
   connect(m_form, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
-  Tprintform& print = m_form->printWindow();
-  print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
-  print.pdfWritten = [this](const QString& path) {
-    m_settings->rememberFolder(path);
-    m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+  m_form->printWindowMade = [this](Tprintform& print) {
+    print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
+    print.pdfWritten = [this](const QString& path) {
+      m_settings->rememberFolder(path);
+      m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+    };
   };
   // Every change to the puzzle comes from a key, a click or a menu command in this window: look after each.
   qApp->installEventFilter(this);
@@ -313,15 +314,11 @@ void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& cap
 }
 
 bool ShellWindow::openFile(const QString& path) {
-  // A failed open leaves the puzzle whole, backup levels included; they go with a successful one, as they
-  // belong to the puzzle they were stored on.
+  // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
+  // them, as they belong to the puzzle they were made on.
   const std::uint8_t result = m_form->openPuzzleFromPath(path);
-  if (result != opLoaded) {
-    if (result == opNotFound) m_settings->removeRecentFile(path);
-    return false;
-  }
-  m_form->board().levelCount = 0;
-  return true;
+  if (result == opNotFound) m_settings->removeRecentFile(path);
+  return result == opLoaded;
 }
 
 void ShellWindow::openCommand() {

@@ -509,3 +509,45 @@ TEST_F(ShellWindowTest, PdfOutputAsksWhereToWriteAndSaysWhereItWent) {
 
 }  // namespace
 }  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+TEST_F(ShellWindowTest, UndoAndRedoFromTheMenuFollowTheUnsavedMark) {
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  QAction* undo = action("actionUndo");
+  QAction* redo = action("actionRedo");
+  w().refreshModified();
+  EXPECT_FALSE(undo->isEnabled()) << "a fresh history";
+  EXPECT_FALSE(redo->isEnabled());
+
+  const std::uint8_t cell = form().state().selCell;
+  const std::uint8_t digit = form().board().cells[cell].digit;
+  ASSERT_NE(digit, 0);
+  form().deleteDigit();
+  w().refreshModified();
+  ASSERT_EQ(form().board().cells[cell].digit, 0);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv*"));
+
+  // Undoing back to the saved puzzle is no unsaved work; redoing the change is.
+  undo->trigger();
+  EXPECT_EQ(form().board().cells[cell].digit, digit);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv"));
+  EXPECT_TRUE(redo->isEnabled());
+  redo->trigger();
+  EXPECT_EQ(form().board().cells[cell].digit, 0);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv*"));
+
+  // A failed open keeps the history.
+  answer = SaveAnswer::Discard;
+  drop(path("absent.murv"));
+  EXPECT_EQ(form().message(), QStringLiteral("file niet gevonden"));
+  w().refreshModified();
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(form().board().cells[cell].digit, digit);
+}
+
+}  // namespace
+}  // namespace murvel::test

@@ -1,0 +1,36 @@
+// Start-up work inside the process: the window around the board made, started and painted once, against a
+// bare widget window of the same size. Whole-process start-up is timed with bench/startup_bare.
+#include <benchmark/benchmark.h>
+
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+#include "windows/main_window.h"
+#include "windows/shell_settings.h"
+#include "windows/shell_window.h"
+
+namespace {
+
+void BM_ShellWindowFirstPicture(benchmark::State& state) {
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    murvel::ShellWindow window(
+        std::make_unique<murvel::ShellSettings>(dir.filePath(QStringLiteral("s.ini"))));
+    window.start({});
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_ShellWindowFirstPicture)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowFirstPicture(benchmark::State& state) {
+  for (auto _ : state) {
+    QWidget window;
+    window.setFixedSize(912, 846 + 19);
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_BareWindowFirstPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
