@@ -10,6 +10,7 @@
 
 #include "files/puzzle_file.h"
 #include "model/board.h"
+#include "model/hint_driver.h"
 #include "model/hints.h"
 #include "model/patterns.h"
 
@@ -46,6 +47,7 @@ inline PuzzleRecord canonicalRecord(std::span<const std::uint8_t> bytes, std::ui
   for (std::size_t at = 8; at < rec.size(); at += 4) {
     if (at < end) {
       rec[at] &= 0x0F;
+      rec[at + 1] &= kAllOptions;
     } else {
       std::memset(&rec[at], 0, 4);
     }
@@ -80,14 +82,42 @@ inline std::string runFinders(const Board& b, PatternTable& table) {
   return sameBoard(before, b) ? "" : "a finder changed the board";
 }
 
-// The solving steps a user could take on the board: consistency, hints, placing the single options.
+// The hint driver's host without a screen: solving goes on until the board is full.
+class ExerciseView : public HintView {
+ public:
+  explicit ExerciseView(Board& b) : m_board(b) {}
+  Mode mode() const override { return m_mode; }
+  bool optionsShown() const override { return true; }
+  void showMsg(const std::string&) override {}
+  void selectCell(std::uint8_t) override {}
+  void paintCell(std::uint8_t, bool) override {}
+  void drawHintMarks(const HintList&) override {}
+  bool reportErrors() override { return checkConsistency(m_board) == 0; }
+  void enterDigit(std::uint8_t c, std::uint8_t d) override {
+    placeDigit(m_board, c, d, csEntered);
+    if (isComplete(m_board)) m_mode = mdSolved;
+  }
+  void setMode(Mode m) override { m_mode = m; }
+
+ private:
+  Board& m_board;
+  Mode m_mode = mdSearch;
+};
+
+// The solving steps a user could take on the board: consistency and hint requests, each of which carries
+// out the hint the one before announced. A carried-out hint must change the board, or the same hint would
+// come back for ever.
 inline std::string workBoard(Board& b, PatternTable& table) {
-  for (int step = 0; step < 8; ++step) {
+  HintState state;
+  ExerciseView view(b);
+  for (int step = 0; step < 40 && view.mode() == mdSearch; ++step) {
     describeErrors(checkConsistency(b));
     if (std::string fault = runFinders(b, table); !fault.empty()) return fault;
-    THintCell hint;
-    if (!findSingleOption(b, hint)) break;
-    placeDigit(b, hint.cell, hint.digit, csEntered);
+    const bool pending = state.hintKind != hkNone;
+    const Board before = b;
+    lampBtnClick(b, table, state, view);
+    if (pending && sameBoard(before, b)) return "a carried-out hint changed nothing";
+    if (state.hintKind == hkNone) break;
   }
   isComplete(b);
   return "";

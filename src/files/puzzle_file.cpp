@@ -56,16 +56,58 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-// A new, empty file beside target that no one else uses; its descriptor, or -1.
-int createTemporary(const std::filesystem::path& target, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string own = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                            std::to_string(attempt);
-    name = (target.parent_path() / own).string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+bool readAll(int fd, std::uint8_t* data, std::size_t size, std::size_t& got) {
+  got = 0;
+  while (got < size) {
+    const ssize_t done = ::read(fd, data + got, size - got);
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) return false;
+    if (done == 0) break;
+    got += std::size_t(done);
   }
-  return -1;
+  return true;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The file a save to path must replace: path itself, or the end of its chain of symbolic links, so the
+// links stay. Empty for a chain that does not end.
+std::filesystem::path saveTarget(const std::filesystem::path& path) {
+  std::filesystem::path at = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) return {};
+    at = next.is_absolute() ? next : folderOf(at) / next;
+  }
+  return {};
+}
+
+// A new, empty file with a short name in folder, so a target name of up to 255 bytes still leaves room.
+int createTemporary(const std::filesystem::path& folder, std::string& name) {
+  name = (folder / ".murv_XXXXXX").string();
+  return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// What a newly created file gets: everything the umask allows of read and write.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// After a rename the folder entry, too, must reach the disk. Some file systems cannot sync a folder
+// (EINVAL); a folder that cannot be opened for reading is left to the system.
+bool syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
@@ -117,11 +159,14 @@ bool unpackPuzzle(const PuzzleRecord& rec, Board& b, std::uint8_t& mode) {
     cell.digit = rec[at + 3] >> 4;
     cell.status = rec[at + 3] & 0x0F;
     cell.group = rec[at + 2];
-    cell.options = rec[at + 1];
+    // Bits outside the digits are junk a foreign file may carry; the hint finders must never see them.
+    cell.options = rec[at + 1] & kAllOptions;
     cell.mark = 0;
     cell.lines = rec[at] & 0x0F;
   }
-  if (mode != mdLines) listGroups(b);
+  // Also in line drawing: the previous board's tables must not outlive it. There the numbers are
+  // provisional and listGroups only counts those beyond the tables.
+  listGroups(b);
   return true;
 }
 
@@ -147,13 +192,15 @@ std::uint8_t readPuzzleBytes(std::span<const std::uint8_t> bytes, std::uint8_t k
 std::uint8_t readPuzzle(const std::filesystem::path& path, std::uint8_t kind, Board& b, std::uint8_t& mode) {
   if (kind < fkOld || kind > fkExtension) return opNoKind;
   const std::size_t size = kind == fkOld ? kOldRecordSize : kRecordSize;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return opReadError;
+  // A pipe or a device would block the read or feed it endless bytes: only a regular file is a puzzle.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return opReadError;
+  struct stat st {};
   PuzzleRecord buffer{};
-  const std::size_t got = std::fread(buffer.data(), 1, size, f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed || got < size) return opReadError;
+  std::size_t got = 0;
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, buffer.data(), size, got);
+  ::close(fd);
+  if (!ok || got < size) return opReadError;
   return readPuzzleBytes(std::span(buffer.data(), got), kind, b, mode);
 }
 
@@ -171,26 +218,29 @@ std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b
 
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode) {
   const PuzzleRecord rec = packPuzzle(b, mode);
+  const std::filesystem::path target = saveTarget(path);
+  if (target.empty()) return svWriteError;
 
   // Replacing by rename would pass over a file the user made read-only; a plain rewrite would fail there.
   struct stat old {};
-  const bool hadFile = ::stat(path.c_str(), &old) == 0;
-  if (hadFile && ::access(path.c_str(), W_OK) != 0) return svWriteError;
+  const bool hadFile = ::stat(target.c_str(), &old) == 0;
+  if (hadFile && ::access(target.c_str(), W_OK) != 0) return svWriteError;
 
+  const std::filesystem::path folder = folderOf(target);
   std::string temporary;
-  const int fd = createTemporary(path, temporary);
+  const int fd = createTemporary(folder, temporary);
   if (fd < 0) return svWriteError;
   bool ok = writeAll(fd, rec.data(), rec.size());
   // The new file keeps the permissions of the one it replaces.
-  if (ok && hadFile && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && ::fchmod(fd, hadFile && S_ISREG(old.st_mode) ? old.st_mode & 07777 : newFileMode()) == 0;
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());
     return svWriteError;
   }
-  return svSaved;
+  return syncFolder(folder) ? svSaved : svWriteError;
 }
 
 std::string openMessage(std::uint8_t result) {

@@ -47,12 +47,12 @@ PuzzleRecord packPuzzle(const Board& b, std::uint8_t mode);
 // cells 1..n digit 0..5 and status 0..2; outside line drawing also every cell in a group 1..100 and no
 // group of more than five cells. In line drawing the group fields are not checked: they are provisional
 // there (a failed formation leaves numbers up to 225 and oversized groups, and such a board can be saved)
-// and are renumbered when line drawing is left. Options are taken as stored.
+// and are renumbered when line drawing is left. Options are not checked: reading keeps their digit bits.
 bool recordFits(const PuzzleRecord& rec);
 
-// Copies size, mode and cells 1..n of a fitting record into b (lines bits 0..3, mark 0) and, outside line
-// drawing, rebuilds the group tables with listGroups. Cells beyond n, the backup levels and, in line
-// drawing, the group tables stay as they were. A record that does not fit changes nothing: false.
+// Copies size, mode and cells 1..n of a fitting record into b (lines bits 0..3, options bits 1..5, mark 0)
+// and rebuilds the group tables with listGroups, in line drawing too. Cells beyond n and the backup
+// levels stay as they were. A record that does not fit changes nothing: false.
 bool unpackPuzzle(const PuzzleRecord& rec, Board& b, std::uint8_t& mode);
 
 // The kind of a file name given without its folder; every test is exact, case included.
@@ -64,7 +64,8 @@ std::uint8_t fileKind(std::string_view nameWithoutFolder);
 std::uint8_t readPuzzleBytes(std::span<const std::uint8_t> bytes, std::uint8_t kind, Board& b,
                              std::uint8_t& mode);
 
-// The file at path read as a record of the given kind: as readPuzzleBytes, and 3 when it cannot be read.
+// The file at path read as a record of the given kind: as readPuzzleBytes, and 3 when it cannot be read
+// or is no regular file (a pipe, a device, a folder), which is refused before anything is read.
 std::uint8_t readPuzzle(const std::filesystem::path& path, std::uint8_t kind, Board& b, std::uint8_t& mode);
 
 // The open dialog's path: 1 when the file does not exist, 2 when its name is of no kind, else readPuzzle
@@ -74,9 +75,10 @@ std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::ui
 // The command line's path: read as a current record whatever the name; 0, 3 or 4.
 std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b, std::uint8_t& mode);
 
-// Writes packPuzzle(b, mode) to path through a temporary file beside it that is then renamed over it,
-// so a failed save leaves the old file whole and no temporary behind: 0 saved, 2 write error. A
-// read-only file already at path is not replaced (2).
+// Writes packPuzzle(b, mode) to path through a short-named temporary file beside it that is then renamed
+// over it and the folder synced, so a failed save leaves the old file whole and no temporary behind: 0
+// saved, 2 write error. A symbolic link at path stays: the file at the end of its chain is replaced. A
+// read-only file already there is not replaced (2).
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode);
 
 // The message line after an open with this result: empty for 0 and for an unknown code.

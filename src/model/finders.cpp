@@ -22,8 +22,10 @@ std::uint8_t memberCell(const Board& b, int k, int g) {
   return c <= usedCells(b) ? c : 0;
 }
 
+// Only the digit bits: any other bit in a stored option byte is no option, and a red set made of it alone
+// would be a hint that removes nothing.
 std::uint8_t optionsOf(const Board& b, int c) {
-  return c == 0 ? 0 : b.cells[c].options;
+  return c == 0 ? 0 : b.cells[c].options & kAllOptions;
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ bool findBlockKiller(const Board& b, HintList& list) {
   const int n = usedCells(b);
   const int groups = usedGroups(b);
   for (int c = 1; c <= n; ++c) {
-    const std::uint8_t options = b.cells[c].options;
+    const std::uint8_t options = optionsOf(b, c);
     if (optionCount(options) <= 1) continue;
     for (int g = 1; g <= groups; ++g) {
       const int s = b.groupSize[g];
@@ -87,11 +89,11 @@ bool findBlockKiller(const Board& b, HintList& list) {
       std::uint8_t far = 0;
       for (int m = 1; m <= s; ++m) {
         const std::uint8_t x = memberCell(b, m, g);
-        if (x == 0 || optionCount(b.cells[x].options) <= 1) continue;
+        if (x == 0 || optionCount(optionsOf(b, x)) <= 1) continue;
         if (isNeighbour(b, c, x)) {
-          near |= b.cells[x].options;
+          near |= optionsOf(b, x);
         } else {
-          far |= b.cells[x].options;
+          far |= optionsOf(b, x);
         }
       }
       const std::uint8_t red = options & near & (far ^ kAllOptions);
@@ -195,7 +197,7 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
           placed = false;
           break;
         }
-        u |= b.cells[c].options;
+        u |= optionsOf(b, c);
         list[k].cell = std::uint8_t(c);
         list[k].col = std::uint8_t(x);
         list[k].row = std::uint8_t(y);
@@ -235,22 +237,22 @@ bool findGroupPattern(const Board& b, PatternTable& table, HintList& list, std::
           const bool sees = (std::abs(tx - list[e].col) <= 1 && std::abs(ty - list[e].row) <= 1) ||
                             list[e].group == b.cells[t].group;
           if (sees) {
-            seen |= b.cells[list[e].cell].options;
+            seen |= optionsOf(b, list[e].cell);
             ++m;
           } else {
-            unseen |= b.cells[list[e].cell].options;
+            unseen |= optionsOf(b, list[e].cell);
           }
         }
         if (m < 2) continue;
         const std::uint8_t d = seen & (unseen ^ kAllOptions);
-        if ((b.cells[t].options & d) == 0) continue;
+        if ((optionsOf(b, t) & d) == 0) continue;
         for (int e = 1; e <= n; ++e) {
-          list[e].green = b.cells[list[e].cell].options & d;
+          list[e].green = optionsOf(b, list[e].cell) & d;
           list[e].red = 0;
         }
         list[n + 1].cell = std::uint8_t(t);
         list[n + 1].green = 0;
-        list[n + 1].red = b.cells[t].options & d;
+        list[n + 1].red = optionsOf(b, t) & d;
         return true;
       }
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/board.h"
@@ -158,12 +159,19 @@ class Game : private HintView {
   // changes neither the puzzle nor the mode leaves no trace.
   void beginStep();
   void endStep();
-  // One arbitrary change of the board as one undo step, followed by a full repaint.
+  // One arbitrary change of the board as one undo step, followed by a full repaint. The change is called
+  // with the board, or with the board and the mode when it takes both; a new mode is entered with setMode.
   template <class F>
   void perform(F change) {
     beginStep();
     dropHint();
-    change(m_board);
+    if constexpr (std::is_invocable_v<F, Board&, Mode&>) {
+      Mode m = m_state.mode;
+      change(m_board, m);
+      if (m != m_state.mode) setMode(m);
+    } else {
+      change(m_board);
+    }
     endStep();
     showAll();
   }

@@ -33,10 +33,11 @@ class ScratchDir {
 
   const std::filesystem::path& path() const { return m_path; }
   std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-  std::vector<std::string> names() const {
+  std::vector<std::string> names() const { return namesIn(m_path); }
+  static std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> found;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(m_path, ec))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
       found.push_back(entry.path().filename());
     return found;
   }

@@ -2,14 +2,18 @@
 // records and saving without losing the old file.
 #include "files/puzzle_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 
 #include "file_test_support.h"
 #include "open_exercise.h"
@@ -58,15 +62,13 @@ TEST(PuzzleRecord, BoardsOfEverySizeAndModeComeBackThroughAFile) {
       for (int c = saved.cellCount() + 1; c <= kMaxCells; ++c)
         ASSERT_EQ(loaded.cells[c].group, before.cells[c].group) << "cell past the board " << c;
       EXPECT_EQ(loaded.levelCount, before.levelCount);
-      if (mode == mdLines) {
-        // No group tables are built in line drawing.
-        EXPECT_EQ(loaded.groupCount, before.groupCount);
-        EXPECT_EQ(loaded.groupSize, before.groupSize);
-      } else {
-        EXPECT_EQ(loaded.groupCount, saved.groupCount);
-        EXPECT_EQ(loaded.groupSize, saved.groupSize);
-        EXPECT_EQ(loaded.groupCell, saved.groupCell);
-      }
+      // The group tables follow the loaded cells in every mode, line drawing included: none of the
+      // previous board's tables may survive.
+      Board listed = saved;
+      listGroups(listed);
+      EXPECT_EQ(loaded.groupCount, listed.groupCount);
+      EXPECT_EQ(loaded.groupSize, listed.groupSize);
+      EXPECT_EQ(loaded.groupCell, listed.groupCell);
     }
   }
 }
@@ -114,6 +116,23 @@ TEST(PuzzleRecord, ReadingDropsHighLineBitsTheTopOfTheSizeWordAndWordsPastTheBoa
   EXPECT_EQ(again[6], mdSearch);
   EXPECT_EQ(again[7], 0);
   EXPECT_EQ(again[8], lnTop | lnLeft);
+}
+
+// A foreign file may carry junk in the option byte; only the digit bits 1..5 are options.
+TEST(PuzzleRecord, ReadingKeepsOnlyTheDigitBitsOfTheOptions) {
+  const struct {
+    std::uint8_t stored;
+    std::uint8_t read;
+  } cases[] = {{0xFF, 0x3E}, {0xC1, 0x00}, {0x41 | 0x0A, 0x0A}, {0x80 | 0x20, 0x20}, {0x3E, 0x3E}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored));
+    PuzzleRecord rec = packPuzzle(sampleBoard(4, 4, mdSearch), mdSearch);
+    for (int i = 1; i <= 16; ++i) rec[8 + 4 * (i - 1) + 1] = c.stored;
+    Board b;
+    std::uint8_t mode = 0;
+    ASSERT_EQ(readPuzzleBytes(rec, fkCurrent, b, mode), opLoaded);
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(b.cells[i].options, c.read) << "cell " << i;
+  }
 }
 
 TEST(PuzzleFileKind, IsToldByTheNameExactly) {
@@ -356,6 +375,33 @@ TEST(PuzzleOpen, GapsInTheGroupNumbersGiveEmptyGroups) {
   EXPECT_EQ(b.groupCell[1][51], 1);
 }
 
+// A pipe, a device or a link to one is refused before anything is read: reading a pipe would wait for a
+// writer for ever, and a device gives endless bytes.
+TEST(PuzzleOpen, OnlyRegularFilesAreRead) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir / "p.murv").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "p.murv", dir / "murx_link");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.murv");
+  for (const char* name : {"p.murv", "murx_link", "zero.murv"}) {
+    for (const bool fromCommandLine : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (fromCommandLine ? " from the command line" : " through the dialog"));
+      const auto path = dir / name;
+      auto opening = std::async(std::launch::async, [path, fromCommandLine] {
+        Board b;
+        std::uint8_t mode = 0x77;
+        return fromCommandLine ? openPuzzleFileAsCurrent(path, b, mode) : openPuzzlePath(path, b, mode);
+      });
+      if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening waits for a writer";
+        // Let the waiting reader go: a writer comes and leaves at once.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+      EXPECT_EQ(opening.get(), opReadError);
+    }
+  }
+}
+
 // Saving.
 
 TEST(PuzzleSave, ReplacesTheOldFileAndLeavesNoTemporary) {
@@ -411,6 +457,79 @@ TEST(PuzzleSave, AWriteThatFailsHalfwayKeepsTheOldFile) {
   EXPECT_EQ(result, svWriteError);
   EXPECT_EQ(readBytes(path), old);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"game.murv"});
+}
+
+// A save through a symbolic link replaces the file at the end of the link chain and keeps every link;
+// the temporary file lies beside that file and is gone afterwards.
+TEST(PuzzleSave, ThroughSymbolicLinksTheTargetIsReplacedAndTheLinksStay) {
+  const Board b = sampleBoard(5, 4, mdSearch);
+  const PuzzleRecord expected = packPuzzle(b, mdSearch);
+  const std::vector<std::uint8_t> want(expected.begin(), expected.end());
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
+    std::string target;                                      // the file that must get the record
+  } cases[] = {
+      {"absolute link", {{"game.murv", "@/store/real.murv"}}, "store/real.murv"},
+      {"relative link into a folder", {{"game.murv", "store/real.murv"}}, "store/real.murv"},
+      {"chain of two links", {{"game.murv", "hop.murv"}, {"hop.murv", "store/real.murv"}}, "store/real.murv"},
+      {"link to a file not there yet", {{"game.murv", "store/new.murv"}}, "store/new.murv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "store");
+    writeBytes(dir / "store" / "real.murv", std::vector<std::uint8_t>(kRecordSize, 0x11));
+    for (const auto& [link, to] : c.links)
+      std::filesystem::create_symlink(to[0] == '@' ? (dir.path() / to.substr(2)).string() : to, dir / link);
+    ASSERT_EQ(savePuzzleTo(dir / "game.murv", b, mdSearch), svSaved);
+    EXPECT_EQ(readBytes(dir / c.target), want);
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
+    std::vector<std::string> store = ScratchDir::namesIn(dir / "store");
+    std::sort(store.begin(), store.end());
+    const std::string made = std::filesystem::path(c.target).filename();
+    std::vector<std::string> wantStore{"real.murv"};
+    if (made != "real.murv") wantStore.insert(wantStore.begin(), made);
+    EXPECT_EQ(store, wantStore);
+    EXPECT_EQ(dir.names().size(), c.links.size() + 1);
+  }
+}
+
+TEST(PuzzleSave, ALinkThatLeadsInACircleIsAWriteError) {
+  ScratchDir dir;
+  std::filesystem::create_symlink("b.murv", dir / "a.murv");
+  std::filesystem::create_symlink("a.murv", dir / "b.murv");
+  EXPECT_EQ(savePuzzleTo(dir / "a.murv", sampleBoard(4, 4, mdSearch), mdSearch), svWriteError);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "a.murv"));
+  EXPECT_EQ(dir.names().size(), 2u);
+}
+
+// Every name the system allows can be saved: the temporary name must not grow past 255 bytes.
+TEST(PuzzleSave, NamesUpTo255BytesAreSaved) {
+  ScratchDir dir;
+  for (const std::size_t length : {std::size_t(200), std::size_t(242), std::size_t(250), std::size_t(255)}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 5, 'n') + ".murv";
+    const Board b = sampleBoard(6, 6, mdSearch);
+    ASSERT_EQ(savePuzzleTo(dir / name, b, mdSearch), svSaved);
+    Board loaded;
+    std::uint8_t mode = 0;
+    EXPECT_EQ(openPuzzlePath(dir / name, loaded, mode), opLoaded);
+    std::filesystem::remove(dir / name);
+    EXPECT_TRUE(dir.names().empty());
+  }
+}
+
+// A new file gets what the umask allows, not the temporary file's private 0600.
+TEST(PuzzleSave, ANewFileGetsThePermissionsTheUmaskAllows) {
+  ScratchDir dir;
+  const mode_t previous = ::umask(022);
+  const std::uint8_t result = savePuzzleTo(dir / "new.murv", sampleBoard(4, 4, mdSearch), mdSearch);
+  ::umask(previous);
+  ASSERT_EQ(result, svSaved);
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(dir / "new.murv").permissions() & perms::all,
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
 // Permissions do not stop root, so these two run only for other users.

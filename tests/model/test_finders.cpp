@@ -1,6 +1,7 @@
 // Tests of the five hint finders on small boards, one table of cases per finder.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,60 @@ TEST(Finders, TablesOutsideTheirLimitsAreNotFollowed) {
   findInternalBlock(b, list);
   for (std::uint8_t n = 2; n <= 5; ++n) findGroupPattern(b, table, list, n);
   for (int e = 1; e <= kHintListSize; ++e) EXPECT_LE(list[e].cell, 16);
+}
+
+// Bits outside the digits 1..5 are not options. A block killer once reported such a bit alone as its red
+// set: carrying it out removed nothing, so the same hint came back for ever.
+TEST(Finders, BitsOutsideTheDigitsChangeNothingFound) {
+  PatternTable table;
+  ASSERT_TRUE(loadPatterns(table, builtinPatternWords()));
+  const Rows dots = {". . . .", ". . . ."};
+  const struct {
+    const char* name;
+    Rows groups;
+    Rows cells;
+  } cases[] = {
+      {"block killer finds 3", kBlocks, {"35 135 34 g1", ". . 34 g2", dots[0], dots[1]}},
+      {"block killer finds nothing", kBlocks, {"35 135 34 35", ". . 34 g2", dots[0], dots[1]}},
+      {"internal pair", kBlocks, {"12 12 * *", "1234 234 * *", "* * * *", "* * * *"}},
+      {"full options", kFive, {"* * * *", "* * * *", "* * * *", "* * * *"}},
+      {"group pattern pair", kSix, openCells({{3, 4, "13"}, {3, 5, "12"}, {4, 5, "12"}})},
+      {"group pattern of three", kBent, openCells({{1, 2, "12"}, {3, 2, "23"}, {2, 3, "13"}, {1, 3, "14"}})},
+  };
+  // Every finder's answer with its raw bytes, so a bit outside the digits shows.
+  auto answers = [&](const Board& b) {
+    std::ostringstream out;
+    THintCell cell;
+    out << findSingleOption(b, cell) << int(cell.cell) << int(cell.digit) << ' ';
+    out << findOnlyCell(b, cell) << int(cell.cell) << int(cell.digit) << ' ';
+    auto list = [&](bool found, const HintList& l) {
+      out << found;
+      for (int e = 1; e <= kHintListSize; ++e)
+        out << ' ' << int(l[e].cell) << ':' << int(l[e].green) << '/' << int(l[e].red);
+      out << '\n';
+    };
+    HintList l = dirtyList();
+    list(findBlockKiller(b, l), l);
+    l = dirtyList();
+    list(findInternalBlock(b, l), l);
+    for (std::uint8_t size = 2; size <= 5; ++size) {
+      l = dirtyList();
+      list(findGroupPattern(b, table, l, size), l);
+    }
+    return out.str();
+  };
+  for (const auto& c : cases) {
+    Board clean = boardOf(c.groups);
+    setCells(clean, c.cells);
+    const std::string want = answers(clean);
+    for (const std::uint8_t junk : {0x01, 0x40, 0x80, 0xC1}) {
+      SCOPED_TRACE(std::string(c.name) + ", junk " + std::to_string(junk));
+      Board b = clean;
+      for (int i = 1; i <= b.cellCount(); ++i)
+        if (b.cells[i].digit == 0) b.cells[i].options |= junk;
+      EXPECT_EQ(answers(b), want);
+    }
+  }
 }
 
 }  // namespace

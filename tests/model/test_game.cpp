@@ -477,6 +477,21 @@ TEST(GameUndo, PerformIsOneStep) {
   EXPECT_EQ(picture(p.game), before);
 }
 
+TEST(GameUndo, PerformCanChangeTheMode) {
+  Blocks p(mdSearch);
+  const std::string before = picture(p.game);
+  p.game.perform([](Board& b, Mode& m) {
+    clearDigits(b, csGiven);
+    initOptions(b);
+    m = mdDigits;
+  });
+  EXPECT_EQ(p.game.mode(), mdDigits);
+  EXPECT_EQ(p.game.message(), "cijfers toevoegen");
+  EXPECT_EQ(p.b().cells[1].digit, 0);
+  p.game.undo();
+  EXPECT_EQ(picture(p.game), before);
+}
+
 TEST(GameUndo, KeepsTenThousandSteps) {
   Blocks p(mdSearch);
   p.click(2);
