@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench_boards.h"
 #include "model/board.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
@@ -69,6 +70,52 @@ void BM_HintRequestNothingFound(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_HintRequestNothingFound)->Unit(benchmark::kMicrosecond);
+
+// A host that carries out digits as the window's model side does, and paints nothing.
+class SolvingView : public QuietView {
+ public:
+  explicit SolvingView(Board& b) : QuietView(b), m_live(b) {}
+  Mode mode() const override { return m_mode; }
+  void enterDigit(std::uint8_t c, std::uint8_t d) override {
+    placeDigit(m_live, c, d, csEntered);
+    if (isComplete(m_live)) m_mode = mdSolved;
+  }
+  void setMode(Mode m) override { m_mode = m; }
+
+ private:
+  Board& m_live;
+  Mode m_mode = mdSearch;
+};
+
+// A whole 15 x 15 puzzle solved by hint requests, as model work; the argument picks the puzzle.
+void BM_SolveByHints15(benchmark::State& st) {
+  static const std::vector<Board> puzzles = bench::solvablePuzzles();
+  const auto k = std::size_t(st.range(0));
+  if (k >= puzzles.size()) {
+    st.SkipWithError("the hint corpus is missing");
+    return;
+  }
+  PatternTable table;
+  loadPatterns(table, builtinPatternWords());
+  int requests = 0;
+  bool solved = true;
+  for (auto _ : st) {
+    Board b = puzzles[k];
+    HintState hints;
+    SolvingView view(b);
+    requests = 0;
+    while (view.mode() == mdSearch && requests < 1000) {
+      lampBtnClick(b, table, hints, view);
+      ++requests;
+      if (hints.hintKind == hkNone && view.mode() == mdSearch) break;
+    }
+    solved = solved && isComplete(b);
+    benchmark::DoNotOptimize(b.cells.data());
+  }
+  if (!solved) st.SkipWithError("hints did not solve the puzzle");
+  st.counters["requests"] = requests;
+}
+BENCHMARK(BM_SolveByHints15)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 void BM_LoadPatterns(benchmark::State& st) {
   PatternTable table;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/board.h"
+#include "print_fixture.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 
@@ -83,6 +84,21 @@ void BM_BoardCopy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BoardCopy)->Unit(benchmark::kNanosecond);
+
+// "afdrukken" of a page of eight 15 x 15 puzzles with options, to the finished PDF file.
+void BM_PrintPageEight15WithOptions(benchmark::State& state) {
+  murvel::PrintState st;
+  if (!murvel::bench::eightFifteens(st)) {
+    state.SkipWithError("the hint corpus is missing");
+    return;
+  }
+  const QString path = QStringLiteral("/tmp/murvel-bench-page.pdf");
+  for (auto _ : state) {
+    auto printer = murvel::bench::pdfPrinter(path);
+    if (!murvel::bench::printToPdf(st, *printer)) state.SkipWithError("printing failed");
+  }
+}
+BENCHMARK(BM_PrintPageEight15WithOptions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

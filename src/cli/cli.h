@@ -42,5 +42,7 @@ void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
 void addRateCommand(CLI::App& app, int& exit);
 void addGenerateCommand(CLI::App& app, int& exit);
+void addExportCommand(CLI::App& app, int& exit);
+void addImportCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

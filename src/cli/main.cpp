@@ -86,6 +86,8 @@ int run(int argc, char** argv) {
   addHintsCommand(app, exit);
   addRateCommand(app, exit);
   addGenerateCommand(app, exit);
+  addExportCommand(app, exit);
+  addImportCommand(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "murvel help [COMMAND]" is "murvel [COMMAND] --help".

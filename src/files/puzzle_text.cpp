@@ -205,9 +205,11 @@ std::optional<Failure> parseLines(const std::vector<TextLine>& lines, int lastLi
         lastLine, 0,
         std::string("te weinig ") + what + ": " + std::to_string(have) + " van " + std::to_string(rows)};
   };
-  if (lines.size() < 1 + rows) return missing(lines.size() - 1, "rijen met groepen");
-  for (std::size_t r = 0; r < rows; ++r)
+  // Rows are checked in the order they come, so the first fault in the text is the one reported.
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (1 + r >= lines.size()) return missing(r, "rijen met groepen");
     if (auto f = parseLabelRow(lines[1 + r], p)) return f;
+  }
   const std::size_t cells = std::size_t(p.columns) * rows;
   if (lines.size() == 1 + rows) {  // no digit rows: an empty puzzle
     p.digits.assign(cells, 0);
@@ -215,9 +217,10 @@ std::optional<Failure> parseLines(const std::vector<TextLine>& lines, int lastLi
     p.digitPlace.assign(cells, {lastLine, 0});
     return std::nullopt;
   }
-  if (lines.size() < 1 + 2 * rows) return missing(lines.size() - 1 - rows, "rijen met cijfers");
-  for (std::size_t r = 0; r < rows; ++r)
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (1 + rows + r >= lines.size()) return missing(r, "rijen met cijfers");
     if (auto f = parseDigitRow(lines[1 + rows + r], p)) return f;
+  }
   if (lines.size() > 1 + 2 * rows) return Failure{lines[1 + 2 * rows].number, 1, "tekst na het bord"};
   return std::nullopt;
 }

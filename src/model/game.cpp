@@ -45,6 +45,21 @@ void Game::start() {
 
 void Game::loadPuzzle(const Board& b, Mode m) {
   m_stepDepth = 0;
+  takePuzzle(b, m);
+  m_undo.clear();
+  m_redo.clear();
+  m_historyBytes = 0;
+  m_revision = ++m_lastRevision;
+}
+
+void Game::replacePuzzle(const Board& b, Mode m) {
+  endDrag();
+  beginStep();
+  takePuzzle(b, m);
+  endStep();
+}
+
+void Game::takePuzzle(const Board& b, Mode m) {
   m_dragging = false;
   m_state.lineAction = 0;
   m_state.hoverCell = 0;
@@ -58,10 +73,6 @@ void Game::loadPuzzle(const Board& b, Mode m) {
   m_view.placeBoard();
   m_view.showSize();
   m_view.repaintBoard();
-  m_undo.clear();
-  m_redo.clear();
-  m_historyBytes = 0;
-  m_revision = ++m_lastRevision;
 }
 
 // ---- mode control

@@ -102,6 +102,8 @@ class Game : private HintView {
   void start();
   // A puzzle opened, imported or generated: the board in that mode, levels dropped, a fresh history.
   void loadPuzzle(const Board& b, Mode m);
+  // A puzzle pasted over this one: as loadPuzzle, but one undo step, so undo brings the old one back.
+  void replacePuzzle(const Board& b, Mode m);
 
   // Mode control.
   void setMode(Mode m) override;
@@ -203,6 +205,8 @@ class Game : private HintView {
   void showMode(Mode m);
   void paintBoard() { m_view.paintBoard(); }
   void showAll();
+  // What loadPuzzle and replacePuzzle share: the board, its mode and its picture, no history.
+  void takePuzzle(const Board& b, Mode m);
   void endDrag();
 
   Snapshot snapshot() const;

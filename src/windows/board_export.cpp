@@ -1,4 +1,4 @@
-// The board as a picture to hand on: the print renderer onto a PDF page, the board renderer into a PNG.
+// The board as a picture to hand on: the board renderer into a PNG, the print renderer onto a PDF page.
 #include "windows/board_export.h"
 
 #include <QIODevice>
@@ -8,7 +8,9 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "windows/board_renderer.h"
 #include "windows/canvas.h"
+#include "windows/colours.h"
 
 namespace murvel {
 
@@ -18,6 +20,32 @@ namespace {
 constexpr int kPdfResolution = 600;
 
 }  // namespace
+
+QRect boardArea(const Board& b) {
+  return QRect(QPoint(kPictureMargin, kPictureMargin), BoardRenderer::boardSize(b.hCount, b.vCount));
+}
+
+QImage boardPicture(const Board& b, Mode mode, bool optionsShown, int scale) {
+  if (b.cellCount() == 0) return QImage();
+  const BoardRenderer renderer;
+  const QRect area = boardArea(b);
+  QImage board(area.size(), QImage::Format_RGB32);
+  {
+    Canvas canvas(&board);
+    renderer.paintAll(canvas, BoardScene{b, mode, optionsShown, 0}, area.width(), area.height());
+  }
+  QImage picture(area.width() + 2 * kPictureMargin, area.height() + 2 * kPictureMargin, QImage::Format_RGB32);
+  picture.fill(colour::white);
+  {
+    Canvas canvas(&picture);
+    canvas.drawImage(area.left(), area.top(), board);
+    // The frame the window draws just outside its paint box.
+    canvas.frameRect(area.left() - 1, area.top() - 1, area.right() + 2, area.bottom() + 2, colour::black);
+    renderer.drawLabels(canvas, b, area.left(), area.top(), colour::black);
+  }
+  if (scale == 2) picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  return picture;
+}
 
 PrintState boardPageState(const Board& b, bool withOptions, int pageWidth, int pageHeight, int margin) {
   PrintState st;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 #include "model/board.h"
@@ -13,6 +14,13 @@ namespace murvel {
 
 // The space around the board in a PNG: room for the column numbers and row letters on the left and top.
 inline constexpr int kPictureMargin = 30;
+
+// The board as the window draws it (grid, lines, digits, options when shown, rings; no selection and no
+// hint marks), its column numbers and row letters, and the frame around it, on white with kPictureMargin
+// free on every side. At scale 2 every pixel becomes a block of 2 x 2.
+QImage boardPicture(const Board& b, Mode mode, bool optionsShown, int scale);
+// Where the board's own picture lies in boardPicture at scale 1.
+QRect boardArea(const Board& b);
 
 // The print renderer's state for the board alone on a page of the given pixels: slot 1, centred at the
 // largest whole-number scale that leaves margin pixels free on every side (at least scale 1).

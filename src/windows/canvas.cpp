@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -140,11 +139,6 @@ int Canvas::textHeight(const QString&) const {
 
 void Canvas::drawImage(int x, int y, const QImage& image) {
   m_painter->drawImage(x, y, image);
-}
-
-void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
-  const QRect g = control.geometry();
-  canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), colour);
 }
 
 }  // namespace murvel

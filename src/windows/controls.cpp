@@ -3,7 +3,15 @@
 
 #include <QMouseEvent>
 
+#include "windows/canvas.h"
+
 namespace murvel {
+
+// Declared with the canvas; defined here with the widgets, so that the canvas itself needs only Qt Gui.
+void frameControl(Canvas& canvas, const QWidget& control, const QColor& colour) {
+  const QRect g = control.geometry();
+  canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), colour);
+}
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
   setFocusPolicy(Qt::NoFocus);

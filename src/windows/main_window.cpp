@@ -72,9 +72,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
 
-  m_digitFont = arialFont(32);
-  m_optionFont = arialFont(16);
-  m_labelFont = arialFont(18);
   urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
   m_timer.setObjectName(QStringLiteral("Timer1"));

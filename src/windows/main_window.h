@@ -15,6 +15,7 @@
 #include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
+#include "windows/board_renderer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -130,7 +131,8 @@ class TForm1 : public QWidget, public GameView {
   std::uint8_t openPuzzleFromPath(const QString& path);
   std::uint8_t savePuzzleToPath(const QString& path);
   // A board from elsewhere shown as an open shows it: mode, size, group tables; no file to save to.
-  void takeBoard(const Board& board, Mode mode, const QString& caption);
+  // undoable: one undo step (a paste) rather than a fresh history (an import).
+  void takeBoard(const Board& board, Mode mode, const QString& caption, bool undoable = false);
   // The file the puzzle was last opened from or saved to; empty for a new puzzle.
   const QString& fileName() const { return m_fileName; }
 
@@ -191,6 +193,8 @@ class TForm1 : public QWidget, public GameView {
   void ringCellOn(Canvas& canvas, std::uint8_t c);
   void paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight);
   void paintBoardOn(Canvas& canvas);
+  // What the renderer needs to know beside the board.
+  BoardScene scene() const;
 
   Game m_game{*this};
   QString m_fileName;
@@ -198,9 +202,7 @@ class TForm1 : public QWidget, public GameView {
   TSPForm* m_spForm = nullptr;
   Tprintform* m_printform = nullptr;
   QTimer m_timer;
-  QFont m_digitFont;
-  QFont m_optionFont;
-  QFont m_labelFont;
+  BoardRenderer m_renderer;
 
   PaintBox* m_paintBox = nullptr;
   QLabel* m_msglabel = nullptr;

@@ -272,12 +272,24 @@ QFont footerFont(int scale) {
   return arialFont(12 * scale);
 }
 
-void renderPage(const PrintState& st, QImage& cellBitmap, Canvas& canvas) {
-  for (int p = 1; p <= std::min<int>(st.printCount, kPrintSlots); ++p)
-    if (st.printPuzzles[std::size_t(p)].columns != 0) renderPuzzle(st, cellBitmap, p, canvas);
+namespace {
+
+void drawFooter(const PrintState& st, Canvas& canvas) {
   if (st.scale == 0) return;
   canvas.setFont(footerFont(st.scale));
   canvas.textOut(10 * st.scale, st.pageHeight - 12 * st.scale, footerText(), kFooterGrey);
+}
+
+}  // namespace
+
+void renderPageFromCellBitmaps(const PrintState& st, QImage& cellBitmap, Canvas& canvas) {
+  for (int p = 1; p <= std::min<int>(st.printCount, kPrintSlots); ++p)
+    if (st.printPuzzles[std::size_t(p)].columns != 0) renderPuzzle(st, cellBitmap, p, canvas);
+  drawFooter(st, canvas);
+}
+
+void renderPage(const PrintState& st, QImage& cellBitmap, Canvas& canvas) {
+  renderPageFromCellBitmaps(st, cellBitmap, canvas);
 }
 
 }  // namespace murvel

@@ -107,5 +107,7 @@ QString footerText();
 QFont footerFont(int scale);
 // Every stored puzzle and the footer, as they go onto paper at the current geometry.
 void renderPage(const PrintState& st, QImage& cellBitmap, Canvas& canvas);
+// The same page with every cell drawn into cellBitmap and copied into place: what the page must look like.
+void renderPageFromCellBitmaps(const PrintState& st, QImage& cellBitmap, Canvas& canvas);
 
 }  // namespace murvel

@@ -70,12 +70,16 @@ std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
   return result;
 }
 
-void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption) {
+void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption, bool undoable) {
   Board taken = board;
   if (mode != mdLines) listGroups(taken);
   m_fileName.clear();
   setWindowTitle(caption);
-  m_game.loadPuzzle(taken, mode);
+  if (undoable) {
+    m_game.replacePuzzle(taken, mode);
+  } else {
+    m_game.loadPuzzle(taken, mode);
+  }
   reportOpen(opLoaded);
 }
 

@@ -21,6 +21,7 @@
 
 #include "windows/main_window.h"
 #include "windows/print_form.h"
+#include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
 
 #ifndef MURVEL_VERSION
@@ -67,6 +68,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_form->show();
   createMenus();
   connectForm();
+  m_exchange = std::make_unique<PuzzleExchange>(*this);
   // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
   setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -304,8 +306,9 @@ bool ShellWindow::maybeSave() {
   }
 }
 
-void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified) {
-  m_form->takeBoard(board, mode, caption);
+void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified,
+                               bool undoable) {
+  m_form->takeBoard(board, mode, caption, undoable);
   markUnmodified();
   if (modified) {
     m_savedRecord = {};
@@ -394,7 +397,12 @@ void ShellWindow::dropEvent(QDropEvent* event) {
   const QString path = droppedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  if (maybeSave()) openFile(path);
+  // A name that makes it a puzzle file opens as one; anything else is read as a puzzle in text.
+  if (fileKind(QFileInfo(path).fileName().toStdString()) == fkNone) {
+    m_exchange->importFile(path);
+  } else if (maybeSave()) {
+    openFile(path);
+  }
 }
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {

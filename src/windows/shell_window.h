@@ -17,6 +17,7 @@ class QMenu;
 
 namespace murvel {
 
+class PuzzleExchange;
 class TForm1;
 
 enum class MenuId { File, Edit, Puzzle, Help };
@@ -47,6 +48,8 @@ class ShellWindow : public QMainWindow {
 
   TForm1& form() { return *m_form; }
   ShellSettings& settings() { return *m_settings; }
+  // Clipboard, import and export of the puzzle as text and pictures.
+  PuzzleExchange& exchange() { return *m_exchange; }
 
   // Start-up: the command-line arguments after the program name, as the form takes them.
   void start(const QStringList& arguments);
@@ -61,7 +64,9 @@ class ShellWindow : public QMainWindow {
   bool maybeSave();
   // Shows a new board as if its file had been opened: mode, size, caption; backup levels dropped; no
   // file to save to yet. Call maybeSave() first. modified: whether it counts as unsaved work at once.
-  void showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified = false);
+  // undoable: the new board is one undo step instead of a fresh history (a paste).
+  void showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified = false,
+                    bool undoable = false);
 
   // The name the print composer's PDF output suggests: the puzzle file's with ".pdf", else one in the last
   // folder used.
@@ -110,6 +115,7 @@ class ShellWindow : public QMainWindow {
   QString saveSuggestion() const;
 
   std::unique_ptr<ShellSettings> m_settings;
+  std::unique_ptr<PuzzleExchange> m_exchange;
   TForm1* m_form = nullptr;
   QMenu* m_menus[4] = {};
   QAction* m_places[5] = {};  // the separator that ends each place

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "files/puzzle_file.h"
 
@@ -186,4 +189,88 @@ TEST_F(Cli, JunkOptionBitsNeverMakeHintsLoop) {
     EXPECT_EQ(r.status, 1) << int(junk) << "\n" << r.out;
     EXPECT_LE(r.out.size(), clean.out.size() + 200) << int(junk);
   }
+}
+
+namespace {
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> pngSize(const std::string& png) {
+  auto word = [&](std::size_t at) {
+    return int(std::uint8_t(png[at])) << 24 | int(std::uint8_t(png[at + 1])) << 16 |
+           int(std::uint8_t(png[at + 2])) << 8 | int(std::uint8_t(png[at + 3]));
+  };
+  return png.size() >= 24 ? std::pair{word(16), word(20)} : std::pair{0, 0};
+}
+
+}  // namespace
+
+TEST_F(Cli, ExportAsTextThenImportGivesTheSamePuzzleAlsoThroughPipes) {
+  const fs::path text = dir / "six.txt";
+  ASSERT_EQ(runMurvel("export -o " + text.string() + " " + kPuzzle).status, 0);
+  EXPECT_EQ(fileText(text).rfind("6x6 digits\n", 0), 0u);
+  ASSERT_EQ(runMurvel("import " + text.string()).status, 0) << "writes six.murv beside the text";
+  const fs::path piped = dir / "piped.murv";
+  const std::string pipeline = std::string(MURVEL_CLI) + " export " + kPuzzle + " | " + MURVEL_CLI +
+                               " import -o - - > " + piped.string();
+  ASSERT_EQ(std::system(pipeline.c_str()), 0);
+
+  Board want, fromFile, fromPipe;
+  std::uint8_t wantMode = 0, fileMode = 0, pipeMode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle, want, wantMode), 0);
+  ASSERT_EQ(openPuzzlePath(dir / "six.murv", fromFile, fileMode), 0);
+  ASSERT_EQ(openPuzzlePath(piped, fromPipe, pipeMode), 0);
+  for (const auto& [got, mode] : {std::pair{&fromFile, fileMode}, std::pair{&fromPipe, pipeMode}}) {
+    EXPECT_EQ(mode, wantMode);
+    for (int c = 1; c <= 36; ++c) {
+      EXPECT_EQ(got->cells[std::size_t(c)].group, want.cells[std::size_t(c)].group) << c;
+      EXPECT_EQ(got->cells[std::size_t(c)].digit, want.cells[std::size_t(c)].digit) << c;
+      EXPECT_EQ(got->cells[std::size_t(c)].status, want.cells[std::size_t(c)].status) << c;
+    }
+  }
+}
+
+TEST_F(Cli, ExportDrawsPngAtEitherScaleAndPdf) {
+  ASSERT_EQ(runMurvel("export --format png -o " + (dir / "one.png").string() + " " + kPuzzle).status, 0);
+  ASSERT_EQ(runMurvel("export --scale 2 -o " + (dir / "two.png").string() + " " + kPuzzle).status, 0);
+  const std::string one = fileText(dir / "one.png");
+  const std::string two = fileText(dir / "two.png");
+  EXPECT_EQ(one.rfind("\x89PNG", 0), 0u);
+  // 6 x 6 cells of 48 plus the last grid line, and 30 pixels around for the labels.
+  EXPECT_EQ(pngSize(one), (std::pair{289 + 60, 289 + 60}));
+  EXPECT_EQ(pngSize(two), (std::pair{2 * (289 + 60), 2 * (289 + 60)}));
+  ASSERT_EQ(runMurvel("export -o " + (dir / "board.pdf").string() + " " + kPuzzle).status, 0);
+  EXPECT_EQ(fileText(dir / "board.pdf").rfind("%PDF-", 0), 0u);
+}
+
+TEST_F(Cli, ImportRefusalsAndUsage) {
+  std::ofstream(dir / "bad.txt") << "4x4\nAABB\nAABBB\n";
+  const std::string bad = (dir / "bad.txt").string();
+  std::ofstream(dir / "good.txt") << "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
+  const std::string good = (dir / "good.txt").string();
+  const struct {
+    std::string args;
+    int status;
+    std::string text;
+  } cases[] = {
+      {"import " + bad, 3, "murvel: " + bad + ": regel 3, kolom 5: rij te lang: meer dan 4 velden\n"},
+      {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3, "leesfout"},
+      {"import -", 64, "needs -o"},
+      {"import -o " + (dir / "no" / "such.murv").string() + " " + good, 4, "schrijffout"},
+      {"export --format gif " + kPuzzle, 64, "gif"},
+      {"export --scale 3 " + kPuzzle, 64, "3"},
+      {"export " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
+      {"export -o " + (dir / "no" / "such.txt").string() + " " + kPuzzle, 4, "schrijffout"},
+      {"import --help", 0, "Exit status: 0 saved, 3 the text cannot be used"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
+  }
+  EXPECT_FALSE(fs::exists(dir / "bad.murv")) << "nothing written for a refused text";
 }

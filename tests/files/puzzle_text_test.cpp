@@ -222,6 +222,8 @@ TEST(PuzzleText, RefusesWithLineAndColumnAndLeavesTheBoardAlone) {
       {"4x4 search now\n", "regel 1, kolom 12: tekst na de modus"},
       {"4x4\nAABB\nCCDD\n", "regel 4: te weinig rijen met groepen: 2 van 4"},
       {"4x4\nAABB\nCCDDD\nEEFF\nGGHH\n", "regel 3, kolom 5: rij te lang: meer dan 4 velden"},
+      // The first fault in reading order wins over rows missing after it.
+      {"4x4\nAABB\nCCDDD\n", "regel 3, kolom 5: rij te lang: meer dan 4 velden"},
       {"4x4\nAABB\nC D D\nEEFF\nGGHH\n", "regel 3, kolom 6: rij te kort: 3 velden, 4 verwacht"},
       {"4x4\nAABB\nCC\xC3\xA9\xC3\xA9\nEEFF\nGGHH\n", "regel 3, kolom 3: label met een teken buiten ASCII"},
       {groups4 + "1...\n....\n", "regel 8: te weinig rijen met cijfers: 2 van 4"},

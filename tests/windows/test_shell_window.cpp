@@ -364,7 +364,8 @@ TEST_F(ShellWindowTest, ADroppedFileOpensWithTheChecksOfTheOpenDialog) {
   const struct {
     QString file;
     const char* message;
-  } bad[] = {{path("notes.txt"), "foute filename"}, {path("short.murv"), "leesfout"}};
+  } bad[] = {{path("notes.txt"), "importeren mislukt: regel 1, kolom 1: breedte verwacht, zoals 9x9"},
+             {path("short.murv"), "leesfout"}};
   for (const auto& b : bad) {
     drop(b.file);
     EXPECT_EQ(form().message(), QString::fromLatin1(b.message));
@@ -443,9 +444,11 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
     }
     return list.join(QLatin1Char('|'));
   };
-  EXPECT_EQ(texts(MenuId::File), QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
-                                                "&als…|Importeren…|Af&drukken…|Afs&luiten"));
-  EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|Kopiëren"));
+  // The window's own import, export and clipboard commands stand at those places already.
+  EXPECT_EQ(texts(MenuId::File),
+            QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
+                           "&als…|&Importeren…|&Exporteren…|Importeren…|Af&drukken…|Afs&luiten"));
+  EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
   EXPECT_EQ(texts(MenuId::Puzzle), QStringLiteral("Controleren"));
 }
 

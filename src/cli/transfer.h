@@ -1,0 +1,34 @@
+// murvel export and import: moving puzzles between the file record and the text format (and pictures).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "model/board.h"
+
+namespace murvel::cli {
+
+struct ExportOptions {
+  std::string file;    // puzzle file, "-" for standard input
+  std::string format;  // "text", "png" or "pdf"; empty: from the output's extension, else text
+  std::string out = "-";
+  int scale = 1;         // of a PNG: 1 or 2
+  bool options = false;  // options of empty cells in a picture
+};
+
+struct ImportOptions {
+  std::string file;  // text file, "-" for standard input
+  std::string out;   // puzzle file, "-" for standard output; empty: the text file's name with .murv
+};
+
+// Exit status 0 done, 3 the input cannot be used, 4 the output not written, 64 usage; messages on err.
+int runExport(const ExportOptions& o, std::ostream& err);
+int runImport(const ImportOptions& o, std::ostream& err);
+
+// Writes the board as drawn on screen (PNG at scale 1 or 2) or alone on an A4 page (PDF) to out ("-" for
+// standard output). False with a message when it could not be made or written.
+bool writeBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o, const std::string& format,
+                       std::string& message);
+
+}  // namespace murvel::cli

@@ -1,0 +1,64 @@
+// The board renderer: draws a board onto any canvas from read-only inputs, for the window and for export.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <cstdint>
+#include <span>
+
+#include "model/board.h"
+#include "model/hints.h"
+
+namespace murvel {
+
+class Canvas;
+
+// What a picture of the board shows besides the board itself. Nothing here is written while drawing.
+struct BoardScene {
+  const Board& board;
+  Mode mode = mdLines;
+  bool optionsShown = false;  // the "opties" box
+  std::uint8_t selCell = 0;   // 0 = none
+};
+
+// Draws cells of 48 pixels with the board's layers, marks and frames. Each layer is a method of its own
+// so the window can draw one at a time as the model changes.
+class BoardRenderer {
+ public:
+  static constexpr int kCell = 48;
+
+  BoardRenderer();
+
+  // The picture of a board of h x v cells: 48 per cell and one for the last grid line.
+  static QSize boardSize(int hCount, int vCount);
+  static void cellOrigin(const Board& b, std::uint8_t c, int& x, int& y);
+
+  // Background and grid over width x height pixels.
+  void drawGrid(Canvas& canvas, const Board& b, int width, int height) const;
+  void drawLines(Canvas& canvas, const Board& b, std::uint8_t c) const;
+  void paintBackground(Canvas& canvas, const BoardScene& scene, std::uint8_t c, bool highlight) const;
+  void drawSelFrame(Canvas& canvas, const Board& b, std::uint8_t c, bool on) const;
+  void drawDigit(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
+  void drawOptions(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
+  // The red ring only; setting the cell's mark is the caller's.
+  void drawRing(Canvas& canvas, const Board& b, std::uint8_t c) const;
+  void paintCell(Canvas& canvas, const BoardScene& scene, std::uint8_t c, bool highlight) const;
+  void paintBoard(Canvas& canvas, const BoardScene& scene) const;
+  void drawHintMarks(Canvas& canvas, const Board& b, const HintList& list) const;
+  // The full repaint of the board's picture: grid, lines, cells, selection.
+  void paintAll(Canvas& canvas, const BoardScene& scene, int width, int height) const;
+  // A whole picture as the window shows it after a hint: the full repaint, the highlighted cells and the
+  // hint's frames (list may be null).
+  void paintPicture(Canvas& canvas, const BoardScene& scene, std::span<const std::uint8_t> highlighted,
+                    const HintList* list) const;
+  // Column numbers and row letters around a board whose picture stands at (left, top).
+  void drawLabels(Canvas& canvas, const Board& b, int left, int top, const QColor& text) const;
+
+ private:
+  QFont m_digitFont;
+  QFont m_optionFont;
+  QFont m_labelFont;
+};
+
+}  // namespace murvel

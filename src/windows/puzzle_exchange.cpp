@@ -1,0 +1,185 @@
+// Puzzles in and out of the window as text and as pictures: the text format and the board export behind
+// the clipboard, the Importeren… and Exporteren… commands and dropped text files.
+#include "windows/puzzle_exchange.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "files/puzzle_text.h"
+#include "windows/board_export.h"
+#include "windows/main_window.h"
+#include "windows/shell_window.h"
+
+namespace murvel {
+
+namespace {
+
+// A puzzle's text is a few kilobytes; a bigger file is not read whole.
+constexpr qint64 kMaxText = 1 << 20;
+
+// The export dialog's filters, in the order of ExportFormat.
+const QStringList& exportFilters() {
+  static const QStringList filters = {
+      QStringLiteral("Tekst (*.txt)"),
+      QStringLiteral("PNG-afbeelding (*.png)"),
+      QStringLiteral("PNG-afbeelding, dubbele grootte (*.png)"),
+      QStringLiteral("PDF, A4 (*.pdf)"),
+  };
+  return filters;
+}
+
+QString extensionOf(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Png:
+    case ExportFormat::Png2x:
+      return QStringLiteral(".png");
+    case ExportFormat::Pdf:
+      return QStringLiteral(".pdf");
+    default:
+      return QStringLiteral(".txt");
+  }
+}
+
+}  // namespace
+
+PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
+  shell
+      .addCommand(MenuPlace::FileExchange, QStringLiteral("&Importeren…"), QKeySequence(),
+                  [this] { importCommand(); })
+      ->setObjectName(QStringLiteral("actionImport"));
+  shell
+      .addCommand(MenuPlace::FileExchange, QStringLiteral("&Exporteren…"), QKeySequence(),
+                  [this] { exportCommand(); })
+      ->setObjectName(QStringLiteral("actionExport"));
+  shell
+      .addCommand(MenuPlace::EditClipboard, QStringLiteral("&Kopiëren"), QKeySequence::Copy,
+                  [this] { copyCommand(); })
+      ->setObjectName(QStringLiteral("actionCopy"));
+  shell
+      .addCommand(MenuPlace::EditClipboard, QStringLiteral("&Plakken"), QKeySequence::Paste,
+                  [this] { pasteCommand(); })
+      ->setObjectName(QStringLiteral("actionPaste"));
+
+  chooseImportPath = [this](const QString& folder) {
+    return QFileDialog::getOpenFileName(&m_shell, QStringLiteral("Importeren"), folder,
+                                        QStringLiteral("Tekst (*.txt);;Alle bestanden (*)"));
+  };
+  chooseExportPath = [this](const QString& folder, ExportFormat& format) {
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(&m_shell, QStringLiteral("Exporteren"), folder,
+                                                exportFilters().join(QStringLiteral(";;")), &chosen);
+    if (path.isEmpty()) return path;
+    format = ExportFormat(std::max<qsizetype>(0, exportFilters().indexOf(chosen)));
+    if (QFileInfo(path).suffix().isEmpty()) path += extensionOf(format);
+    return path;
+  };
+}
+
+QString PuzzleExchange::puzzleText() const {
+  TForm1& form = m_shell.form();
+  return QString::fromStdString(writePuzzleText(form.board(), form.state().mode));
+}
+
+QImage PuzzleExchange::puzzlePicture(int scale) const {
+  TForm1& form = m_shell.form();
+  return boardPicture(form.board(), form.state().mode, form.optionsShown(), scale);
+}
+
+void PuzzleExchange::copyCommand() {
+  auto* data = new QMimeData;
+  data->setText(puzzleText());
+  data->setImageData(puzzlePicture(1));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PuzzleExchange::pasteCommand() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  pasteText(data != nullptr && data->hasText() ? data->text() : QString());
+}
+
+bool PuzzleExchange::pasteText(const QString& text) {
+  return takeText(text, QStringLiteral("plakken mislukt: "), QString(), true);
+}
+
+void PuzzleExchange::importCommand() {
+  const QString path = chooseImportPath ? chooseImportPath(m_shell.settings().lastFolder()) : QString();
+  if (!path.isEmpty()) importFile(path);
+}
+
+bool PuzzleExchange::importFile(const QString& path) {
+  const QString prefix = QStringLiteral("importeren mislukt: ");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    m_shell.form().showMsg(prefix + QStringLiteral("leesfout"));
+    return false;
+  }
+  const QByteArray bytes = file.read(kMaxText + 1);
+  if (bytes.size() > kMaxText) {
+    m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
+    return false;
+  }
+  m_shell.settings().rememberFolder(path);
+  return takeText(QString::fromUtf8(bytes), prefix,
+                  QStringLiteral("murvelmate: ") + QFileInfo(path).fileName(), false);
+}
+
+bool PuzzleExchange::takeText(const QString& text, const QString& prefix, const QString& caption,
+                              bool undoable) {
+  Board board;
+  std::uint8_t mode = 0;
+  const QByteArray utf8 = text.toUtf8();
+  const TextResult r =
+      readPuzzleText(std::string_view(utf8.constData(), std::size_t(utf8.size())), board, mode);
+  if (!r.ok) {
+    m_shell.form().showMsg(prefix + QString::fromStdString(describeTextResult(r)));
+    return false;
+  }
+  // Asked only once the text is known to be a puzzle: a failed paste has nothing to save for.
+  if (!m_shell.maybeSave()) return false;
+  m_shell.showNewBoard(board, Mode(mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true,
+                       undoable);
+  return true;
+}
+
+void PuzzleExchange::exportCommand() {
+  ExportFormat format = ExportFormat::Text;
+  const QString path =
+      chooseExportPath ? chooseExportPath(m_shell.settings().lastFolder(), format) : QString();
+  if (!path.isEmpty()) exportTo(path, format);
+}
+
+bool PuzzleExchange::exportTo(const QString& path, ExportFormat format) {
+  QSaveFile file(path);
+  bool ok = file.open(QIODevice::WriteOnly);
+  if (ok) {
+    switch (format) {
+      case ExportFormat::Text:
+        ok = file.write(puzzleText().toUtf8()) >= 0;
+        break;
+      case ExportFormat::Png:
+      case ExportFormat::Png2x:
+        ok = puzzlePicture(format == ExportFormat::Png2x ? 2 : 1).save(&file, "PNG");
+        break;
+      case ExportFormat::Pdf:
+        ok = writeBoardPdf(m_shell.form().board(), m_shell.form().optionsShown(), file);
+        break;
+    }
+    ok = ok ? file.commit() : (file.cancelWriting(), false);
+  }
+  if (!ok) {
+    m_shell.form().showMsg(QStringLiteral("exporteren mislukt: schrijffout"));
+    return false;
+  }
+  m_shell.settings().rememberFolder(path);
+  m_shell.form().showMsg(QStringLiteral("geëxporteerd naar ") + QDir::toNativeSeparators(path));
+  return true;
+}
+
+}  // namespace murvel
