@@ -13,6 +13,7 @@
 #include "windows/data_files.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/puzzle_maker.h"
 #include "windows/shell_window.h"
 
 #ifndef MURVEL_VERSION
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   // turn a file name that is not UTF-8 into the name of no file.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << murvel::fileNameFromBytes(QByteArray(argv[i]));
+  murvel::PuzzleMaker puzzleMaker(window);
   window.start(arguments);
   // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
   const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");

@@ -43,6 +43,8 @@ void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
 void addSolveCommand(CLI::App& app, int& exit);
+void addRateCommand(CLI::App& app, int& exit);
+void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
 

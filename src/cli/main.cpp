@@ -85,6 +85,8 @@ int run(int argc, char** argv) {
   addShowCommand(app, exit);
   addHintsCommand(app, exit);
   addSolveCommand(app, exit);
+  addRateCommand(app, exit);
+  addGenerateCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
 

@@ -1,10 +1,13 @@
 // Remembered folder and recent files, kept in a QSettings file.
 #include "windows/shell_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
+
+#include "windows/data_files.h"
 
 namespace murvel {
 
@@ -32,6 +35,20 @@ QString ShellSettings::lastFolder() const {
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
+}
+
+QString ShellSettings::openFolder() const {
+  const QVariant stored = m_settings->value(kFolderKey);
+  const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString examples = examplesFolder();
+  return examples.isEmpty() ? QDir::homePath() : examples;
+}
+
+QString examplesFolder() {
+  const QString data = dataDir();
+  const QString dir = data + QStringLiteral("/examples");
+  return !data.isEmpty() && QFileInfo(dir).isDir() ? dir : QString();
 }
 
 void ShellSettings::rememberFolder(const QString& filePath) {

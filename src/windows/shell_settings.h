@@ -25,6 +25,9 @@ class ShellSettings {
 
   // The folder the file dialogs start in: the last one used while it exists, else the home folder.
   QString lastFolder() const;
+  // The folder the open dialog starts in: the last one used while it exists; before any, the example
+  // puzzles that come with the program (when they are found), else the home folder.
+  QString openFolder() const;
   // Remembers the folder of this file.
   void rememberFolder(const QString& filePath);
 
@@ -38,5 +41,9 @@ class ShellSettings {
 
   std::unique_ptr<QSettings> m_settings;
 };
+
+// The example puzzles that come with the program: beside it, in its share folder, or in the source tree;
+// empty when none of them is there.
+QString examplesFolder();
 
 }  // namespace murvel

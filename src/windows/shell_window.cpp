@@ -331,7 +331,7 @@ bool ShellWindow::openFile(const QString& path) {
 
 void ShellWindow::openCommand() {
   if (!maybeSave()) return;
-  const QString path = chooseOpenPath ? chooseOpenPath(m_settings->lastFolder()) : QString();
+  const QString path = chooseOpenPath ? chooseOpenPath(m_settings->openFolder()) : QString();
   if (path.isEmpty()) return;
   openFile(path);
 }

@@ -172,7 +172,8 @@ TEST_F(ShellWindowTest, ShortcutsReachTheirCommandsAndKeysStillReachTheBoard) {
 
   QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(openFolders.size(), 1U) << "Ctrl+O asks for a file";
-  EXPECT_EQ(openFolders[0], QDir::homePath()) << "no folder used yet";
+  EXPECT_EQ(openFolders[0], examplesFolder()) << "no folder used yet: the examples";
+  EXPECT_FALSE(examplesFolder().isEmpty());
 
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(saveSuggestions.size(), 1U) << "Ctrl+Shift+S asks for a name";

@@ -1,0 +1,67 @@
+// murvel rate: the difficulty grade of puzzle files, by the program's own hints and the exact solver.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "model/grade.h"
+
+namespace murvel::cli {
+
+namespace {
+
+// "FILE: level 2 gemiddeld, hints 34, kinds 21 11 2 0 0"; a puzzle without one solution says why.
+std::string rateLine(const std::string& file, const Grade& g) {
+  std::string line = file + ": level " + std::to_string(g.level) + " " + levelName(g.level);
+  if (g.level == glInvalid) return line + (g.solutions == 0 ? ", no solution" : ", more than one solution");
+  line += ", hints " + std::to_string(g.hints) + ", kinds";
+  for (int kind = 1; kind <= 5; ++kind) line += " " + std::to_string(g.kinds[std::size_t(kind)]);
+  if (g.level == glVeryHard) line += ", the hints get stuck";
+  return line;
+}
+
+int runRate(const std::vector<std::string>& files) {
+  int exit = exSolved;
+  for (const std::string& file : files) {
+    Board b;
+    std::uint8_t mode = 0;
+    if (!openFile(file, b, mode)) {
+      exit = exUnusable;
+      continue;
+    }
+    if (mode == mdLines) {
+      std::cerr << "murvel: " << file << ": the groups of this puzzle are not formed yet\n";
+      exit = exUnusable;
+      continue;
+    }
+    std::cout << rateLine(file, gradePuzzle(b)) << std::endl;
+  }
+  return exit;
+}
+
+}  // namespace
+
+void addRateCommand(CLI::App& app, int& exit) {
+  CLI::App* cmd = app.add_subcommand(
+      "rate",
+      "grade the difficulty of puzzle files\n"
+      "Solves the givens of each FILE with the program's own hints, options shown, as pressing the lamp\n"
+      "would, and prints one line per file: FILE: level N WORD, hints H, kinds K1 K2 K3 K4 K5.\n"
+      "  level 1 eenvoudig      single-option and only-cell hints (kinds 1, 2) suffice\n"
+      "  level 2 gemiddeld      a block-killer or internal-block hint (kind 3 or 4) is needed\n"
+      "  level 3 moeilijk       a group-pattern hint (kind 5) is needed\n"
+      "  level 4 zeer moeilijk  the hints get stuck, yet the puzzle has exactly one solution\n"
+      "  level 0 ongeldig       no solution or more than one (the exact solver decides)\n"
+      "Entered digits and options removed by hand play no part: the puzzle is graded as handed out.");
+  cmd->footer(
+      "Exit status: 0 every file graded, 3 a file cannot be used (the others are still graded),\n"
+      "             64 wrong usage.");
+  auto files = std::make_shared<std::vector<std::string>>();
+  cmd->add_option("FILE", *files, "puzzle files, opened as the open button does")
+      ->required()
+      ->check(nonEmpty());
+  cmd->callback([&exit, files] { exit = runRate(*files); });
+}
+
+}  // namespace murvel::cli

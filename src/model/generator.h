@@ -1,0 +1,46 @@
+// Making new puzzles: a random board and filling, then givens taken away while the puzzle stays fair.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "model/board.h"
+#include "model/grade.h"
+
+namespace murvel {
+
+// Level 0 asks for no level: givens are taken away as long as the solution stays unique, and the
+// puzzle keeps whatever grade that gives.
+inline constexpr std::uint8_t kAnyLevel = 0;
+
+struct GenerateSettings {
+  int maxTries = 0;                           // 0: kDefaultTries
+  const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop between two steps
+};
+
+// Enough for every level a size reaches within seconds, few enough that a level out of reach ends soon.
+inline constexpr int kDefaultTries = 60;
+
+struct GenerateResult {
+  bool ok = false;
+  bool cancelled = false;
+  Board board;  // on ok: groups formed, the givens placed, options as the given digits leave them
+  Grade grade;
+  int givens = 0;
+  int tries = 0;
+  // Tries that ended at each grade, glEasy to glVeryHard (a minimal puzzle is never glInvalid).
+  std::array<int, 5> reached{};
+};
+
+// A columns x rows puzzle (clamped to 4..15) of the level asked (0..4), the same for the same seed on
+// every machine. Every puzzle is irreducible at its level: taking away any one given makes the solution
+// ambiguous or the grade higher.
+GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t seed,
+                        const GenerateSettings& settings = {});
+
+// The file name a made puzzle goes by, "murx_9x9_L2_1234.murv": the seed and size remake it.
+std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed);
+
+}  // namespace murvel

@@ -1,0 +1,132 @@
+// The difficulty grade: the lamp pressed until the board is full or no hint comes, judged by the solver.
+#include "model/grade.h"
+
+#include "model/game.h"
+#include "model/hint_driver.h"
+#include "model/patterns.h"
+#include "model/solver.h"
+
+namespace murvel {
+
+namespace {
+
+// The givens of b alone with fresh options: the puzzle as it was handed out.
+Board puzzleOf(const Board& b) {
+  Board p = b;
+  p.levelCount = 0;
+  const int n = p.cellCount();
+  for (int c = 1; c <= n; ++c) {
+    TCell& cell = p.cells[c];
+    if (cell.status != csGiven) {
+      cell.digit = 0;
+      cell.status = csEmpty;
+    }
+    cell.mark = 0;
+  }
+  initOptions(p);
+  return p;
+}
+
+// The play layer without a screen: only the "opties" box matters, which the ceiling sets.
+class GradeView : public GameView {
+ public:
+  explicit GradeView(bool options) : m_options(options) {}
+  bool optionsShown() const override { return m_options; }
+
+ private:
+  bool m_options;
+};
+
+struct HintRun {
+  bool solved = false;
+  bool above = false;  // stopped because a harder kind than allowed was needed
+  int hints = 0;
+  std::array<int, 6> kinds{};
+};
+
+const PatternTable& builtinTable() {
+  static const PatternTable table = [] {
+    PatternTable t;
+    loadPatterns(t, builtinPatternWords());
+    return t;
+  }();
+  return table;
+}
+
+// The hardest kind each ceiling allows.
+constexpr std::array<std::uint8_t, 5> kKindCeiling = {0, hkOnlyCell, hkInternalBlock, hkGroupPattern,
+                                                      hkGroupPattern};
+
+HintRun runHints(const Board& b, std::uint8_t ceiling) {
+  HintRun run;
+  // Kinds 1 and 2 are all a person sees with the options hidden, and they come first either way.
+  GradeView view(ceiling > glEasy);
+  Game game(view);
+  game.patterns() = builtinTable();
+  game.loadPuzzle(puzzleOf(b), mdDigits);
+  game.modeCommand(cmPlay);  // refused when the givens contradict each other
+  const std::uint8_t hardest = kKindCeiling[std::min<int>(ceiling, glVeryHard)];
+  // Every hint fills a cell or removes an option, so the run ends; the bound only guards a fault.
+  const int bound = (kMaxGroupSize + 1) * kMaxCells;
+  for (int press = 0; press < bound && game.mode() == mdSearch; ++press) {
+    game.requestHint();
+    if (game.mode() == mdSolved) {
+      run.solved = true;
+      break;
+    }
+    const std::uint8_t kind = game.hints().hintKind;
+    if (kind == hkNone) break;
+    ++run.hints;
+    ++run.kinds[kind];
+    if (kind > hardest) {
+      run.above = true;
+      break;
+    }
+  }
+  return run;
+}
+
+}  // namespace
+
+std::string levelName(std::uint8_t level) {
+  switch (level) {
+    case glEasy:
+      return "eenvoudig";
+    case glMedium:
+      return "gemiddeld";
+    case glHard:
+      return "moeilijk";
+    case glVeryHard:
+      return "zeer moeilijk";
+    default:
+      return "ongeldig";
+  }
+}
+
+Grade gradePuzzle(const Board& b) {
+  Grade grade;
+  const SolveResult solved = solve(b);
+  grade.solutions = solved.verdict == Verdict::one ? 1 : solved.verdict == Verdict::several ? 2 : 0;
+  if (grade.solutions != 1) return grade;
+
+  const HintRun run = runHints(b, glVeryHard);
+  grade.hints = run.hints;
+  grade.kinds = run.kinds;
+  if (!run.solved) {
+    grade.level = glVeryHard;
+  } else if (run.kinds[hkGroupPattern] > 0) {
+    grade.level = glHard;
+  } else if (run.kinds[hkBlockKiller] + run.kinds[hkInternalBlock] > 0) {
+    grade.level = glMedium;
+  } else {
+    grade.level = glEasy;
+  }
+  return grade;
+}
+
+bool hintsSolveWithin(const Board& b, std::uint8_t ceiling) {
+  const HintRun run = runHints(b, ceiling);
+  return run.solved && !run.above;
+}
+
+}  // namespace murvel

@@ -1,0 +1,40 @@
+// The difficulty of a puzzle, measured by solving it with the program's own hints as a person would.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/board.h"
+
+namespace murvel {
+
+enum GradeLevel : std::uint8_t {
+  glInvalid = 0,   // no solution, or more than one
+  glEasy = 1,      // single-option and only-cell hints suffice
+  glMedium = 2,    // a block-killer or internal-block hint is needed
+  glHard = 3,      // a group-pattern hint is needed
+  glVeryHard = 4,  // the hints get stuck, yet there is exactly one solution
+};
+
+// "eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk"; "ongeldig" for anything else.
+std::string levelName(std::uint8_t level);
+
+struct Grade {
+  std::uint8_t level = glInvalid;
+  int solutions = 0;  // 0, 1, or 2 for more than one
+  int hints = 0;      // hints found until the board was full or no hint came
+  // Hints of each kind 1..5 among them; element 0 unused.
+  std::array<int, 6> kinds{};
+};
+
+// Grades the puzzle of b: its givens alone (entered digits and hand-removed options play no part),
+// solved with options shown. b needs formed groups; a board without them is glInvalid.
+Grade gradePuzzle(const Board& b);
+
+// The hint side of the grade alone, for the generator: true when the hints solve the givens of b within
+// `ceiling` (1..3), stopping as soon as the run needs a harder kind. Hints that fill the board prove the
+// solution unique, so no solver runs.
+bool hintsSolveWithin(const Board& b, std::uint8_t ceiling);
+
+}  // namespace murvel

@@ -1,0 +1,137 @@
+// murvel rate and murvel generate, run as a program: lines, files, exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/puzzle_file.h"
+
+namespace fs = std::filesystem;
+using namespace murvel;
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;  // stdout and stderr together
+};
+
+Outcome run(const std::string& args) {
+  const std::string command = "timeout 120 " + std::string(MURVEL_CLI) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  EXPECT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string kData = MURVEL_TEST_DATA;
+
+struct CliGenerate : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("murvel_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(CliGenerate, WritesOneFilePerSeedInDigitEntryAndTheSameOnAnyNumberOfThreads) {
+  const fs::path a = dir / "a";
+  const fs::path b = dir / "b";
+  const Outcome made = run("generate --size 6x7 --level 2 --seed 40 --count 3 --jobs 2 -o " + a.string());
+  ASSERT_EQ(made.status, 0) << made.out;
+  const Outcome again = run("generate --size 6x7 --level 2 --seed 40 --count 3 --jobs 1 -o " + b.string());
+  ASSERT_EQ(again.status, 0) << again.out;
+
+  std::string files;
+  for (int seed = 40; seed <= 42; ++seed) {
+    const std::string name = "murx_6x7_L2_" + std::to_string(seed) + ".murv";
+    files += " " + (a / name).string();
+    // One line per puzzle, in seed order.
+    const std::string line = (a / name).string() + ": level 2 gemiddeld, givens ";
+    EXPECT_NE(made.out.find(line), std::string::npos) << made.out;
+    EXPECT_EQ(bytes(a / name), bytes(b / name)) << name;
+
+    Board board;
+    std::uint8_t mode = 0;
+    ASSERT_EQ(openPuzzlePath(a / name, board, mode), opLoaded) << name;
+    EXPECT_EQ(mode, mdDigits);
+    EXPECT_EQ(board.hCount, 6);
+    EXPECT_EQ(board.vCount, 7);
+    int givens = 0;
+    for (int c = 1; c <= 42; ++c) {
+      EXPECT_NE(board.cells[c].status, csEntered);
+      givens += board.cells[c].status == csGiven ? 1 : 0;
+    }
+    EXPECT_NE(made.out.find(line + std::to_string(givens) + ", "), std::string::npos) << made.out;
+  }
+  EXPECT_LT(made.out.find("_40.murv"), made.out.find("_41.murv"));
+  EXPECT_LT(made.out.find("_41.murv"), made.out.find("_42.murv"));
+
+  const Outcome rated = run("rate" + files);
+  EXPECT_EQ(rated.status, 0) << rated.out;
+  for (int seed = 40; seed <= 42; ++seed)
+    EXPECT_NE(rated.out.find("_" + std::to_string(seed) + ".murv: level 2 gemiddeld, hints "),
+              std::string::npos)
+        << rated.out;
+}
+
+TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
+  const std::string good = kData + "/solvable_6x6.murv";
+  const std::string lines = kData + "/corpus/current_4x4_lines";
+  const Outcome r = run("rate " + good + " " + (dir / "missing.murv").string() + " " + lines + " " + good);
+  EXPECT_EQ(r.status, 3) << r.out;
+  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0\n";
+  EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(line, r.out.find(line) + 1), std::string::npos)
+      << "the file after the bad ones is graded too";
+  EXPECT_NE(r.out.find("missing.murv: "), std::string::npos) << r.out;
+
+  EXPECT_EQ(run("rate").status, 64);
+}
+
+TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
+  const Outcome r = run("generate --size 4x4 --level 4 --seed 1 -o " + dir.string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("murvel: no 4x4 puzzle of level 4 (zeer moeilijk) from seed 1 after 60 tries"),
+            std::string::npos)
+      << r.out;
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(CliGenerate, WrongUsageIsRefused) {
+  for (const char* args : {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
+                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 5",
+                           "generate --size 9x9 --count 0", "generate --size axb"}) {
+    const Outcome r = run(std::string(args) + " -o " + dir.string());
+    EXPECT_EQ(r.status, 64) << args << "\n" << r.out;
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(CliGenerate, AnyLevelWhenNoneIsAsked) {
+  const Outcome r = run("generate --size 8x8 --seed 9 -o " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  const std::string name = fs::directory_iterator(dir)->path().filename().string();
+  EXPECT_EQ(name.rfind("murx_8x8_L", 0), 0U) << name;
+  EXPECT_NE(name.find("_9.murv"), std::string::npos) << name;
+}
+
+}  // namespace
