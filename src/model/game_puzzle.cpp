@@ -1,9 +1,27 @@
 // The Puzzel menu of the play layer: checking the puzzle against its solution, and giving the solution away.
+#include <optional>
+#include <string>
+
 #include "model/game.h"
 #include "model/hints.h"
 #include "model/puzzle_check.h"
 
 namespace murvel {
+namespace {
+
+// Giving the solution away needs solving mode and exactly one solution; otherwise why says why not.
+std::optional<PuzzleCheck> solutionToGive(const Board& b, Mode mode, std::string& why) {
+  if (mode != mdSearch) {
+    why = kOnlyWhileSolving;
+    return std::nullopt;
+  }
+  PuzzleCheck check = checkPuzzle(b, mdDigits);
+  why = refusal(check);
+  if (!why.empty()) return std::nullopt;
+  return check;
+}
+
+}  // namespace
 
 void Game::checkPuzzle() {
   if (m_state.marksShown) clearMarks();
@@ -13,13 +31,10 @@ void Game::checkPuzzle() {
 }
 
 void Game::showSolution() {
-  if (m_state.mode != mdSearch) {
-    showMsg(kOnlyWhileSolving);
-    return;
-  }
-  const PuzzleCheck check = murvel::checkPuzzle(m_board, mdDigits);
-  if (!refusal(check).empty()) {
-    showMsg(refusal(check));
+  std::string why;
+  const std::optional<PuzzleCheck> check = solutionToGive(m_board, m_state.mode, why);
+  if (!check) {
+    showMsg(why);
     return;
   }
   beginStep();
@@ -29,7 +44,7 @@ void Game::showSolution() {
   for (int c = 1; c <= n; ++c) {
     TCell& cell = m_board.cells[c];
     if (cell.status == csGiven) continue;
-    cell.digit = check.solved.first[c];
+    cell.digit = check->solved.first[c];
     cell.status = csEntered;
   }
   initOptions(m_board);
@@ -39,16 +54,13 @@ void Game::showSolution() {
 }
 
 void Game::revealDigit() {
-  if (m_state.mode != mdSearch) {
-    showMsg(kOnlyWhileSolving);
+  std::string why;
+  const std::optional<PuzzleCheck> check = solutionToGive(m_board, m_state.mode, why);
+  if (!check) {
+    showMsg(why);
     return;
   }
-  const PuzzleCheck check = murvel::checkPuzzle(m_board, mdDigits);
-  if (!refusal(check).empty()) {
-    showMsg(refusal(check));
-    return;
-  }
-  const Solution& solution = check.solved.first;
+  const Solution& solution = check->solved.first;
   auto open = [&](int c) { return onBoard(c) && m_board.cells[c].digit != solution[c]; };
   int target = open(m_state.selCell) ? m_state.selCell : 0;
   if (target == 0) {
