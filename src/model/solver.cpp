@@ -2,6 +2,7 @@
 // first.
 #include "model/solver.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "model/random.h"
@@ -17,6 +18,10 @@ struct Layout {
   int n = 0;
   int groups = 0;
   std::array<std::uint8_t, kMaxCells + 1> group{};  // compact group index 0..groups-1
+  int columns = 0;
+  int rows = 0;
+  std::array<std::uint8_t, kMaxCells + 1> column{};
+  std::array<std::uint8_t, kMaxCells + 1> row{};
   std::array<std::uint8_t, kMaxCells + 1> peerCount{};
   std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells + 1> peers{};  // touching cells and group mates
   std::array<std::uint8_t, kMaxGroups> size{};
@@ -50,9 +55,13 @@ bool buildLayout(const Board& b, Layout& lay) {
   lay.n = n;
   const int h = b.hCount;
   const int v = b.vCount;
+  lay.columns = h;
+  lay.rows = v;
   for (int c = 1; c <= n; ++c) {
     const int x = (c - 1) % h;
     const int y = (c - 1) / h;
+    lay.column[c] = std::uint8_t(x);
+    lay.row[c] = std::uint8_t(y);
     auto& list = lay.peers[c];
     int k = 0;
     for (int dy = -1; dy <= 1; ++dy)
@@ -80,6 +89,7 @@ class Search {
         m_nodeLimit(settings.nodeLimit),
         m_random(settings.seed),
         m_shuffle(settings.seed != 0),
+        m_strong(settings.seed == 0),
         m_result(result),
         m_states(std::size_t(lay.n) + 2) {}
 
@@ -171,9 +181,59 @@ class Search {
             }
           }
         }
+        if (m_strong) {
+          const int struck = strikeTouchingAll(s, g, twice & full);
+          if (struck < 0) return false;
+          if (struck > 0) forced = true;
+        }
       }
       if (!forced) return true;
     }
+  }
+
+  // One of a digit's places in group g will hold it, so a cell outside g that touches every place
+  // cannot. Only places within a 3 x 3 square have such cells: those in the overlap of their
+  // neighbourhoods. Returns the count of options struck, or -1 on a contradiction.
+  int strikeTouchingAll(State& s, int g, unsigned digits) {
+    const auto& members = m_lay.members[g];
+    const int size = m_lay.size[g];
+    int struck = 0;
+    while (digits) {
+      const int d = std::countr_zero(digits);
+      digits &= digits - 1;
+      int left = 255, right = -1, top = 255, bottom = -1;
+      for (int m = 0; m < size; ++m) {
+        const std::uint8_t c = members[m];
+        if (!((s.options[c] >> d) & 1u)) continue;
+        left = std::min(left, int(m_lay.column[c]));
+        right = std::max(right, int(m_lay.column[c]));
+        top = std::min(top, int(m_lay.row[c]));
+        bottom = std::max(bottom, int(m_lay.row[c]));
+      }
+      if (right - left > 2 || bottom - top > 2) continue;
+      const std::uint8_t bit = std::uint8_t(1u << d);
+      const int x0 = std::max(right - 1, 0), x1 = std::min(left + 1, m_lay.columns - 1);
+      const int y0 = std::max(bottom - 1, 0), y1 = std::min(top + 1, m_lay.rows - 1);
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          const int p = y * m_lay.columns + x + 1;
+          std::uint8_t& o = s.options[p];
+          if (!(o & bit) || m_lay.group[p] == g) continue;
+          if (s.digit[p]) {
+            fail(p);
+            return -1;
+          }
+          o = std::uint8_t(o & ~bit);
+          ++struck;
+          if (o == 0) {
+            fail(p);
+            return -1;
+          }
+          m_dirty[m_lay.group[p]] = 1;
+          if ((o & (o - 1)) == 0) push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        }
+    }
+    return struck;
   }
 
   // Cells that keep running into contradictions are where the difficulty lies: branching on them
@@ -237,6 +297,8 @@ class Search {
   const std::uint64_t m_nodeLimit;
   Random m_random;
   const bool m_shuffle;
+  // A seeded search keeps the plain propagation: the puzzle a seed names depends on the path it takes.
+  const bool m_strong;
   SolveResult& m_result;
   std::vector<State> m_states;  // one per depth, so deep searches need no stack
   bool m_stopped = false;
