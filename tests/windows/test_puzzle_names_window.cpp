@@ -215,7 +215,8 @@ TEST_F(PuzzleNamesWindow, DialogNamesGetTheRealBytesOfTheOneEntryShownThatWay) {
   }
 }
 
-// Waits for the next modal file dialog, types text into its name field and accepts it.
+// Waits for the next modal file dialog, types text into its name field (unless text is null: then the name
+// the dialog suggests stays) and accepts it.
 // Any message box that shows up meanwhile is closed and counted.
 class FileDialogDriver : public QObject {
  public:
@@ -237,7 +238,7 @@ class FileDialogDriver : public QObject {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (dialog == nullptr || m_done) return;
     m_done = true;
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_text);
+    if (!m_text.isNull()) dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_text);
     static_cast<QDialog*>(dialog)->accept();
   }
   QTimer m_timer;
@@ -269,13 +270,20 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) 
   shell.openFile(choosePuzzleToOpen(&shell, QStringLiteral("Openen"), m_dir.path()));
   EXPECT_EQ(form.board().hCount, 6) << form.message().toStdString();
 
-  form.gridBtnClick();  // a change to save: back to line drawing
-  FileDialogDriver save(QFile::decodeName(name));
+  const auto savedAsShown = [&] {
+    const PuzzleRecord record = packPuzzle(form.board(), form.mode());
+    EXPECT_EQ(fileNameToBytes(shell.currentFile()), rawPath(name));
+    EXPECT_EQ(readBytes(rawPath(name)),
+              QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+  };
+  form.gridBtnClick();                    // a change to save: back to line drawing
+  FileDialogDriver suggested{QString()};  // the puzzle's own name, as the dialog suggests it
   EXPECT_TRUE(shell.saveAsCommand());
-  EXPECT_EQ(fileNameToBytes(shell.currentFile()), rawPath(name));
-  const PuzzleRecord record = packPuzzle(form.board(), form.mode());
-  EXPECT_EQ(readBytes(rawPath(name)),
-            QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+  savedAsShown();
+  form.undo();
+  FileDialogDriver typed(QFile::decodeName(name));
+  EXPECT_TRUE(shell.saveAsCommand());
+  savedAsShown();
 
   FileDialogDriver import(QFile::decodeName(textName));
   shell.exchange().importCommand();
