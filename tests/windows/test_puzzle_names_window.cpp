@@ -15,6 +15,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "main_window_fixture.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/print_form.h"
 #include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
@@ -306,6 +309,40 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) 
   for (const auto& entry : std::filesystem::directory_iterator(rawPath("").toStdString()))
     EXPECT_EQ(entry.path().filename().native().find("\xef\xbf\xbd"), std::string::npos)
         << "a file of the name as Qt shows it: " << entry.path().filename();
+}
+
+// The printer wrote the name as Qt spells it, so a PDF meant for a name that is not UTF-8 landed beside it
+// under U+FFFD bytes; through a link the link must stay and its target get the page.
+TEST_F(PuzzleNamesWindow, PdfOutputReachesNamesThatAreNotUtf8AndKeepsLinks) {
+  writePuzzle("\xe9t\xe9.pdf");  // the link's target, to be replaced
+  ASSERT_EQ(::symlink(rawPath("\xe9t\xe9.pdf").constData(), rawPath("link.pdf").constData()), 0);
+  ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.start({});
+  QByteArray chosen;
+  shell.choosePdfPath = [&](const QString&) { return fileNameFromBytes(rawPath(chosen)); };
+  Tprintform& print = shell.form().printWindow();
+  QPrinter& printer = print.printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(150);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  print.preparePrintWindow(shell.form().board());
+  print.printerSelected();
+  for (const QByteArray& name : {QByteArray("\xff\xfe.pdf"), QByteArray("link.pdf")}) {
+    chosen = name;
+    print.printBtnClick();
+    EXPECT_EQ(print.message(), QStringLiteral("verzonden")) << name.constData();
+    EXPECT_TRUE(readBytes(rawPath(name)).startsWith("%PDF")) << name.constData();
+    EXPECT_EQ(shell.form().message(),
+              QStringLiteral("afdruk opgeslagen in ") + QFile::decodeName(rawPath(name)));
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(rawPath("link.pdf").constData(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(readBytes(rawPath("\xe9t\xe9.pdf")).startsWith("%PDF"));
+  for (const auto& entry : std::filesystem::directory_iterator(rawPath("").toStdString()))
+    EXPECT_EQ(entry.path().filename().native().find("\xef\xbf\xbd"), std::string::npos)
+        << "a file of the name as Qt shows it: " << entry.path().filename();
+  print.afterClose();
 }
 
 // A disabled size button once kept its black caption, so it looked enabled.
