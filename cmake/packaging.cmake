@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The board and the print page are drawn in Liberation Sans, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # The help button and the logo open their pages through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # CPack puts the summary first and indents these lines itself; an empty line becomes " .".
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A murvel puzzle is a board of 4 to 15 columns and rows, cut into groups of
 one to five cells; a group of n cells holds the digits 1 to n once each, and

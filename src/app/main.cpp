@@ -6,14 +6,17 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "windows/data_files.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_maker.h"
+#include "windows/qt_texts.h"
 #include "windows/shell_window.h"
 
 #ifndef MURVEL_VERSION
@@ -87,8 +90,11 @@ int main(int argc, char** argv) {
   window.start(arguments);
   // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
   const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");
-  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0] {
+  std::unique_ptr<QTranslator> qtTexts;
+  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts] {
     if (measuring) std::_Exit(0);
+    // No dialog of Qt's can open before the first picture, so its Dutch texts can come after it.
+    qtTexts = murvel::installDutchQtTexts();
     // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
     QApplication::setWindowIcon(murvel::appIcon());
   });
