@@ -45,7 +45,7 @@ void BM_ExportPng15x15(benchmark::State& state) {
   for (auto _ : state) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    boardPicture(b, mdSearch, false, scale).save(&buffer, "PNG");
+    writePng(boardPicture(b, mdSearch, false, 1), buffer, scale);
     benchmark::DoNotOptimize(buffer.data().size());
   }
 }

@@ -48,8 +48,7 @@ bool writeBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o
   if (format == "pdf") {
     drawn = writeBoardPdf(b, o.options, buffer);
   } else {
-    const QImage picture = boardPicture(b, Mode(mode), o.options, o.scale);
-    drawn = !picture.isNull() && picture.save(&buffer, "PNG");
+    drawn = writePng(boardPicture(b, Mode(mode), o.options, 1), buffer, o.scale);
   }
   buffer.close();
   if (!drawn) {

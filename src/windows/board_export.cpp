@@ -2,11 +2,14 @@
 #include "windows/board_export.h"
 
 #include <QIODevice>
+#include <QImageWriter>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <unordered_map>
 
 #include "windows/board_renderer.h"
 #include "windows/canvas.h"
@@ -15,6 +18,39 @@
 namespace murvel {
 
 namespace {
+
+// The picture as palette indices, each pixel a block of scale x scale; a null image when it has more
+// colours than a palette holds.
+QImage indexedPicture(const QImage& picture, int scale) {
+  QImage out(picture.size() * scale, QImage::Format_Indexed8);
+  if (out.isNull()) return out;
+  QList<QRgb> colours;
+  std::unordered_map<QRgb, uchar> index;
+  QRgb last = 0;
+  uchar lastIndex = 0;
+  bool any = false;
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    uchar* line = out.scanLine(y * scale);
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb c = in[x] | 0xff000000u;
+      if (!any || c != last) {
+        any = true;
+        last = c;
+        const auto [it, added] = index.emplace(c, uchar(colours.size()));
+        if (added) {
+          if (colours.size() == 256) return QImage();
+          colours.append(c);
+        }
+        lastIndex = it->second;
+      }
+      for (int i = 0; i < scale; ++i) line[x * scale + i] = lastIndex;
+    }
+    for (int i = 1; i < scale; ++i) std::copy_n(line, out.width(), out.scanLine(y * scale + i));
+  }
+  out.setColorTable(colours);
+  return out;
+}
 
 // 600 dots per inch, as the printer: an A4 page is then about 4960 x 7016.
 constexpr int kPdfResolution = 600;
@@ -45,6 +81,16 @@ QImage boardPicture(const Board& b, Mode mode, bool optionsShown, int scale) {
   }
   if (scale == 2) picture = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   return picture;
+}
+
+bool writePng(const QImage& picture, QIODevice& device, int scale) {
+  if (picture.isNull() || scale < 1) return false;
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  QImage out = indexedPicture(rgb, scale);
+  if (out.isNull())
+    out = scale == 1 ? rgb : rgb.scaled(rgb.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  QImageWriter writer(&device, "png");
+  return writer.write(out);
 }
 
 PrintState boardPageState(const Board& b, bool withOptions, int pageWidth, int pageHeight, int margin) {

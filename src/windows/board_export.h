@@ -19,6 +19,10 @@ inline constexpr int kPictureMargin = 30;
 // hint marks), its column numbers and row letters, and the frame around it, on white with kPictureMargin
 // free on every side. At scale 2 every pixel becomes a block of 2 x 2.
 QImage boardPicture(const Board& b, Mode mode, bool optionsShown, int scale);
+// Writes a picture as PNG with every pixel a block of scale x scale, the colours exactly kept. A board
+// picture has only a few colours, so it goes out as a palette PNG: a quarter of the bytes to compress,
+// which is most of the time a PNG takes. False when the picture is null or the device refused.
+bool writePng(const QImage& picture, QIODevice& device, int scale = 1);
 // Where the board's own picture lies in boardPicture at scale 1.
 QRect boardArea(const Board& b);
 

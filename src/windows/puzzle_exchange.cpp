@@ -165,7 +165,7 @@ bool PuzzleExchange::exportTo(const QString& path, ExportFormat format) {
         break;
       case ExportFormat::Png:
       case ExportFormat::Png2x:
-        ok = puzzlePicture(format == ExportFormat::Png2x ? 2 : 1).save(&file, "PNG");
+        ok = writePng(puzzlePicture(1), file, format == ExportFormat::Png2x ? 2 : 1);
         break;
       case ExportFormat::Pdf:
         ok = writeBoardPdf(m_shell.form().board(), m_shell.form().optionsShown(), file);

@@ -89,3 +89,36 @@ TEST(BoardExport, PdfIsOneA4PageOfLinesAndTextWithoutImages) {
   EXPECT_FALSE(pdf.contains("/Subtype /Image"));
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << pdf.left(2000).toStdString();
 }
+
+// A PNG read back holds the very pixels written, each a block at scale 2: the board picture goes out with a
+// palette, and a picture with more colours than a palette holds still comes back exact.
+TEST(BoardExport, PngReadBackHoldsTheSamePixels) {
+  const Board b = mixedBoard();
+  QImage manyColours(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < manyColours.height(); ++y)
+    for (int x = 0; x < manyColours.width(); ++x)
+      manyColours.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+  const QImage board = boardPicture(b, mdSearch, true, 1);
+  const struct {
+    const char* name;
+    QImage picture;
+    int scale;
+    QImage expected;
+  } cases[] = {
+      {"board 1x", board, 1, board},
+      {"board 2x", board, 2, boardPicture(b, mdSearch, true, 2)},
+      {"1200 colours 1x", manyColours, 1, manyColours},
+      {"1200 colours 2x", manyColours, 2, manyColours.scaled(80, 60)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writePng(c.picture, buffer, c.scale));
+    const QImage back = QImage::fromData(buffer.data(), "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(back, c.expected.convertToFormat(QImage::Format_RGB32));
+  }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_FALSE(writePng(QImage(), buffer));
+}
