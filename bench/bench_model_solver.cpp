@@ -1,9 +1,13 @@
-// Benchmarks of the exact solver: uniqueness proofs on minimal puzzles, and an empty board with large groups.
+// Benchmarks of the exact solver: uniqueness proofs on minimal and shipped puzzles, and an empty board with
+// large groups.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/puzzle_file.h"
 #include "model/board.h"
 #include "model/random.h"
 #include "model/solver.h"
@@ -47,6 +51,40 @@ BENCHMARK(BM_SolveMinimal)
     ->ArgsProduct({{15, 9}, benchmark::CreateDenseRange(0, kPuzzles - 1, 1)})
     ->ArgNames({"side", "puzzle"})
     ->Unit(benchmark::kMicrosecond);
+
+// One shipped puzzle: time per proof of uniqueness, with its nodes as a counter.
+void solveExample(benchmark::State& st, const std::filesystem::path& path) {
+  Board b;
+  std::uint8_t mode = 0;
+  if (openPuzzlePath(path, b, mode) != opLoaded) {
+    st.SkipWithError("the file does not open");
+    return;
+  }
+  SolveResult r;
+  for (auto _ : st) {
+    r = solve(b);
+    benchmark::DoNotOptimize(r.count);
+  }
+  if (r.verdict != Verdict::one) st.SkipWithError("the puzzle is not unique");
+  st.counters["nodes"] = double(r.nodes);
+}
+
+// Every file under examples/, named by its size first so the sizes group together.
+const bool examplesRegistered = [] {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(MURVEL_EXAMPLES, error))
+    if (entry.path().extension() == ".murv") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    const std::string name = path.stem().string();  // murx_<C>x<R>_L<level>_<seed>
+    const std::size_t size = name.find('_') + 1;
+    const std::string label = name.substr(size, name.find('_', size) - size) + "/" + name;
+    benchmark::RegisterBenchmark(("BM_SolveExample/" + label).c_str(), solveExample, path)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 // 15 by 15 in bars of five, nothing given: millions of solutions, and the search stops at two.
 void BM_SolveEmptyLargeGroups(benchmark::State& st) {

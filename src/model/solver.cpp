@@ -2,6 +2,7 @@
 // first.
 #include "model/solver.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "model/random.h"
@@ -17,6 +18,10 @@ struct Layout {
   int n = 0;
   int groups = 0;
   std::array<std::uint8_t, kMaxCells + 1> group{};  // compact group index 0..groups-1
+  int columns = 0;
+  int rows = 0;
+  std::array<std::uint8_t, kMaxCells + 1> column{};
+  std::array<std::uint8_t, kMaxCells + 1> row{};
   std::array<std::uint8_t, kMaxCells + 1> peerCount{};
   std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells + 1> peers{};  // touching cells and group mates
   std::array<std::uint8_t, kMaxGroups> size{};
@@ -50,9 +55,13 @@ bool buildLayout(const Board& b, Layout& lay) {
   lay.n = n;
   const int h = b.hCount;
   const int v = b.vCount;
+  lay.columns = h;
+  lay.rows = v;
   for (int c = 1; c <= n; ++c) {
     const int x = (c - 1) % h;
     const int y = (c - 1) / h;
+    lay.column[c] = std::uint8_t(x);
+    lay.row[c] = std::uint8_t(y);
     auto& list = lay.peers[c];
     int k = 0;
     for (int dy = -1; dy <= 1; ++dy)
@@ -72,6 +81,19 @@ bool buildLayout(const Board& b, Layout& lay) {
   return true;
 }
 
+// A square of cells, empty when right < left.
+struct Square {
+  std::uint8_t left, top, right, bottom;
+};
+
+// Option counts of every option set: far cheaper than a popcount call where the processor's own
+// instruction is not assumed.
+constexpr std::array<std::uint8_t, 64> kOptionCount = [] {
+  std::array<std::uint8_t, 64> counts{};
+  for (unsigned o = 0; o < 64; ++o) counts[o] = std::uint8_t(std::popcount(o));
+  return counts;
+}();
+
 class Search {
  public:
   Search(const Layout& lay, const SolveSettings& settings, SolveResult& result)
@@ -80,6 +102,7 @@ class Search {
         m_nodeLimit(settings.nodeLimit),
         m_random(settings.seed),
         m_shuffle(settings.seed != 0),
+        m_strong(settings.seed == 0),
         m_result(result),
         m_states(std::size_t(lay.n) + 2) {}
 
@@ -89,11 +112,12 @@ class Search {
     for (int c = 1; c <= m_lay.n; ++c) s.options[c] = sizeMask[m_lay.size[m_lay.group[c]]];
     s.open = m_lay.n;
     m_queued = 0;
-    m_dirty.fill(0);
+    m_dirty = {};
+    m_changed = {};
     for (int c = 1; c <= m_lay.n; ++c)
       if (fixed[c]) push(std::uint8_t(c), fixed[c]);
     // Every group gets its only-cell test at least once, also those that no fixed digit touches.
-    m_dirty.fill(1);
+    for (int g = 0; g < m_lay.groups; ++g) markDirty(g, sizeMask[kMaxGroupSize]);
     return propagate(s);
   }
 
@@ -122,9 +146,9 @@ class Search {
         }
         if (!(s.options[c] & bit)) return false;
         s.digit[c] = d;
+        markDirty(m_lay.group[c], s.options[c] & ~bit);
         s.options[c] = bit;
         --s.open;
-        m_dirty[m_lay.group[c]] = 1;
         const auto& peers = m_lay.peers[c];
         for (int k = 0; k < m_lay.peerCount[c]; ++k) {
           const std::uint8_t p = peers[k];
@@ -133,47 +157,118 @@ class Search {
           if (s.digit[p]) return false;
           o = std::uint8_t(o & ~bit);
           if (o == 0) return fail(p);
-          m_dirty[m_lay.group[p]] = 1;
+          markDirty(m_lay.group[p], bit);
           if ((o & (o - 1)) == 0) push(p, std::uint8_t(std::countr_zero(o)));
         }
       }
       // Only cells: a digit of a group that just one member can still take.
       bool forced = false;
-      for (int g = 0; g < m_lay.groups; ++g) {
-        if (!m_dirty[g]) continue;
-        m_dirty[g] = 0;
-        const auto& members = m_lay.members[g];
-        const int size = m_lay.size[g];
-        unsigned once = 0;
-        unsigned twice = 0;
-        for (int m = 0; m < size; ++m) {
-          const unsigned o = s.options[members[m]];
-          twice |= once & o;
-          once |= o;
-        }
-        const unsigned full = sizeMask[size];
-        if ((once & full) != full) {
-          for (int m = 0; m < size; ++m) fail(members[m]);
-          return false;
-        }
-        unsigned single = once & ~twice;
-        while (single) {
-          const int d = std::countr_zero(single);
-          single &= single - 1;
+      for (int w = 0; w < int(m_dirty.size()); ++w)
+        while (m_dirty[w]) {
+          const int g = w * 64 + std::countr_zero(m_dirty[w]);
+          m_dirty[w] &= m_dirty[w] - 1;
+          const unsigned changed = m_changed[g];
+          m_changed[g] = 0;
+          const auto& members = m_lay.members[g];
+          const int size = m_lay.size[g];
+          unsigned once = 0;
+          unsigned twice = 0;
           for (int m = 0; m < size; ++m) {
-            const std::uint8_t c = members[m];
-            if ((s.options[c] >> d) & 1u) {
-              if (!s.digit[c]) {
-                push(c, std::uint8_t(d));
-                forced = true;
+            const unsigned o = s.options[members[m]];
+            twice |= once & o;
+            once |= o;
+          }
+          const unsigned full = sizeMask[size];
+          if ((once & full) != full) {
+            for (int m = 0; m < size; ++m) fail(members[m]);
+            return false;
+          }
+          unsigned single = once & ~twice;
+          while (single) {
+            const int d = std::countr_zero(single);
+            single &= single - 1;
+            for (int m = 0; m < size; ++m) {
+              const std::uint8_t c = members[m];
+              if ((s.options[c] >> d) & 1u) {
+                if (!s.digit[c]) {
+                  push(c, std::uint8_t(d));
+                  forced = true;
+                }
+                break;
               }
-              break;
             }
           }
+          if (m_strong) {
+            const int struck = strikeTouchingAll(s, g, twice & full & changed);
+            if (struck < 0) return false;
+            if (struck > 0) forced = true;
+          }
         }
-      }
       if (!forced) return true;
     }
+  }
+
+  // One of a digit's places in group g will hold it, so a cell outside g that touches every place
+  // cannot. Only places within a 3 x 3 square have such cells: those in the overlap of their
+  // neighbourhoods. Returns the count of options struck, or -1 on a contradiction.
+  int strikeTouchingAll(State& s, int g, unsigned digits) {
+    const auto& members = m_lay.members[g];
+    const int size = m_lay.size[g];
+    std::array<unsigned, kMaxGroupSize + 1> places{};
+    for (int m = 0; m < size; ++m)
+      for (unsigned o = s.options[members[m]] & digits; o; o &= o - 1) places[std::countr_zero(o)] |= 1u << m;
+    int struck = 0;
+    while (digits) {
+      const int d = std::countr_zero(digits);
+      digits &= digits - 1;
+      const Square& square = touchingAll(g, places[d]);
+      const std::uint8_t bit = std::uint8_t(1u << d);
+      for (int y = square.top; y <= square.bottom; ++y)
+        for (int x = square.left; x <= square.right; ++x) {
+          const int p = y * m_lay.columns + x + 1;
+          std::uint8_t& o = s.options[p];
+          if (!(o & bit) || m_lay.group[p] == g) continue;
+          if (s.digit[p]) {
+            fail(p);
+            return -1;
+          }
+          o = std::uint8_t(o & ~bit);
+          ++struck;
+          if (o == 0) {
+            fail(p);
+            return -1;
+          }
+          markDirty(m_lay.group[p], bit);
+          if ((o & (o - 1)) == 0) push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        }
+    }
+    return struck;
+  }
+
+  // The cells that touch every member of g in set (bit m for member m), worked out on first use.
+  const Square& touchingAll(int g, unsigned set) {
+    Square& square = m_square[g][set];
+    if ((m_squareKnown[g] >> set) & 1u) return square;
+    m_squareKnown[g] |= 1u << set;
+    const auto& members = m_lay.members[g];
+    int left = m_lay.columns, top = m_lay.rows, right = -1, bottom = -1;
+    for (unsigned rest = set; rest; rest &= rest - 1) {
+      const int c = members[std::countr_zero(rest)];
+      left = std::min(left, int(m_lay.column[c]));
+      right = std::max(right, int(m_lay.column[c]));
+      top = std::min(top, int(m_lay.row[c]));
+      bottom = std::max(bottom, int(m_lay.row[c]));
+    }
+    square = {std::uint8_t(std::max(right - 1, 0)), std::uint8_t(std::max(bottom - 1, 0)),
+              std::uint8_t(std::min(left + 1, m_lay.columns - 1)),
+              std::uint8_t(std::min(top + 1, m_lay.rows - 1))};
+    if (right - left > 2 || bottom - top > 2) square = {1, 1, 0, 0};
+    return square;
+  }
+
+  void markDirty(int g, unsigned digits) {
+    m_dirty[g >> 6] |= std::uint64_t(1) << (g & 63);
+    m_changed[g] = std::uint8_t(m_changed[g] | digits);
   }
 
   // Cells that keep running into contradictions are where the difficulty lies: branching on them
@@ -205,7 +300,7 @@ class Search {
     std::uint64_t bestWeight = 1;
     for (int c = 1; c <= m_lay.n; ++c) {
       if (s.digit[c]) continue;
-      const std::uint64_t k = std::uint64_t(std::popcount(unsigned(s.options[c])));
+      const std::uint64_t k = kOptionCount[s.options[c]];
       const std::uint64_t w = 1 + m_weight[c];
       if (k * bestWeight < bestCount * w) {
         best = c;
@@ -237,13 +332,21 @@ class Search {
   const std::uint64_t m_nodeLimit;
   Random m_random;
   const bool m_shuffle;
+  // A seeded search keeps the plain propagation: the puzzle a seed names depends on the path it takes.
+  const bool m_strong;
   SolveResult& m_result;
   std::vector<State> m_states;  // one per depth, so deep searches need no stack
   bool m_stopped = false;
   std::array<std::uint8_t, kMaxCells * 2> m_queueCell{};
   std::array<std::uint8_t, kMaxCells * 2> m_queueDigit{};
   int m_queued = 0;
-  std::array<std::uint8_t, kMaxGroups> m_dirty{};
+  std::array<std::array<Square, 1 << kMaxGroupSize>, kMaxGroups> m_square;
+  std::array<std::uint32_t, kMaxGroups> m_squareKnown{};
+  // Groups whose options changed since their last test, as bits.
+  std::array<std::uint64_t, (kMaxGroups + 63) / 64> m_dirty{};
+  // By group, the digits that lost a place since its last test: only their places can newly share a
+  // neighbour.
+  std::array<std::uint8_t, kMaxGroups> m_changed{};
   std::array<std::uint32_t, kMaxCells + 1> m_weight{};
 };
 

@@ -134,6 +134,31 @@ TEST(Solver, HandMadeBoards) {
   EXPECT_EQ(picture(puzzle(kSevenGroups), solve(puzzle(kSevenGroups, kSevenGivens)).first), kSevenSolution);
 }
 
+// Bars of five whose givens settle everything by inference once a cell that touches every place of a
+// digit in another group loses that digit; with a given less, every solution must survive the strikes.
+TEST(Solver, CellTouchingEveryPlaceOfAGroupDigitLosesIt) {
+  const Rows groups = {"aaaaa", "bbbbb", "ccccc", "ddddd"};
+  const Rows givens = {"4...5", "5....", "....3", "5..2."};
+  const Board b = puzzle(groups, givens);
+  const SolveResult r = solve(b);
+  EXPECT_EQ(r.verdict, Verdict::one);
+  EXPECT_EQ(r.nodes, 1u) << "settled without search";
+  EXPECT_EQ(bruteCount(b, 2), 1);
+  EXPECT_TRUE(obeysRules(b, r.first));
+
+  for (const Rows& fewer :
+       {Rows{"4...5", ".....", "....3", "5..2."}, Rows{"....5", "5....", "....3", "5..2."},
+        Rows{"4...5", "5....", ".....", "5...."}}) {
+    SCOPED_TRACE(fewer[0] + "/" + fewer[1] + "/" + fewer[2] + "/" + fewer[3]);
+    const Board loose = puzzle(groups, fewer);
+    SolveSettings all;
+    all.limit = 500;
+    const int expected = bruteCount(loose, all.limit);
+    EXPECT_GT(expected, 1);
+    EXPECT_EQ(solve(loose, all).count, expected);
+  }
+}
+
 // Counts, verdicts and both solutions against plain backtracking on many small random boards with givens.
 TEST(Solver, AgreesWithBruteForceOnSmallBoards) {
   Random rng(20261215);
