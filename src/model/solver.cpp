@@ -114,6 +114,10 @@ class Search {
     m_queued = 0;
     m_dirty = {};
     m_changed = {};
+    m_pairCount = 0;
+    if (m_strong)
+      for (int c = 1; c <= m_lay.n; ++c)
+        if (kOptionCount[s.options[c]] == 2) m_pairs[m_pairCount++] = std::uint8_t(c);
     for (int c = 1; c <= m_lay.n; ++c)
       if (fixed[c]) push(std::uint8_t(c), fixed[c]);
     // Every group gets its only-cell test at least once, also those that no fixed digit touches.
@@ -158,7 +162,10 @@ class Search {
           o = std::uint8_t(o & ~bit);
           if (o == 0) return fail(p);
           markDirty(m_lay.group[p], bit);
-          if ((o & (o - 1)) == 0) push(p, std::uint8_t(std::countr_zero(o)));
+          if ((o & (o - 1)) == 0)
+            push(p, std::uint8_t(std::countr_zero(o)));
+          else if (m_strong && kOptionCount[o] == 2)
+            m_pairs[m_pairCount++] = p;
         }
       }
       // Only cells: a digit of a group that just one member can still take.
@@ -204,6 +211,11 @@ class Search {
             if (struck > 0) forced = true;
           }
         }
+      while (!forced && m_pairCount > 0) {
+        const int struck = strikePair(s, m_pairs[--m_pairCount]);
+        if (struck < 0) return false;
+        forced = struck > 0;
+      }
       if (!forced) return true;
     }
   }
@@ -239,7 +251,10 @@ class Search {
             return -1;
           }
           markDirty(m_lay.group[p], bit);
-          if ((o & (o - 1)) == 0) push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+          if ((o & (o - 1)) == 0)
+            push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+          else if (kOptionCount[o] == 2)
+            m_pairs[m_pairCount++] = std::uint8_t(p);
         }
     }
     return struck;
@@ -264,6 +279,48 @@ class Search {
               std::uint8_t(std::min(top + 1, m_lay.rows - 1))};
     if (right - left > 2 || bottom - top > 2) square = {1, 1, 0, 0};
     return square;
+  }
+
+  bool arePeers(int a, int b) const {
+    if (m_lay.group[a] == m_lay.group[b]) return true;
+    const int dx = int(m_lay.column[a]) - int(m_lay.column[b]);
+    const int dy = int(m_lay.row[a]) - int(m_lay.row[b]);
+    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+  }
+
+  // Two peers left with the same two options hold both digits between them, so a cell that is a peer
+  // of both holds neither. c has just come down to two options.
+  int strikePair(State& s, int c) {
+    const std::uint8_t pair = s.options[c];
+    if (s.digit[c] || kOptionCount[pair] != 2) return 0;
+    const auto& peers = m_lay.peers[c];
+    const int count = m_lay.peerCount[c];
+    int struck = 0;
+    for (int k = 0; k < count; ++k) {
+      const int q = peers[k];
+      if (s.options[q] != pair || s.digit[q]) continue;
+      for (int j = 0; j < count; ++j) {
+        const int p = peers[j];
+        std::uint8_t& o = s.options[p];
+        if (p == q || !(o & pair) || !arePeers(p, q)) continue;
+        if (s.digit[p]) {
+          fail(p);
+          return -1;
+        }
+        o = std::uint8_t(o & ~pair);
+        ++struck;
+        if (o == 0) {
+          fail(p);
+          return -1;
+        }
+        markDirty(m_lay.group[p], pair);
+        if ((o & (o - 1)) == 0)
+          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        else if (kOptionCount[o] == 2)
+          m_pairs[m_pairCount++] = std::uint8_t(p);
+      }
+    }
+    return struck;
   }
 
   void markDirty(int g, unsigned digits) {
@@ -321,6 +378,7 @@ class Search {
       State& next = m_states[depth + 1];
       next = m_states[depth];
       m_queued = 0;
+      m_pairCount = 0;
       push(std::uint8_t(best), order[i]);
       if (propagate(next) && descend(depth + 1)) return true;
     }
@@ -347,6 +405,10 @@ class Search {
   // By group, the digits that lost a place since its last test: only their places can newly share a
   // neighbour.
   std::array<std::uint8_t, kMaxGroups> m_changed{};
+  // Cells that came down to two options, to be matched with a peer. A cell gets there at most once per
+  // propagation, and the first one starts with every such cell.
+  std::array<std::uint8_t, kMaxCells * 2> m_pairs{};
+  int m_pairCount = 0;
   std::array<std::uint32_t, kMaxCells + 1> m_weight{};
 };
 
