@@ -1,15 +1,11 @@
 // The puzzle file record: packing, unpacking, checking, reading and writing.
 #include "files/puzzle_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
+
+#include "files/whole_file.h"
 
 namespace murvel {
 
@@ -43,71 +39,6 @@ std::uint8_t storedMode(const PuzzleRecord& rec) {
 
 bool sideFits(int side) {
   return side >= kMinSide && side <= kMaxSide;
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t done = ::write(fd, data, size);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    data += done;
-    size -= std::size_t(done);
-  }
-  return true;
-}
-
-bool readAll(int fd, std::uint8_t* data, std::size_t size, std::size_t& got) {
-  got = 0;
-  while (got < size) {
-    const ssize_t done = ::read(fd, data + got, size - got);
-    if (done < 0 && errno == EINTR) continue;
-    if (done < 0) return false;
-    if (done == 0) break;
-    got += std::size_t(done);
-  }
-  return true;
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& path) {
-  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// The file a save to path must replace: path itself, or the end of its chain of symbolic links, so the
-// links stay. Empty for a chain that does not end.
-std::filesystem::path saveTarget(const std::filesystem::path& path) {
-  std::filesystem::path at = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
-    std::error_code ec;
-    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
-    if (ec) return {};
-    at = next.is_absolute() ? next : folderOf(at) / next;
-  }
-  return {};
-}
-
-// A new, empty file with a short name in folder, so a target name of up to 255 bytes still leaves room.
-int createTemporary(const std::filesystem::path& folder, std::string& name) {
-  name = (folder / ".murv_XXXXXX").string();
-  return ::mkostemp(name.data(), O_CLOEXEC);
-}
-
-// What a newly created file gets: everything the umask allows of read and write.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// After a rename the folder entry, too, must reach the disk. Some file systems cannot sync a folder
-// (EINVAL); a folder that cannot be opened for reading is left to the system.
-bool syncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return ok;
 }
 
 }  // namespace
@@ -192,16 +123,10 @@ std::uint8_t readPuzzleBytes(std::span<const std::uint8_t> bytes, std::uint8_t k
 std::uint8_t readPuzzle(const std::filesystem::path& path, std::uint8_t kind, Board& b, std::uint8_t& mode) {
   if (kind < fkOld || kind > fkExtension) return opNoKind;
   const std::size_t size = kind == fkOld ? kOldRecordSize : kRecordSize;
-  // A pipe or a device would block the read or feed it endless bytes: only a regular file is a puzzle.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return opReadError;
-  struct stat st {};
-  PuzzleRecord buffer{};
-  std::size_t got = 0;
-  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readAll(fd, buffer.data(), size, got);
-  ::close(fd);
-  if (!ok || got < size) return opReadError;
-  return readPuzzleBytes(std::span(buffer.data(), got), kind, b, mode);
+  std::string bytes;
+  if (readFileStart(path, size, bytes) != ReadResult::ok || bytes.size() < size) return opReadError;
+  return readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kind,
+                         b, mode);
 }
 
 std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::uint8_t& mode) {
@@ -218,29 +143,7 @@ std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b
 
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode) {
   const PuzzleRecord rec = packPuzzle(b, mode);
-  const std::filesystem::path target = saveTarget(path);
-  if (target.empty()) return svWriteError;
-
-  // Replacing by rename would pass over a file the user made read-only; a plain rewrite would fail there.
-  struct stat old {};
-  const bool hadFile = ::stat(target.c_str(), &old) == 0;
-  if (hadFile && ::access(target.c_str(), W_OK) != 0) return svWriteError;
-
-  const std::filesystem::path folder = folderOf(target);
-  std::string temporary;
-  const int fd = createTemporary(folder, temporary);
-  if (fd < 0) return svWriteError;
-  bool ok = writeAll(fd, rec.data(), rec.size());
-  // The new file keeps the permissions of the one it replaces.
-  ok = ok && ::fchmod(fd, hadFile && S_ISREG(old.st_mode) ? old.st_mode & 07777 : newFileMode()) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return svWriteError;
-  }
-  return syncFolder(folder) ? svSaved : svWriteError;
+  return replaceFile(path, rec) ? svSaved : svWriteError;
 }
 
 std::string openMessage(std::uint8_t result) {

@@ -1,6 +1,12 @@
 // File names between the file system's bytes and QString without loss, also for names that are not UTF-8.
 #include "windows/file_names.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QStringList>
+
 namespace murvel {
 
 namespace {
@@ -73,6 +79,63 @@ QByteArray fileNameToBytes(const QString& name) {
 std::filesystem::path pathOfFileName(const QString& name) {
   const QByteArray bytes = fileNameToBytes(name);
   return std::filesystem::path(std::string(bytes.constData(), std::size_t(bytes.size())));
+}
+
+namespace {
+
+bool bytesExist(const QByteArray& path) {
+  struct stat st {};
+  return ::lstat(path.constData(), &st) == 0;
+}
+
+// The one entry of folder (its bytes) that Qt shows as shown; empty when none or several do.
+QByteArray entryShownAs(const QByteArray& folder, const QString& shown) {
+  DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+  if (dir == nullptr) return {};
+  QByteArray found;
+  int matches = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray bytes(entry->d_name);
+    if (QFile::decodeName(bytes) == shown && ++matches == 1) found = bytes;
+  }
+  ::closedir(dir);
+  return matches == 1 ? found : QByteArray();
+}
+
+}  // namespace
+
+bool fileNameExists(const QString& name) {
+  return bytesExist(fileNameToBytes(name));
+}
+
+bool fileNameIsFile(const QString& name) {
+  struct stat st {};
+  return ::stat(fileNameToBytes(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString shownFileName(const QString& name) {
+  return QFile::decodeName(fileNameToBytes(name));
+}
+
+QString dialogFileName(const QString& chosen) {
+  constexpr QChar kReplacement(0xFFFD);
+  if (!chosen.contains(kReplacement) || fileNameExists(chosen)) return chosen;
+  const QStringList parts = chosen.split(QLatin1Char('/'));
+  QByteArray path;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString& part = parts[i];
+    const QByteArray folder = path;
+    if (i > 0) path += '/';
+    const QByteArray plain = fileNameToBytes(part);
+    if (!part.contains(kReplacement) || bytesExist(path + plain)) {
+      path += plain;
+      continue;
+    }
+    const QByteArray entry = entryShownAs(i == 0 || !folder.isEmpty() ? folder : QByteArray("/"), part);
+    if (entry.isEmpty()) return chosen;
+    path += entry;
+  }
+  return fileNameFromBytes(path);
 }
 
 }  // namespace murvel

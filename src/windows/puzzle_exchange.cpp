@@ -3,18 +3,22 @@
 #include "windows/puzzle_exchange.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStringList>
+#include <span>
+#include <string>
 
 #include "files/puzzle_text.h"
+#include "files/whole_file.h"
 #include "windows/board_export.h"
+#include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/puzzle_dialogs.h"
 #include "windows/shell_window.h"
 
 namespace murvel {
@@ -68,18 +72,21 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
       ->setObjectName(QStringLiteral("actionPaste"));
 
   chooseImportPath = [this](const QString& folder) {
-    return QFileDialog::getOpenFileName(&m_shell, QStringLiteral("Importeren"), folder,
-                                        QStringLiteral("Tekst (*.txt);;Alle bestanden (*)"));
+    QFileDialog dialog(&m_shell, QStringLiteral("Importeren"));
+    setUpFileDialog(dialog, false, {QStringLiteral("Tekst (*.txt)"), QStringLiteral("Alle bestanden (*)")},
+                    folder);
+    return runFileDialog(dialog);
   };
   chooseExportPath = [this](const QString& folder, ExportFormat& format) {
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(&m_shell, QStringLiteral("Exporteren"), folder,
-                                                exportFilters().join(QStringLiteral(";;")), &chosen);
+    QFileDialog dialog(&m_shell, QStringLiteral("Exporteren"));
+    setUpFileDialog(dialog, true, exportFilters(), folder);
+    QString path = runFileDialog(dialog);
     if (path.isEmpty()) return path;
-    format = ExportFormat(std::max<qsizetype>(0, exportFilters().indexOf(chosen)));
-    if (QFileInfo(path).suffix().isEmpty()) path += extensionOf(format);
+    format = ExportFormat(std::max<qsizetype>(0, exportFilters().indexOf(dialog.selectedNameFilter())));
+    if (QFileInfo(path).suffix().isEmpty()) path = dialogFileName(path + extensionOf(format));
     return path;
   };
+  askReplace = [this](const QString& path) { return askToReplace(&m_shell, path); };
 }
 
 QString PuzzleExchange::puzzleText() const {
@@ -115,19 +122,24 @@ void PuzzleExchange::importCommand() {
 
 bool PuzzleExchange::importFile(const QString& path) {
   const QString prefix = QStringLiteral("importeren mislukt: ");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    m_shell.form().showMsg(prefix + QStringLiteral("leesfout"));
-    return false;
+  std::string bytes;
+  switch (readFileStart(pathOfFileName(path), kMaxText + 1, bytes)) {
+    case ReadResult::ok:
+      break;
+    case ReadResult::notFound:
+      m_shell.form().showMsg(prefix + QStringLiteral("file niet gevonden"));
+      return false;
+    default:
+      m_shell.form().showMsg(prefix + QStringLiteral("leesfout"));
+      return false;
   }
-  const QByteArray bytes = file.read(kMaxText + 1);
-  if (bytes.size() > kMaxText) {
+  if (bytes.size() > std::size_t(kMaxText)) {
     m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
     return false;
   }
   m_shell.settings().rememberFolder(path);
-  return takeText(QString::fromUtf8(bytes), prefix,
-                  QStringLiteral("murvelmate: ") + QFileInfo(path).fileName(), false);
+  return takeText(QString::fromStdString(bytes), prefix,
+                  QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(), false);
 }
 
 bool PuzzleExchange::takeText(const QString& text, const QString& prefix, const QString& caption,
@@ -152,33 +164,39 @@ void PuzzleExchange::exportCommand() {
   ExportFormat format = ExportFormat::Text;
   const QString path =
       chooseExportPath ? chooseExportPath(m_shell.settings().lastFolder(), format) : QString();
-  if (!path.isEmpty()) exportTo(path, format);
+  if (path.isEmpty()) return;
+  if (fileNameExists(path) && !(askReplace && askReplace(path))) return;
+  exportTo(path, format);
 }
 
 bool PuzzleExchange::exportTo(const QString& path, ExportFormat format) {
-  QSaveFile file(path);
-  bool ok = file.open(QIODevice::WriteOnly);
-  if (ok) {
-    switch (format) {
-      case ExportFormat::Text:
-        ok = file.write(puzzleText().toUtf8()) >= 0;
-        break;
-      case ExportFormat::Png:
-      case ExportFormat::Png2x:
-        ok = writePng(puzzlePicture(1), file, format == ExportFormat::Png2x ? 2 : 1);
-        break;
-      case ExportFormat::Pdf:
-        ok = writeBoardPdf(m_shell.form().board(), m_shell.form().optionsShown(), file);
-        break;
-    }
-    ok = ok ? file.commit() : (file.cancelWriting(), false);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool ok = false;
+  switch (format) {
+    case ExportFormat::Text:
+      ok = buffer.write(puzzleText().toUtf8()) >= 0;
+      break;
+    case ExportFormat::Png:
+    case ExportFormat::Png2x:
+      ok = writePng(puzzlePicture(1), buffer, format == ExportFormat::Png2x ? 2 : 1);
+      break;
+    case ExportFormat::Pdf:
+      ok = writeBoardPdf(m_shell.form().board(), m_shell.form().optionsShown(), buffer);
+      break;
   }
+  // Written as a save is: the old file stays whole until the new one is complete.
+  ok = ok &&
+       replaceFile(pathOfFileName(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   std::size_t(bytes.size())));
   if (!ok) {
     m_shell.form().showMsg(QStringLiteral("exporteren mislukt: schrijffout"));
     return false;
   }
   m_shell.settings().rememberFolder(path);
-  m_shell.form().showMsg(QStringLiteral("geëxporteerd naar ") + QDir::toNativeSeparators(path));
+  m_shell.form().showMsg(QStringLiteral("geëxporteerd naar ") +
+                         QDir::toNativeSeparators(shownFileName(path)));
   return true;
 }
 

@@ -34,9 +34,11 @@ class PuzzleExchange {
   QImage puzzlePicture(int scale) const;
 
   // Replaced by tests: the import dialog, and the export dialog with its choice of format (an empty path
-  // means cancelled).
+  // means cancelled); both hand back the name with its real bytes.
   std::function<QString(const QString& folder)> chooseImportPath;
   std::function<QString(const QString& folder, ExportFormat& format)> chooseExportPath;
+  // Asked before an export replaces a file that is there: true to replace it.
+  std::function<bool(const QString& path)> askReplace;
 
  private:
   // A text read into the shell's puzzle after the unsaved-changes question; failure starts with prefix.

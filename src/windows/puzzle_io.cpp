@@ -2,6 +2,9 @@
 // open.
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <filesystem>
 
@@ -24,23 +27,45 @@ const QStringList kOpenPatterns = {QStringLiteral("murv_*"), QStringLiteral("mur
 
 }  // namespace
 
-void setUpOpenDialog(QFileDialog& dialog, const QString& folder) {
-  // Qt's own dialog, whose existence check is off: a missing name comes back to openPuzzleFromPath, which
-  // answers "file niet gevonden" as every other failure of opening is answered, in Dutch.
+void setUpFileDialog(QFileDialog& dialog, bool forSaving, const QStringList& filters, const QString& folder) {
+  // Qt's own dialog, with its existence check and its replace question off: the program answers both, in
+  // Dutch, as every other failure of opening or saving is answered.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' '))));
+  dialog.setNameFilters(filters);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialogFileName(dialog.selectedFiles().front());
+}
+
+void setUpOpenDialog(QFileDialog& dialog, const QString& folder) {
+  setUpFileDialog(dialog, false,
+                  {QStringLiteral("murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' ')))}, folder);
   // Only folders and plain files that match exactly; pipes and devices are never puzzles.
   dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
-  if (!folder.isEmpty()) dialog.setDirectory(folder);
 }
 
 QString choosePuzzleToOpen(QWidget* parent, const QString& title, const QString& folder) {
   QFileDialog dialog(parent, title);
   setUpOpenDialog(dialog, folder);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().front();
+  return runFileDialog(dialog);
+}
+
+bool askToReplace(QWidget* parent, const QString& path) {
+  const QString name = QFileInfo(shownFileName(path)).fileName();
+  QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                  QStringLiteral("%1 bestaat al. Vervangen?").arg(name), QMessageBox::NoButton, parent);
+  QPushButton* replace = box.addButton(QStringLiteral("Vervangen"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == replace;
 }
 
 std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
@@ -130,11 +155,12 @@ void TForm1::storeBtnClick() {
   if (dialogFolder) dialog.setDirectory(dialogFolder());
   if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
   // The dialog asks before it replaces another file: silently overwriting a different puzzle loses it.
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  const QString path = runFileDialog(dialog);
+  if (path.isEmpty()) {
     showMsg(saveMessage(svCancelled));
     return;
   }
-  savePuzzleToPath(dialog.selectedFiles().front());
+  savePuzzleToPath(path);
 }
 
 }  // namespace murvel

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
+#include <QVariantList>
+#include <filesystem>
 
 #include "windows/data_files.h"
+#include "windows/file_names.h"
 
 namespace murvel {
 
@@ -17,7 +20,30 @@ const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
 
 QString absolute(const QString& filePath) {
-  return QFileInfo(filePath).absoluteFilePath();
+  const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
+  return fileNameFromBytes(QByteArray::fromStdString(path.native()));
+}
+
+// Names are kept as their raw bytes, which the settings file stores whatever they are; a name that is not
+// UTF-8 would not survive as text. Older settings files hold plain text and are read as such.
+QStringList namesOf(const QVariant& stored) {
+  QVariantList items;
+  if (stored.typeId() == QMetaType::QVariantList) {
+    items = stored.toList();
+  } else if (stored.typeId() == QMetaType::QStringList) {
+    for (const QString& s : stored.toStringList()) items.append(s);
+  } else {
+    items.append(stored);
+  }
+  QStringList names;
+  for (const QVariant& item : items) {
+    if (item.typeId() == QMetaType::QByteArray) {
+      names.append(fileNameFromBytes(item.toByteArray()));
+    } else if (item.typeId() == QMetaType::QString) {
+      names.append(item.toString());
+    }
+  }
+  return names;
 }
 
 }  // namespace
@@ -58,11 +84,11 @@ void ShellSettings::rememberFolder(const QString& filePath) {
 
 QStringList ShellSettings::recentFiles() {
   // A damaged file may hold anything under the key: keep only names of files that are still there.
-  const QStringList stored = m_settings->value(kRecentKey).toStringList();
+  const QStringList stored = namesOf(m_settings->value(kRecentKey));
   QStringList files;
   for (const QString& file : stored) {
     if (files.size() == kMaxRecent) break;
-    if (!file.isEmpty() && QFileInfo(file).isFile() && !files.contains(file)) files.append(file);
+    if (!file.isEmpty() && fileNameIsFile(file) && !files.contains(file)) files.append(file);
   }
   if (files != stored) writeRecent(files);
   return files;
@@ -83,7 +109,9 @@ void ShellSettings::removeRecentFile(const QString& filePath) {
 }
 
 void ShellSettings::writeRecent(const QStringList& files) {
-  m_settings->setValue(kRecentKey, files);
+  QVariantList names;
+  for (const QString& file : files) names.append(fileNameToBytes(file));
+  m_settings->setValue(kRecentKey, names);
   m_settings->sync();
 }
 

@@ -104,8 +104,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().front();
+    return runFileDialog(dialog);
   };
   choosePdfPath = [this](const QString& suggestion) {
     QFileDialog dialog(this, QStringLiteral("Afdruk opslaan als PDF"));
@@ -113,8 +112,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().front();
+    return runFileDialog(dialog);
   };
   showAbout = [this] {
     QMessageBox::about(
@@ -375,9 +373,9 @@ void ShellWindow::fillRecentMenu() {
   const QStringList files = m_settings->recentFiles();
   for (int i = 0; i < files.size(); ++i) {
     const QString& file = files[i];
-    QAction* a =
-        m_recentMenu->addAction(QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(file).fileName()));
-    a->setToolTip(file);
+    QAction* a = m_recentMenu->addAction(
+        QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(shownFileName(file)).fileName()));
+    a->setToolTip(shownFileName(file));
     a->setData(file);
     connect(a, &QAction::triggered, this, [this, file] {
       if (maybeSave()) openFile(file);
@@ -403,7 +401,7 @@ void ShellWindow::dropEvent(QDropEvent* event) {
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   // A name that makes it a puzzle file opens as one; anything else is read as a puzzle in text.
-  if (fileKind(QFileInfo(path).fileName().toStdString()) == fkNone) {
+  if (fileKind(pathOfFileName(path).filename().native()) == fkNone) {
     m_exchange->importFile(path);
   } else if (maybeSave()) {
     openFile(path);

@@ -1,11 +1,14 @@
 // Puzzles in and out of the window as text and pictures: clipboard, import, export and dropped text files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -188,10 +191,69 @@ TEST_F(PuzzleExchangeTest, ImportAndDroppedTextFilesReadThePuzzle) {
   QApplication::sendEvent(window.get(), &drop);
   EXPECT_EQ(form().board().hCount, 4);
   EXPECT_EQ(form().board().cells[1].digit, 1);
+}
 
-  EXPECT_FALSE(exchange().importFile(path("missing.txt")));
-  EXPECT_EQ(form().message(), QStringLiteral("importeren mislukt: leesfout"));
-  EXPECT_EQ(form().board().hCount, 4);
+// What cannot be read as a text file is refused before anything is read (a pipe once blocked the window),
+// with the program's own words; the board stays as it was.
+TEST_F(PuzzleExchangeTest, ImportRefusesWhatIsNoReadableTextFile) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0600), 0);
+  QDir().mkpath(path("folder.txt"));
+  QFile big(path("big.txt"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray((1 << 20) + 1, '#'));
+  big.close();
+  const PuzzleRecord before = record();
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"missing.txt", "importeren mislukt: file niet gevonden"},
+      {"pipe.txt", "importeren mislukt: leesfout"},
+      {"folder.txt", "importeren mislukt: leesfout"},
+      {"big.txt", "importeren mislukt: te groot voor een puzzel"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(exchange().importFile(path(c.name))) << c.name;
+    EXPECT_EQ(form().message(), QString::fromLatin1(c.message)) << c.name;
+    EXPECT_EQ(record(), before) << c.name;
+  }
+}
+
+// Exporting over a file asks first, in Dutch, and replaces it as a save does: whole or not at all, and
+// through a symbolic link the link stays.
+TEST_F(PuzzleExchangeTest, ExportAsksBeforeItReplacesAndKeepsLinks) {
+  QStringList asked;
+  bool replace = false;
+  exchange().askReplace = [&](const QString& file) {
+    asked << file;
+    return replace;
+  };
+  exchange().chooseExportPath = [&](const QString&, ExportFormat& format) {
+    format = ExportFormat::Text;
+    return path("six.txt");
+  };
+  action("actionExport")->trigger();
+  EXPECT_TRUE(asked.isEmpty()) << "nothing to replace yet";
+  const QByteArray text = bytes(path("six.txt"));
+  ASSERT_FALSE(text.isEmpty());
+
+  QFile other(path("other.txt"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("mine");
+  other.close();
+  ASSERT_TRUE(QFile::link(path("other.txt"), path("link.txt")));
+  exchange().chooseExportPath = [&](const QString&, ExportFormat& format) {
+    format = ExportFormat::Text;
+    return path("link.txt");
+  };
+  action("actionExport")->trigger();
+  EXPECT_EQ(asked, QStringList{path("link.txt")});
+  EXPECT_EQ(bytes(path("other.txt")), QByteArray("mine")) << "not replaced when the answer is no";
+
+  replace = true;
+  action("actionExport")->trigger();
+  EXPECT_EQ(bytes(path("other.txt")), text);
+  EXPECT_EQ(QFileInfo(path("link.txt")).symLinkTarget(), path("other.txt"));
 }
 
 TEST_F(PuzzleExchangeTest, ExportWritesTextPngAtBothScalesAndPdf) {

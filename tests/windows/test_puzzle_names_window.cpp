@@ -20,13 +20,19 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "files/puzzle_file.h"
+#include "files/puzzle_text.h"
 #include "main_window_fixture.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_dialogs.h"
+#include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
 #include "windows/shell_window.h"
 
@@ -50,6 +56,11 @@ TEST(FileNames, BytesComeBackUnchanged) {
 class PuzzleNamesWindow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+  // QTemporaryDir would miss the names that are not UTF-8, as Qt shows them otherwise.
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(QFile::encodeName(m_dir.path()).toStdString(), ec);
+  }
   // The temporary folder's name is plain ASCII; the bytes are the file's own name.
   QByteArray rawPath(const QByteArray& name) { return QFile::encodeName(m_dir.path()) + '/' + name; }
   QString path(const QByteArray& name) { return fileNameFromBytes(rawPath(name)); }
@@ -63,6 +74,10 @@ class PuzzleNamesWindow : public ::testing::Test {
     ::close(fd);
   }
   bool exists(const QByteArray& name) { return ::access(rawPath(name).constData(), F_OK) == 0; }
+  static QByteArray readBytes(const QByteArray& rawName) {
+    std::ifstream in(rawName.toStdString(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
 
   QTemporaryDir m_dir;
 };
@@ -164,6 +179,125 @@ TEST_F(PuzzleNamesWindow, AMissingNameTypedInTheOpenDialogComesBackToTheProgram)
   form.FormCreate({});
   EXPECT_EQ(form.openPuzzleFromPath(chosen), opNotFound);
   EXPECT_EQ(form.message(), QStringLiteral("file niet gevonden"));
+}
+
+// Qt shows a byte that is not UTF-8 as U+FFFD, and its dialogs hand back a name typed or pasted that way;
+// the program finds the one entry shown so, folder by folder, and leaves the name as it is when none or
+// several fit.
+TEST_F(PuzzleNamesWindow, DialogNamesGetTheRealBytesOfTheOneEntryShownThatWay) {
+  for (const char* name : {"\xff\xfe puzzel.murv", "\xe9t\xe9.murv", "\xe8t\xe8.murv", "\xef\xbf\xbd.murv"})
+    writePuzzle(name);
+  ASSERT_EQ(::mkdir(rawPath("map \xfc").constData(), 0700), 0);
+  writePuzzle("map \xfc/in \xfd.murv");
+  ASSERT_EQ(::mkdir(rawPath("plain").constData(), 0700), 0);
+  writePuzzle("plain/\xfc.murv");
+  const QString shownFolder = QFile::decodeName(rawPath(""));
+  const struct {
+    const char* shown;    // as the dialog lists it
+    QByteArray expected;  // the name handed to the program; empty: the shown name unchanged
+  } cases[] = {
+      {"\xff\xfe puzzel.murv", "\xff\xfe puzzel.murv"},
+      {"map \xfc/in \xfd.murv", "map \xfc/in \xfd.murv"},  // a folder on the way, too
+      {"plain/\xfc.murv", "plain/\xfc.murv"},
+      {"\xe9t\xe9.murv", ""},     // \xe8t\xe8.murv is shown the same way: which one is meant is unknown
+      {"\xef\xbf\xbd.murv", ""},  // a real U+FFFD in the name: it is there as it is
+      {"gone \xfe.murv", ""},     // no such entry
+      {"plain.murv", ""},         // nothing to find for a name without U+FFFD
+  };
+  for (const auto& c : cases) {
+    const QString shown = shownFolder + QFile::decodeName(c.shown);
+    const QString found = dialogFileName(shown);
+    if (c.expected.isEmpty()) {
+      EXPECT_EQ(found, shown) << c.shown;
+    } else {
+      EXPECT_EQ(fileNameToBytes(found), rawPath(c.expected)) << c.shown;
+    }
+  }
+}
+
+// Waits for the next modal file dialog, types text into its name field and accepts it.
+// Any message box that shows up meanwhile is closed and counted.
+class FileDialogDriver : public QObject {
+ public:
+  explicit FileDialogDriver(const QString& text) : m_text(text) {
+    m_timer.setInterval(50);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { look(); });
+    m_timer.start();
+  }
+  int boxes = 0;
+
+ private:
+  void look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      ++boxes;
+      box->reject();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr || m_done) return;
+    m_done = true;
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_text);
+    static_cast<QDialog*>(dialog)->accept();
+  }
+  QTimer m_timer;
+  QString m_text;
+  bool m_done = false;
+};
+
+// A name that is not UTF-8, given to each dialog as Qt shows it (in the caption, the recent files, other
+// programs): opening it once said "file niet gevonden", and saving or exporting over it made a second file
+// of the name as shown.
+TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) {
+  const QByteArray name = "\xff\xfe puzzel.murv";
+  const QByteArray textName = "\xe9\xe9n.txt";
+  writePuzzle(name);
+  {
+    QFile text(m_dir.filePath(QStringLiteral("blocks.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("4x4\nAABB\nAABB\nCCDD\nCCDD\n");
+    text.close();
+    ASSERT_EQ(::rename(rawPath("blocks.txt").constData(), rawPath(textName).constData()), 0);
+  }
+  ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.start({});
+  // Every dialog starts here, also when a step fails.
+  shell.settings().rememberFolder(m_dir.filePath(QStringLiteral("x")));
+  TForm1& form = shell.form();
+
+  FileDialogDriver open(QFile::decodeName(name));
+  shell.openFile(choosePuzzleToOpen(&shell, QStringLiteral("Openen"), m_dir.path()));
+  EXPECT_EQ(form.board().hCount, 6) << form.message().toStdString();
+
+  form.gridBtnClick();  // a change to save: back to line drawing
+  FileDialogDriver save(QFile::decodeName(name));
+  EXPECT_TRUE(shell.saveAsCommand());
+  EXPECT_EQ(fileNameToBytes(shell.currentFile()), rawPath(name));
+  const PuzzleRecord record = packPuzzle(form.board(), form.mode());
+  EXPECT_EQ(readBytes(rawPath(name)),
+            QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+
+  FileDialogDriver import(QFile::decodeName(textName));
+  shell.exchange().importCommand();
+  EXPECT_EQ(form.board().hCount, 4) << form.message().toStdString();
+  EXPECT_EQ(import.boxes, 0);
+
+  QStringList asked;
+  shell.exchange().askReplace = [&asked](const QString& path) {
+    asked << path;
+    return true;
+  };
+  FileDialogDriver exportTo(QFile::decodeName(textName));
+  shell.exchange().exportCommand();
+  EXPECT_EQ(exportTo.boxes, 0) << "no question of Qt's own";
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(fileNameToBytes(asked.front()), rawPath(textName));
+  EXPECT_EQ(form.message(), QStringLiteral("geëxporteerd naar ") + QFile::decodeName(rawPath(textName)));
+  EXPECT_EQ(readBytes(rawPath(textName)).toStdString(), writePuzzleText(form.board(), form.mode()));
+
+  for (const auto& entry : std::filesystem::directory_iterator(rawPath("").toStdString()))
+    EXPECT_EQ(entry.path().filename().native().find("\xef\xbf\xbd"), std::string::npos)
+        << "a file of the name as Qt shows it: " << entry.path().filename();
 }
 
 // A disabled size button once kept its black caption, so it looked enabled.

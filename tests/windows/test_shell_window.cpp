@@ -12,13 +12,16 @@
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "files/puzzle_file.h"
+#include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "windows/print_form.h"
@@ -406,6 +409,45 @@ TEST_F(ShellWindowTest, RecentFilesKeepTheLastTenDropTheGoneAndSurviveARestart) 
   EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 p5.murv"));
   recent->actions()[2]->trigger();
   EXPECT_EQ(w().currentFile(), expected[2]);
+}
+
+// Names kept as text lost their bytes that are not UTF-8 in the settings file; settings files written that
+// way before still give their names.
+TEST_F(ShellWindowTest, RecentNamesOfAnyBytesSurviveARestartAndOldSettingsStillRead) {
+  const QByteArray folder = QFile::encodeName(m_dir.path());
+  QStringList names;
+  for (const QByteArray& name : {QByteArray("\xff\xfe puzzel.murv"), QByteArray("murx_\xe9t\xe9"),
+                                 QByteArray("caf\xc3\xa9, \\ =;\".murv")}) {
+    names.prepend(fileNameFromBytes(folder + '/' + name));
+    ASSERT_EQ(std::rename(QFile::encodeName(copyPuzzle("source.murv")).constData(),
+                          (folder + '/' + name).constData()),
+              0);
+    ASSERT_TRUE(w().openFile(names.front())) << form().message().toStdString();
+  }
+  window = makeWindow();
+  EXPECT_EQ(w().recentFiles(), names);
+  QMenu* recent = w().findChild<QMenu*>(QStringLiteral("menuRecent"));
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 3);
+  EXPECT_EQ(recent->actions()[1]->text(), QStringLiteral("&2 murx_") + QFile::decodeName("\xe9t\xe9"));
+  recent->actions()[1]->trigger();
+  EXPECT_EQ(w().currentFile(), names[1]);
+  EXPECT_EQ(form().board().hCount, 6);
+
+  // As the settings were written before names were kept as bytes.
+  {
+    QSettings old(settingsPath, QSettings::IniFormat);
+    old.setValue(QStringLiteral("files/recent"), QStringList{copyPuzzle("a.murv"), copyPuzzle("b, c.murv")});
+  }
+  window = makeWindow();
+  EXPECT_EQ(w().recentFiles(), (QStringList{path("a.murv"), path("b, c.murv")}));
+  {
+    QSettings old(settingsPath, QSettings::IniFormat);
+    old.setValue(QStringLiteral("files/recent"), path("a.murv"));
+  }
+  window = makeWindow();
+  EXPECT_EQ(w().recentFiles(), QStringList{path("a.murv")});
+  for (const QString& name : names) std::remove(fileNameToBytes(name).constData());
 }
 
 TEST_F(ShellWindowTest, SettingsThatCannotBeReadOrWrittenCostOnlyTheMemory) {
