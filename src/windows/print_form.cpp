@@ -2,16 +2,22 @@
 #include "windows/print_form.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryFile>
+#include <span>
 
+#include "files/whole_file.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
+#include "windows/file_names.h"
 #include "windows/paint_box.h"
 #include "windows/print_output.h"
 
@@ -281,19 +287,36 @@ void Tprintform::printBtnClick() {
     return;
   }
   const bool toPdf = printer().outputFormat() == QPrinter::PdfFormat;
+  QString pdfPath;
   if (toPdf && choosePdfPath) {
-    const QString path = choosePdfPath();
-    if (path.isEmpty()) {
+    pdfPath = choosePdfPath();
+    if (pdfPath.isEmpty()) {
       showMsg(QStringLiteral("niet afgedrukt"));
       return;
     }
-    printer().setOutputFileName(path);
+    printer().setOutputFileName(pdfPath);
     m_staticText1->setText(printerCaption(printer()));
   }
   const BusyCursor busy;
-  const bool printed = printPage(m_state, m_cellBitmap, printer());
+  const bool printed = pdfPath.isEmpty() ? printPage(m_state, m_cellBitmap, printer()) : printPdf(pdfPath);
   showMsg(printed ? QStringLiteral("verzonden") : QStringLiteral("printen mislukt"));
   if (printed && toPdf && pdfWritten) pdfWritten(printer().outputFileName());
+}
+
+bool Tprintform::printPdf(const QString& path) {
+  // The printer writes a name the way Qt spells it, which loses bytes that are not UTF-8; so it writes a
+  // temporary file, and the PDF is put in place as a save is: whole or not at all, links kept.
+  QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/murvelmate-XXXXXX.pdf"));
+  if (!temporary.open()) return false;
+  printer().setOutputFileName(temporary.fileName());
+  bool ok = printPage(m_state, m_cellBitmap, printer());
+  printer().setOutputFileName(path);
+  QFile written(temporary.fileName());
+  ok = ok && written.open(QIODevice::ReadOnly);
+  const QByteArray bytes = ok ? written.readAll() : QByteArray();
+  return ok &&
+         replaceFile(pathOfFileName(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                     std::size_t(bytes.size())));
 }
 
 void Tprintform::PaintBox1MouseDown(Qt::MouseButton, int x, int y) {

@@ -73,6 +73,8 @@ class Tprintform : public QDialog {
   void PaintBox1Paint();
   void showMsg(const QString& text);
   void copyViewToBox();
+  // The page as a PDF file at path (a name of any bytes); false when it was not written.
+  bool printPdf(const QString& path);
 
   PrintState m_state;
   std::unique_ptr<QPrinter> m_printer;

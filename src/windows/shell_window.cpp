@@ -209,7 +209,8 @@ void ShellWindow::connectForm() {
     print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
     print.pdfWritten = [this](const QString& path) {
       m_settings->rememberFolder(path);
-      m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") + QDir::toNativeSeparators(path));
+      m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") +
+                      QDir::toNativeSeparators(shownFileName(path)));
     };
   };
   // Every change to the puzzle comes from a key, a click or a menu command in this window: look after each.

@@ -15,6 +15,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "main_window_fixture.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/print_form.h"
 #include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
@@ -215,7 +218,8 @@ TEST_F(PuzzleNamesWindow, DialogNamesGetTheRealBytesOfTheOneEntryShownThatWay) {
   }
 }
 
-// Waits for the next modal file dialog, types text into its name field and accepts it.
+// Waits for the next modal file dialog, types text into its name field (unless text is null: then the name
+// the dialog suggests stays) and accepts it.
 // Any message box that shows up meanwhile is closed and counted.
 class FileDialogDriver : public QObject {
  public:
@@ -237,7 +241,7 @@ class FileDialogDriver : public QObject {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (dialog == nullptr || m_done) return;
     m_done = true;
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_text);
+    if (!m_text.isNull()) dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_text);
     static_cast<QDialog*>(dialog)->accept();
   }
   QTimer m_timer;
@@ -269,13 +273,20 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) 
   shell.openFile(choosePuzzleToOpen(&shell, QStringLiteral("Openen"), m_dir.path()));
   EXPECT_EQ(form.board().hCount, 6) << form.message().toStdString();
 
-  form.gridBtnClick();  // a change to save: back to line drawing
-  FileDialogDriver save(QFile::decodeName(name));
+  const auto savedAsShown = [&] {
+    const PuzzleRecord record = packPuzzle(form.board(), form.mode());
+    EXPECT_EQ(fileNameToBytes(shell.currentFile()), rawPath(name));
+    EXPECT_EQ(readBytes(rawPath(name)),
+              QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+  };
+  form.gridBtnClick();                    // a change to save: back to line drawing
+  FileDialogDriver suggested{QString()};  // the puzzle's own name, as the dialog suggests it
   EXPECT_TRUE(shell.saveAsCommand());
-  EXPECT_EQ(fileNameToBytes(shell.currentFile()), rawPath(name));
-  const PuzzleRecord record = packPuzzle(form.board(), form.mode());
-  EXPECT_EQ(readBytes(rawPath(name)),
-            QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+  savedAsShown();
+  form.undo();
+  FileDialogDriver typed(QFile::decodeName(name));
+  EXPECT_TRUE(shell.saveAsCommand());
+  savedAsShown();
 
   FileDialogDriver import(QFile::decodeName(textName));
   shell.exchange().importCommand();
@@ -298,6 +309,40 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) 
   for (const auto& entry : std::filesystem::directory_iterator(rawPath("").toStdString()))
     EXPECT_EQ(entry.path().filename().native().find("\xef\xbf\xbd"), std::string::npos)
         << "a file of the name as Qt shows it: " << entry.path().filename();
+}
+
+// The printer wrote the name as Qt spells it, so a PDF meant for a name that is not UTF-8 landed beside it
+// under U+FFFD bytes; through a link the link must stay and its target get the page.
+TEST_F(PuzzleNamesWindow, PdfOutputReachesNamesThatAreNotUtf8AndKeepsLinks) {
+  writePuzzle("\xe9t\xe9.pdf");  // the link's target, to be replaced
+  ASSERT_EQ(::symlink(rawPath("\xe9t\xe9.pdf").constData(), rawPath("link.pdf").constData()), 0);
+  ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.start({});
+  QByteArray chosen;
+  shell.choosePdfPath = [&](const QString&) { return fileNameFromBytes(rawPath(chosen)); };
+  Tprintform& print = shell.form().printWindow();
+  QPrinter& printer = print.printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(150);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  print.preparePrintWindow(shell.form().board());
+  print.printerSelected();
+  for (const QByteArray& name : {QByteArray("\xff\xfe.pdf"), QByteArray("link.pdf")}) {
+    chosen = name;
+    print.printBtnClick();
+    EXPECT_EQ(print.message(), QStringLiteral("verzonden")) << name.constData();
+    EXPECT_TRUE(readBytes(rawPath(name)).startsWith("%PDF")) << name.constData();
+    EXPECT_EQ(shell.form().message(),
+              QStringLiteral("afdruk opgeslagen in ") + QFile::decodeName(rawPath(name)));
+  }
+  struct stat st {};
+  ASSERT_EQ(::lstat(rawPath("link.pdf").constData(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(readBytes(rawPath("\xe9t\xe9.pdf")).startsWith("%PDF"));
+  for (const auto& entry : std::filesystem::directory_iterator(rawPath("").toStdString()))
+    EXPECT_EQ(entry.path().filename().native().find("\xef\xbf\xbd"), std::string::npos)
+        << "a file of the name as Qt shows it: " << entry.path().filename();
+  print.afterClose();
 }
 
 // A disabled size button once kept its black caption, so it looked enabled.
