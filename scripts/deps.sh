@@ -6,7 +6,7 @@ packages=(
   libcli11-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig libfontconfig-dev
   poppler-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info

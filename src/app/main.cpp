@@ -1,4 +1,6 @@
 // The program body: reads the command line, creates the window around the board form, runs the event loop.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -8,6 +10,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "windows/data_files.h"
@@ -73,8 +76,13 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(MURVEL_VERSION));
   if (asksInformation(argc, argv)) return answerInformation(argc, argv);
 
+  // fontconfig reads its whole configuration before the first text can be measured, and Qt only asks
+  // for it once the window is built. Read on another core while the display connection is made, it
+  // mostly leaves the way to the first picture.
+  std::thread fontConfiguration([] { FcInit(); });
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
+  fontConfiguration.join();
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 

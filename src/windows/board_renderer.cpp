@@ -38,13 +38,18 @@ bool onBoard(const Board& b, int c) {
 }  // namespace
 
 BoardRenderer::BoardRenderer()
-    : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {
-  for (std::uint8_t status : {csEmpty, csGiven, csEntered}) {
-    for (int d = 1; d <= 9; ++d)
-      m_digitGlyphs[status][std::size_t(d)] = Glyph(m_digitFont, QString::number(d), digitColour(status));
-  }
-  for (int d = 1; d <= 5; ++d)
-    m_optionGlyphs[std::size_t(d)] = Glyph(m_optionFont, QString::number(d), kOptionDigit);
+    : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {}
+
+const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) const {
+  Glyph& glyph = m_digitGlyphs[status][digit];
+  if (glyph.isNull()) glyph = Glyph(m_digitFont, QString::number(digit), digitColour(status));
+  return glyph;
+}
+
+const Glyph& BoardRenderer::optionGlyph(int digit) const {
+  Glyph& glyph = m_optionGlyphs[std::size_t(digit)];
+  if (glyph.isNull()) glyph = Glyph(m_optionFont, QString::number(digit), kOptionDigit);
+  return glyph;
 }
 
 QSize BoardRenderer::boardSize(int hCount, int vCount) {
@@ -94,7 +99,7 @@ void BoardRenderer::drawDigit(Canvas& canvas, const BoardScene& scene, std::uint
   cellOrigin(scene.board, c, x, y);
   const TCell& cell = scene.board.cells[c];
   if (cell.digit >= 1 && cell.digit <= 9 && cell.status <= csEntered) {
-    canvas.drawGlyph(x + 16, y + 8, m_digitGlyphs[cell.status][cell.digit]);
+    canvas.drawGlyph(x + 16, y + 8, digitGlyph(cell.status, cell.digit));
   } else {
     canvas.setFont(m_digitFont);
     canvas.textOut(x + 16, y + 8, QString::number(cell.digit), digitColour(cell.status));
@@ -107,8 +112,7 @@ void BoardRenderer::drawOptions(Canvas& canvas, const BoardScene& scene, std::ui
   cellOrigin(scene.board, c, x, y);
   const std::uint8_t options = scene.board.cells[c].options;
   for (int d = 1; d <= 5; ++d) {
-    if (options & (1 << d))
-      canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, m_optionGlyphs[std::size_t(d)]);
+    if (options & (1 << d)) canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, optionGlyph(d));
   }
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }

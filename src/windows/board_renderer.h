@@ -61,9 +61,13 @@ class BoardRenderer {
   QFont m_digitFont;
   QFont m_optionFont;
   QFont m_labelFont;
-  // Digits 1..9 in the colour of each status, options 1..5: laid out once, then copied.
-  std::array<std::array<Glyph, 10>, 3> m_digitGlyphs;
-  std::array<Glyph, 6> m_optionGlyphs;
+  // Digits 1..9 in the colour of each status, options 1..5: each laid out when first drawn, then copied.
+  // An empty board, the window's first picture, needs none of them, nor the digits' font. So one
+  // renderer is not for drawing from two threads at once.
+  const Glyph& digitGlyph(std::uint8_t status, std::uint8_t digit) const;
+  const Glyph& optionGlyph(int digit) const;
+  mutable std::array<std::array<Glyph, 10>, 3> m_digitGlyphs;
+  mutable std::array<Glyph, 6> m_optionGlyphs;
 };
 
 }  // namespace murvel

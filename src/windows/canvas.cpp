@@ -16,11 +16,9 @@ int pixelSizeForCellHeight(int cellHeight) {
 }
 
 QFont arialFont(int cellHeight, bool bold) {
-  // fontconfig maps Arial to its metric twin Liberation Sans; the tests check it really does.
-  static const bool substituted =
-      (QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")), true);
-  (void)substituted;
-  QFont font(QStringLiteral("Arial"));
+  // Arial's metric twin, asked for by its own name; the tests check it is there. Asked for as "Arial",
+  // Qt finds no such family and has fontconfig sort every font for a fallback first.
+  QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(pixelSizeForCellHeight(cellHeight));
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);

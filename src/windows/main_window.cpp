@@ -38,9 +38,16 @@ namespace {
 // The caption colour of an enabled control; a disabled one keeps the palette's grey, as controls without
 // a colour of their own do.
 void setTextColour(QWidget* widget, const QColor& colour) {
-  const QColor grey = widget->palette().color(QPalette::Disabled, QPalette::ButtonText);
-  widget->setStyleSheet(
-      QStringLiteral("*:enabled { color: %1; } *:disabled { color: %2; }").arg(colour.name(), grey.name()));
+  // Set in the palette, not by a style sheet: a style sheet puts every paint of the control through
+  // rule matching, which was a good part of the window's start-up.
+  QPalette palette = widget->palette();
+  const QColor grey = palette.color(QPalette::Disabled, QPalette::ButtonText);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor& text = group == QPalette::Disabled ? grey : colour;
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+      palette.setColor(group, role, text);
+  }
+  widget->setPalette(palette);
 }
 
 void place(QWidget* widget, const char* name, int left, int top, int width, int height) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -114,6 +115,22 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
     }
   }
   EXPECT_TRUE(control<QAbstractButton>("gridBtn")->isCheckable());
+}
+
+TEST_F(MainWindowTest, CaptionsTakeThePaletteGreyOnlyWhileTheirControlIsDisabled) {
+  // The size buttons are off outside line drawing; their black caption must not stay black.
+  QWidget* plus = control("hplusBtn");
+  const QRgb grey = plus->palette().color(QPalette::Disabled, QPalette::ButtonText).rgb();
+  ASSERT_NE(grey, kBlackPx);
+  EXPECT_TRUE(hasPixel(plus->grab().toImage(), kBlackPx));
+  drawBlocks();
+  click("digitBtn");
+  ASSERT_FALSE(plus->isEnabled());
+  const QImage off = plus->grab().toImage();
+  EXPECT_FALSE(hasPixel(off, kBlackPx));
+  EXPECT_TRUE(hasPixel(off, grey));
+  click("gridBtn");
+  EXPECT_TRUE(hasPixel(plus->grab().toImage(), kBlackPx));
 }
 
 TEST_F(MainWindowTest, WindowPaintFramesTheLampTheBoardAndThePrinter) {
