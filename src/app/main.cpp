@@ -17,6 +17,7 @@
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_maker.h"
+#include "windows/shell_style.h"
 #include "windows/shell_window.h"
 
 #ifndef MURVEL_VERSION
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
   fontConfiguration.join();
+  QApplication::setStyle(new murvel::ShellStyle(QApplication::style()));
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 
