@@ -329,9 +329,16 @@ class Search {
   }
 
   // Cells that keep running into contradictions are where the difficulty lies: branching on them
-  // first keeps the search from redoing the same failure under every choice made elsewhere.
+  // first keeps the search from redoing the same failure under every choice made elsewhere. With the
+  // stronger rules a failure is often caused by a peer's choice, so the peers share the blame.
   bool fail(int c) {
     if (m_weight[c] < 1u << 30) ++m_weight[c];
+    if (m_strong) {
+      for (int k = 0; k < m_lay.peerCount[c]; ++k) {
+        const int p = m_lay.peers[c][k];
+        if (m_weight[p] < 1u << 30) ++m_weight[p];
+      }
+    }
     return false;
   }
 
