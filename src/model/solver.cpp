@@ -1,5 +1,5 @@
-// The exact solver: bit sets per cell, propagation of single options and only cells, most constrained cell
-// first.
+// The exact solver: bit sets per cell, propagation (single option, only cell, cells that touch every place
+// of a digit in a group, pairs of peers), the most constrained cell first.
 #include "model/solver.h"
 
 #include <algorithm>
