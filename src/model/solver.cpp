@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 #include "model/random.h"
 
@@ -82,8 +83,11 @@ bool buildLayout(const Board& b, Layout& lay) {
 }
 
 // A square of cells, empty when right < left.
-struct Square {
-  std::uint8_t left, top, right, bottom;
+// Cells outside a group that touch every member of a set of two or more: at most four (two members side
+// by side leave a 2 x 3 square).
+struct Touching {
+  std::uint8_t count;
+  std::array<std::uint8_t, 4> cells;
 };
 
 // Option counts of every option set: far cheaper than a popcount call where the processor's own
@@ -233,38 +237,37 @@ class Search {
     while (digits) {
       const int d = std::countr_zero(digits);
       digits &= digits - 1;
-      const Square& square = touchingAll(g, places[d]);
+      const Touching& touching = touchingAll(g, places[d]);
       const std::uint8_t bit = std::uint8_t(1u << d);
-      for (int y = square.top; y <= square.bottom; ++y)
-        for (int x = square.left; x <= square.right; ++x) {
-          const int p = y * m_lay.columns + x + 1;
-          std::uint8_t& o = s.options[p];
-          if (!(o & bit) || m_lay.group[p] == g) continue;
-          if (s.digit[p]) {
-            fail(p);
-            return -1;
-          }
-          o = std::uint8_t(o & ~bit);
-          ++struck;
-          if (o == 0) {
-            fail(p);
-            return -1;
-          }
-          markDirty(m_lay.group[p], bit);
-          if ((o & (o - 1)) == 0)
-            push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
-          else if (kOptionCount[o] == 2)
-            m_pairs[m_pairCount++] = std::uint8_t(p);
+      for (int k = 0; k < touching.count; ++k) {
+        const int p = touching.cells[k];
+        std::uint8_t& o = s.options[p];
+        if (!(o & bit)) continue;
+        if (s.digit[p]) {
+          fail(p);
+          return -1;
         }
+        o = std::uint8_t(o & ~bit);
+        ++struck;
+        if (o == 0) {
+          fail(p);
+          return -1;
+        }
+        markDirty(m_lay.group[p], bit);
+        if ((o & (o - 1)) == 0)
+          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        else if (kOptionCount[o] == 2)
+          m_pairs[m_pairCount++] = std::uint8_t(p);
+      }
     }
     return struck;
   }
 
   // The cells that touch every member of g in set (bit m for member m), worked out on first use.
-  const Square& touchingAll(int g, unsigned set) {
-    Square& square = m_square[g][set];
-    if ((m_squareKnown[g] >> set) & 1u) return square;
-    m_squareKnown[g] |= 1u << set;
+  const Touching& touchingAll(int g, unsigned set) {
+    Touching& touching = m_touching[g][set];
+    if ((m_touchingKnown[g] >> set) & 1u) return touching;
+    m_touchingKnown[g] |= 1u << set;
     const auto& members = m_lay.members[g];
     int left = m_lay.columns, top = m_lay.rows, right = -1, bottom = -1;
     for (unsigned rest = set; rest; rest &= rest - 1) {
@@ -274,11 +277,16 @@ class Search {
       top = std::min(top, int(m_lay.row[c]));
       bottom = std::max(bottom, int(m_lay.row[c]));
     }
-    square = {std::uint8_t(std::max(right - 1, 0)), std::uint8_t(std::max(bottom - 1, 0)),
-              std::uint8_t(std::min(left + 1, m_lay.columns - 1)),
-              std::uint8_t(std::min(top + 1, m_lay.rows - 1))};
-    if (right - left > 2 || bottom - top > 2) square = {1, 1, 0, 0};
-    return square;
+    touching.count = 0;
+    // The overlap of the members' neighbourhoods: a square, empty unless they fit in 3 x 3.
+    for (int y = std::max(bottom - 1, 0); y <= std::min(top + 1, m_lay.rows - 1); ++y)
+      for (int x = std::max(right - 1, 0); x <= std::min(left + 1, m_lay.columns - 1); ++x) {
+        const int p = y * m_lay.columns + x + 1;
+        if (m_lay.group[p] == g) continue;
+        assert(std::size_t(touching.count) < touching.cells.size());
+        touching.cells[touching.count++] = std::uint8_t(p);
+      }
+    return touching;
   }
 
   bool arePeers(int a, int b) const {
@@ -405,8 +413,8 @@ class Search {
   std::array<std::uint8_t, kMaxCells * 2> m_queueCell{};
   std::array<std::uint8_t, kMaxCells * 2> m_queueDigit{};
   int m_queued = 0;
-  std::array<std::array<Square, 1 << kMaxGroupSize>, kMaxGroups> m_square;
-  std::array<std::uint32_t, kMaxGroups> m_squareKnown{};
+  std::array<std::array<Touching, 1 << kMaxGroupSize>, kMaxGroups> m_touching;
+  std::array<std::uint32_t, kMaxGroups> m_touchingKnown{};
   // Groups whose options changed since their last test, as bits.
   std::array<std::uint64_t, (kMaxGroups + 63) / 64> m_dirty{};
   // By group, the digits that lost a place since its last test: only their places can newly share a
