@@ -20,6 +20,7 @@
 #include "windows/main_window.h"
 #include "windows/puzzle_maker.h"
 #include "windows/qt_texts.h"
+#include "windows/shell_style.h"
 #include "windows/shell_window.h"
 
 #ifndef MURVEL_VERSION
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
   fontConfiguration.join();
+  QApplication::setStyle(new murvel::ShellStyle(QApplication::style()));
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 

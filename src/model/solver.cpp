@@ -1,9 +1,10 @@
-// The exact solver: bit sets per cell, propagation of single options and only cells, most constrained cell
-// first.
+// The exact solver: bit sets per cell, propagation (single option, only cell, cells that touch every place
+// of a digit in a group, pairs of peers), the most constrained cell first.
 #include "model/solver.h"
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 #include "model/random.h"
 
@@ -82,8 +83,11 @@ bool buildLayout(const Board& b, Layout& lay) {
 }
 
 // A square of cells, empty when right < left.
-struct Square {
-  std::uint8_t left, top, right, bottom;
+// Cells outside a group that touch every member of a set of two or more: at most four (two members side
+// by side leave a 2 x 3 square).
+struct Touching {
+  std::uint8_t count;
+  std::array<std::uint8_t, 4> cells;
 };
 
 // Option counts of every option set: far cheaper than a popcount call where the processor's own
@@ -114,6 +118,10 @@ class Search {
     m_queued = 0;
     m_dirty = {};
     m_changed = {};
+    m_pairCount = 0;
+    if (m_strong)
+      for (int c = 1; c <= m_lay.n; ++c)
+        if (kOptionCount[s.options[c]] == 2) m_pairs[m_pairCount++] = std::uint8_t(c);
     for (int c = 1; c <= m_lay.n; ++c)
       if (fixed[c]) push(std::uint8_t(c), fixed[c]);
     // Every group gets its only-cell test at least once, also those that no fixed digit touches.
@@ -158,7 +166,10 @@ class Search {
           o = std::uint8_t(o & ~bit);
           if (o == 0) return fail(p);
           markDirty(m_lay.group[p], bit);
-          if ((o & (o - 1)) == 0) push(p, std::uint8_t(std::countr_zero(o)));
+          if ((o & (o - 1)) == 0)
+            push(p, std::uint8_t(std::countr_zero(o)));
+          else if (m_strong && kOptionCount[o] == 2)
+            m_pairs[m_pairCount++] = p;
         }
       }
       // Only cells: a digit of a group that just one member can still take.
@@ -204,6 +215,11 @@ class Search {
             if (struck > 0) forced = true;
           }
         }
+      while (!forced && m_pairCount > 0) {
+        const int struck = strikePair(s, m_pairs[--m_pairCount]);
+        if (struck < 0) return false;
+        forced = struck > 0;
+      }
       if (!forced) return true;
     }
   }
@@ -221,35 +237,37 @@ class Search {
     while (digits) {
       const int d = std::countr_zero(digits);
       digits &= digits - 1;
-      const Square& square = touchingAll(g, places[d]);
+      const Touching& touching = touchingAll(g, places[d]);
       const std::uint8_t bit = std::uint8_t(1u << d);
-      for (int y = square.top; y <= square.bottom; ++y)
-        for (int x = square.left; x <= square.right; ++x) {
-          const int p = y * m_lay.columns + x + 1;
-          std::uint8_t& o = s.options[p];
-          if (!(o & bit) || m_lay.group[p] == g) continue;
-          if (s.digit[p]) {
-            fail(p);
-            return -1;
-          }
-          o = std::uint8_t(o & ~bit);
-          ++struck;
-          if (o == 0) {
-            fail(p);
-            return -1;
-          }
-          markDirty(m_lay.group[p], bit);
-          if ((o & (o - 1)) == 0) push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+      for (int k = 0; k < touching.count; ++k) {
+        const int p = touching.cells[k];
+        std::uint8_t& o = s.options[p];
+        if (!(o & bit)) continue;
+        if (s.digit[p]) {
+          fail(p);
+          return -1;
         }
+        o = std::uint8_t(o & ~bit);
+        ++struck;
+        if (o == 0) {
+          fail(p);
+          return -1;
+        }
+        markDirty(m_lay.group[p], bit);
+        if ((o & (o - 1)) == 0)
+          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        else if (kOptionCount[o] == 2)
+          m_pairs[m_pairCount++] = std::uint8_t(p);
+      }
     }
     return struck;
   }
 
   // The cells that touch every member of g in set (bit m for member m), worked out on first use.
-  const Square& touchingAll(int g, unsigned set) {
-    Square& square = m_square[g][set];
-    if ((m_squareKnown[g] >> set) & 1u) return square;
-    m_squareKnown[g] |= 1u << set;
+  const Touching& touchingAll(int g, unsigned set) {
+    Touching& touching = m_touching[g][set];
+    if ((m_touchingKnown[g] >> set) & 1u) return touching;
+    m_touchingKnown[g] |= 1u << set;
     const auto& members = m_lay.members[g];
     int left = m_lay.columns, top = m_lay.rows, right = -1, bottom = -1;
     for (unsigned rest = set; rest; rest &= rest - 1) {
@@ -259,11 +277,58 @@ class Search {
       top = std::min(top, int(m_lay.row[c]));
       bottom = std::max(bottom, int(m_lay.row[c]));
     }
-    square = {std::uint8_t(std::max(right - 1, 0)), std::uint8_t(std::max(bottom - 1, 0)),
-              std::uint8_t(std::min(left + 1, m_lay.columns - 1)),
-              std::uint8_t(std::min(top + 1, m_lay.rows - 1))};
-    if (right - left > 2 || bottom - top > 2) square = {1, 1, 0, 0};
-    return square;
+    touching.count = 0;
+    // The overlap of the members' neighbourhoods: a square, empty unless they fit in 3 x 3.
+    for (int y = std::max(bottom - 1, 0); y <= std::min(top + 1, m_lay.rows - 1); ++y)
+      for (int x = std::max(right - 1, 0); x <= std::min(left + 1, m_lay.columns - 1); ++x) {
+        const int p = y * m_lay.columns + x + 1;
+        if (m_lay.group[p] == g) continue;
+        assert(std::size_t(touching.count) < touching.cells.size());
+        touching.cells[touching.count++] = std::uint8_t(p);
+      }
+    return touching;
+  }
+
+  bool arePeers(int a, int b) const {
+    if (m_lay.group[a] == m_lay.group[b]) return true;
+    const int dx = int(m_lay.column[a]) - int(m_lay.column[b]);
+    const int dy = int(m_lay.row[a]) - int(m_lay.row[b]);
+    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+  }
+
+  // Two peers left with the same two options hold both digits between them, so a cell that is a peer
+  // of both holds neither. c has just come down to two options.
+  int strikePair(State& s, int c) {
+    const std::uint8_t pair = s.options[c];
+    if (s.digit[c] || kOptionCount[pair] != 2) return 0;
+    const auto& peers = m_lay.peers[c];
+    const int count = m_lay.peerCount[c];
+    int struck = 0;
+    for (int k = 0; k < count; ++k) {
+      const int q = peers[k];
+      if (s.options[q] != pair || s.digit[q]) continue;
+      for (int j = 0; j < count; ++j) {
+        const int p = peers[j];
+        std::uint8_t& o = s.options[p];
+        if (p == q || !(o & pair) || !arePeers(p, q)) continue;
+        if (s.digit[p]) {
+          fail(p);
+          return -1;
+        }
+        o = std::uint8_t(o & ~pair);
+        ++struck;
+        if (o == 0) {
+          fail(p);
+          return -1;
+        }
+        markDirty(m_lay.group[p], pair);
+        if ((o & (o - 1)) == 0)
+          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+        else if (kOptionCount[o] == 2)
+          m_pairs[m_pairCount++] = std::uint8_t(p);
+      }
+    }
+    return struck;
   }
 
   void markDirty(int g, unsigned digits) {
@@ -272,9 +337,16 @@ class Search {
   }
 
   // Cells that keep running into contradictions are where the difficulty lies: branching on them
-  // first keeps the search from redoing the same failure under every choice made elsewhere.
+  // first keeps the search from redoing the same failure under every choice made elsewhere. With the
+  // stronger rules a failure is often caused by a peer's choice, so the peers share the blame.
   bool fail(int c) {
     if (m_weight[c] < 1u << 30) ++m_weight[c];
+    if (m_strong) {
+      for (int k = 0; k < m_lay.peerCount[c]; ++k) {
+        const int p = m_lay.peers[c][k];
+        if (m_weight[p] < 1u << 30) ++m_weight[p];
+      }
+    }
     return false;
   }
 
@@ -321,6 +393,7 @@ class Search {
       State& next = m_states[depth + 1];
       next = m_states[depth];
       m_queued = 0;
+      m_pairCount = 0;
       push(std::uint8_t(best), order[i]);
       if (propagate(next) && descend(depth + 1)) return true;
     }
@@ -340,13 +413,17 @@ class Search {
   std::array<std::uint8_t, kMaxCells * 2> m_queueCell{};
   std::array<std::uint8_t, kMaxCells * 2> m_queueDigit{};
   int m_queued = 0;
-  std::array<std::array<Square, 1 << kMaxGroupSize>, kMaxGroups> m_square;
-  std::array<std::uint32_t, kMaxGroups> m_squareKnown{};
+  std::array<std::array<Touching, 1 << kMaxGroupSize>, kMaxGroups> m_touching;
+  std::array<std::uint32_t, kMaxGroups> m_touchingKnown{};
   // Groups whose options changed since their last test, as bits.
   std::array<std::uint64_t, (kMaxGroups + 63) / 64> m_dirty{};
   // By group, the digits that lost a place since its last test: only their places can newly share a
   // neighbour.
   std::array<std::uint8_t, kMaxGroups> m_changed{};
+  // Cells that came down to two options, to be matched with a peer. A cell gets there at most once per
+  // propagation, and the first one starts with every such cell.
+  std::array<std::uint8_t, kMaxCells * 2> m_pairs{};
+  int m_pairCount = 0;
   std::array<std::uint32_t, kMaxCells + 1> m_weight{};
 };
 

@@ -13,9 +13,11 @@ namespace murvel {
 using Solution = std::array<std::uint8_t, kMaxCells + 1>;
 
 struct SolveSettings {
-  int limit = 2;                // stop once this many solutions are found (values below 1 count as 1)
-  bool withEntered = false;     // entered digits bind like givens
-  std::uint64_t seed = 0;       // 0: digits are tried in ascending order; otherwise in an order drawn from it
+  int limit = 2;             // stop once this many solutions are found (values below 1 count as 1)
+  bool withEntered = false;  // entered digits bind like givens
+  // 0: digits are tried in ascending order, with every inference rule. Otherwise in an order drawn from
+  // the seed, with the plain rules only (single option, only cell), so a seed keeps naming the same filling.
+  std::uint64_t seed = 0;
   std::uint64_t nodeLimit = 0;  // 0: no bound; otherwise give up after this many search nodes
 };
 

@@ -134,28 +134,37 @@ TEST(Solver, HandMadeBoards) {
   EXPECT_EQ(picture(puzzle(kSevenGroups), solve(puzzle(kSevenGroups, kSevenGivens)).first), kSevenSolution);
 }
 
-// Bars of five whose givens settle everything by inference once a cell that touches every place of a
-// digit in another group loses that digit; with a given less, every solution must survive the strikes.
-TEST(Solver, CellTouchingEveryPlaceOfAGroupDigitLosesIt) {
-  const Rows groups = {"aaaaa", "bbbbb", "ccccc", "ddddd"};
-  const Rows givens = {"4...5", "5....", "....3", "5..2."};
-  const Board b = puzzle(groups, givens);
-  const SolveResult r = solve(b);
-  EXPECT_EQ(r.verdict, Verdict::one);
-  EXPECT_EQ(r.nodes, 1u) << "settled without search";
-  EXPECT_EQ(bruteCount(b, 2), 1);
-  EXPECT_TRUE(obeysRules(b, r.first));
-
-  for (const Rows& fewer :
-       {Rows{"4...5", ".....", "....3", "5..2."}, Rows{"....5", "5....", "....3", "5..2."},
-        Rows{"4...5", "5....", ".....", "5...."}}) {
-    SCOPED_TRACE(fewer[0] + "/" + fewer[1] + "/" + fewer[2] + "/" + fewer[3]);
-    const Board loose = puzzle(groups, fewer);
-    SolveSettings all;
-    all.limit = 500;
-    const int expected = bruteCount(loose, all.limit);
-    EXPECT_GT(expected, 1);
-    EXPECT_EQ(solve(loose, all).count, expected);
+// Small bars boards that inference settles without search, each through one rule: a cell that touches
+// every place of a digit in another group loses that digit; two peers left with the same two options
+// take both digits from every cell that is a peer of both. With any one given less, every solution must
+// survive the strikes.
+TEST(Solver, InferenceSettlesWithoutSearchAndKeepsEverySolution) {
+  struct Case {
+    const char* name;
+    Rows groups;
+    Rows givens;
+  };
+  const std::vector<Case> cases = {
+      {"touching every place", {"aaaaa", "bbbbb", "ccccc", "ddddd"}, {"4...5", "5....", "....3", "5..2."}},
+      {"pair of peers", {"abcd", "abcd", "abcd", "abcd", "abcd"}, {".4.1", "5.3.", "....", "..4.", "...."}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const Board b = puzzle(k.groups, k.givens);
+    const SolveResult r = solve(b);
+    EXPECT_EQ(r.verdict, Verdict::one);
+    EXPECT_EQ(r.nodes, 1u) << "settled without search";
+    EXPECT_EQ(bruteCount(b, 2), 1);
+    EXPECT_TRUE(obeysRules(b, r.first));
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      if (b.cells[c].status != csGiven) continue;
+      Board loose = b;
+      loose.cells[c].digit = 0;
+      loose.cells[c].status = csEmpty;
+      SolveSettings all;
+      all.limit = 500;
+      EXPECT_EQ(solve(loose, all).count, bruteCount(loose, all.limit)) << "without the given in cell " << c;
+    }
   }
 }
 
