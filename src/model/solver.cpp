@@ -121,7 +121,7 @@ class Search {
     m_pairCount = 0;
     if (m_strong)
       for (int c = 1; c <= m_lay.n; ++c)
-        if (kOptionCount[s.options[c]] == 2) m_pairs[m_pairCount++] = std::uint8_t(c);
+        if (kOptionCount[s.options[c]] == 2) addPair(c);
     for (int c = 1; c <= m_lay.n; ++c)
       if (fixed[c]) push(std::uint8_t(c), fixed[c]);
     // Every group gets its only-cell test at least once, also those that no fixed digit touches.
@@ -135,6 +135,7 @@ class Search {
 
  private:
   void push(std::uint8_t c, std::uint8_t d) {
+    assert(std::size_t(m_queued) < m_queueCell.size());
     m_queueCell[m_queued] = c;
     m_queueDigit[m_queued] = d;
     ++m_queued;
@@ -169,7 +170,7 @@ class Search {
           if ((o & (o - 1)) == 0)
             push(p, std::uint8_t(std::countr_zero(o)));
           else if (m_strong && kOptionCount[o] == 2)
-            m_pairs[m_pairCount++] = p;
+            addPair(p);
         }
       }
       // Only cells: a digit of a group that just one member can still take.
@@ -258,7 +259,7 @@ class Search {
         if ((o & (o - 1)) == 0)
           push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
         else if (kOptionCount[o] == 2)
-          m_pairs[m_pairCount++] = std::uint8_t(p);
+          addPair(p);
       }
     }
     return struck;
@@ -326,10 +327,15 @@ class Search {
         if ((o & (o - 1)) == 0)
           push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
         else if (kOptionCount[o] == 2)
-          m_pairs[m_pairCount++] = std::uint8_t(p);
+          addPair(p);
       }
     }
     return struck;
+  }
+
+  void addPair(int c) {
+    assert(std::size_t(m_pairCount) < m_pairs.size());
+    m_pairs[m_pairCount++] = std::uint8_t(c);
   }
 
   // The first dirty group from `from` on, or -1.
