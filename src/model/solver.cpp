@@ -121,7 +121,7 @@ class Search {
     m_pairCount = 0;
     if (m_strong)
       for (int c = 1; c <= m_lay.n; ++c)
-        if (kOptionCount[s.options[c]] == 2) m_pairs[m_pairCount++] = std::uint8_t(c);
+        if (kOptionCount[s.options[c]] == 2) addPair(c);
     for (int c = 1; c <= m_lay.n; ++c)
       if (fixed[c]) push(std::uint8_t(c), fixed[c]);
     // Every group gets its only-cell test at least once, also those that no fixed digit touches.
@@ -135,6 +135,7 @@ class Search {
 
  private:
   void push(std::uint8_t c, std::uint8_t d) {
+    assert(std::size_t(m_queued) < m_queueCell.size());
     m_queueCell[m_queued] = c;
     m_queueDigit[m_queued] = d;
     ++m_queued;
@@ -169,52 +170,53 @@ class Search {
           if ((o & (o - 1)) == 0)
             push(p, std::uint8_t(std::countr_zero(o)));
           else if (m_strong && kOptionCount[o] == 2)
-            m_pairs[m_pairCount++] = p;
+            addPair(p);
         }
       }
       // Only cells: a digit of a group that just one member can still take.
       bool forced = false;
-      for (int w = 0; w < int(m_dirty.size()); ++w)
-        while (m_dirty[w]) {
-          const int g = w * 64 + std::countr_zero(m_dirty[w]);
-          m_dirty[w] &= m_dirty[w] - 1;
-          const unsigned changed = m_changed[g];
-          m_changed[g] = 0;
-          const auto& members = m_lay.members[g];
-          const int size = m_lay.size[g];
-          unsigned once = 0;
-          unsigned twice = 0;
+      // Each dirty group once per pass, in ascending order; a group that a strike marks behind the pass
+      // waits for the next one. A pass then queues at most one only-cell digit per cell, and strikes
+      // queue each cell at most once per propagation, which bounds the queue.
+      for (int g = nextDirty(0); g >= 0; g = nextDirty(g + 1)) {
+        m_dirty[g >> 6] &= ~(std::uint64_t(1) << (g & 63));
+        const unsigned changed = m_changed[g];
+        m_changed[g] = 0;
+        const auto& members = m_lay.members[g];
+        const int size = m_lay.size[g];
+        unsigned once = 0;
+        unsigned twice = 0;
+        for (int m = 0; m < size; ++m) {
+          const unsigned o = s.options[members[m]];
+          twice |= once & o;
+          once |= o;
+        }
+        const unsigned full = sizeMask[size];
+        if ((once & full) != full) {
+          for (int m = 0; m < size; ++m) fail(members[m]);
+          return false;
+        }
+        unsigned single = once & ~twice;
+        while (single) {
+          const int d = std::countr_zero(single);
+          single &= single - 1;
           for (int m = 0; m < size; ++m) {
-            const unsigned o = s.options[members[m]];
-            twice |= once & o;
-            once |= o;
-          }
-          const unsigned full = sizeMask[size];
-          if ((once & full) != full) {
-            for (int m = 0; m < size; ++m) fail(members[m]);
-            return false;
-          }
-          unsigned single = once & ~twice;
-          while (single) {
-            const int d = std::countr_zero(single);
-            single &= single - 1;
-            for (int m = 0; m < size; ++m) {
-              const std::uint8_t c = members[m];
-              if ((s.options[c] >> d) & 1u) {
-                if (!s.digit[c]) {
-                  push(c, std::uint8_t(d));
-                  forced = true;
-                }
-                break;
+            const std::uint8_t c = members[m];
+            if ((s.options[c] >> d) & 1u) {
+              if (!s.digit[c]) {
+                push(c, std::uint8_t(d));
+                forced = true;
               }
+              break;
             }
           }
-          if (m_strong) {
-            const int struck = strikeTouchingAll(s, g, twice & full & changed);
-            if (struck < 0) return false;
-            if (struck > 0) forced = true;
-          }
         }
+        if (m_strong) {
+          const int struck = strikeTouchingAll(s, g, twice & full & changed);
+          if (struck < 0) return false;
+          if (struck > 0) forced = true;
+        }
+      }
       while (!forced && m_pairCount > 0) {
         const int struck = strikePair(s, m_pairs[--m_pairCount]);
         if (struck < 0) return false;
@@ -257,7 +259,7 @@ class Search {
         if ((o & (o - 1)) == 0)
           push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
         else if (kOptionCount[o] == 2)
-          m_pairs[m_pairCount++] = std::uint8_t(p);
+          addPair(p);
       }
     }
     return struck;
@@ -325,10 +327,25 @@ class Search {
         if ((o & (o - 1)) == 0)
           push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
         else if (kOptionCount[o] == 2)
-          m_pairs[m_pairCount++] = std::uint8_t(p);
+          addPair(p);
       }
     }
     return struck;
+  }
+
+  void addPair(int c) {
+    assert(std::size_t(m_pairCount) < m_pairs.size());
+    m_pairs[m_pairCount++] = std::uint8_t(c);
+  }
+
+  // The first dirty group from `from` on, or -1.
+  int nextDirty(int from) const {
+    for (int w = from >> 6; w < int(m_dirty.size()); ++w) {
+      const std::uint64_t bits =
+          w == from >> 6 ? m_dirty[w] & (~std::uint64_t(0) << (from & 63)) : m_dirty[w];
+      if (bits) return w * 64 + std::countr_zero(bits);
+    }
+    return -1;
   }
 
   void markDirty(int g, unsigned digits) {
