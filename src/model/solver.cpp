@@ -82,7 +82,6 @@ bool buildLayout(const Board& b, Layout& lay) {
   return true;
 }
 
-// A square of cells, empty when right < left.
 // Cells outside a group that touch every member of a set of two or more: at most four (two members side
 // by side leave a 2 x 3 square).
 struct Touching {

@@ -134,10 +134,10 @@ TEST(Solver, HandMadeBoards) {
   EXPECT_EQ(picture(puzzle(kSevenGroups), solve(puzzle(kSevenGroups, kSevenGivens)).first), kSevenSolution);
 }
 
-// Small bars boards that inference settles without search, each through one rule: a cell that touches
-// every place of a digit in another group loses that digit; two peers left with the same two options
-// take both digits from every cell that is a peer of both. With any one given less, every solution must
-// survive the strikes.
+// Small bars boards that inference settles without search. The first needs a cell that touches every
+// place of a digit in another group to lose that digit; the second also needs two peers left with the
+// same two options to take both digits from every cell that is a peer of both. With any one given less,
+// every solution must survive the strikes.
 TEST(Solver, InferenceSettlesWithoutSearchAndKeepsEverySolution) {
   struct Case {
     const char* name;
