@@ -242,26 +242,33 @@ class Search {
       const std::uint8_t bit = std::uint8_t(1u << d);
       for (int k = 0; k < touching.count; ++k) {
         const int p = touching.cells[k];
-        std::uint8_t& o = s.options[p];
-        if (!(o & bit)) continue;
-        if (s.digit[p]) {
-          fail(p);
-          return -1;
-        }
-        o = std::uint8_t(o & ~bit);
+        if (!(s.options[p] & bit)) continue;
+        if (!strike(s, p, bit)) return -1;
         ++struck;
-        if (o == 0) {
-          fail(p);
-          return -1;
-        }
-        markDirty(m_lay.group[p], bit);
-        if ((o & (o - 1)) == 0)
-          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
-        else if (kOptionCount[o] == 2)
-          addPair(p);
       }
     }
     return struck;
+  }
+
+  // Takes bits (some of which p still has) from p's options and queues what follows from that; false
+  // when p is left with nothing it may hold.
+  bool strike(State& s, int p, std::uint8_t bits) {
+    if (s.digit[p]) {
+      fail(p);
+      return false;
+    }
+    std::uint8_t& o = s.options[p];
+    o = std::uint8_t(o & ~bits);
+    if (o == 0) {
+      fail(p);
+      return false;
+    }
+    markDirty(m_lay.group[p], bits);
+    if ((o & (o - 1)) == 0)
+      push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
+    else if (kOptionCount[o] == 2)
+      addPair(p);
+    return true;
   }
 
   // The cells that touch every member of g in set (bit m for member m), worked out on first use.
@@ -310,23 +317,9 @@ class Search {
       if (s.options[q] != pair || s.digit[q]) continue;
       for (int j = 0; j < count; ++j) {
         const int p = peers[j];
-        std::uint8_t& o = s.options[p];
-        if (p == q || !(o & pair) || !arePeers(p, q)) continue;
-        if (s.digit[p]) {
-          fail(p);
-          return -1;
-        }
-        o = std::uint8_t(o & ~pair);
+        if (p == q || !(s.options[p] & pair) || !arePeers(p, q)) continue;
+        if (!strike(s, p, pair)) return -1;
         ++struck;
-        if (o == 0) {
-          fail(p);
-          return -1;
-        }
-        markDirty(m_lay.group[p], pair);
-        if ((o & (o - 1)) == 0)
-          push(std::uint8_t(p), std::uint8_t(std::countr_zero(o)));
-        else if (kOptionCount[o] == 2)
-          addPair(p);
       }
     }
     return struck;
