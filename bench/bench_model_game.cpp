@@ -6,35 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include "bench_boards.h"
 #include "model/game.h"
 
 namespace murvel {
 namespace {
 
-// A 15 x 15 board of 75 groups of three cells side by side, formed, so every empty cell has options.
-Board fullBoard() {
-  Board b;
-  b.hCount = 15;
-  b.vCount = 15;
-  resetLines(b);
-  clearAllCells(b);
-  for (int c = 1; c <= 225; ++c) {
-    const int column = (c - 1) % 15;
-    if (column % 3 == 2 && column < 14) {
-      b.cells[c].lines |= lnRight;
-      b.cells[c + 1].lines |= lnLeft;
-    }
-    if (c + 15 <= 225) {
-      b.cells[c].lines |= lnBottom;
-      b.cells[c + 15].lines |= lnTop;
-    }
-  }
-  formGroups(b);
-  return b;
-}
-
 struct Bench {
-  explicit Bench(Mode mode) : game(view) { game.loadPuzzle(fullBoard(), mode); }
+  // 75 groups of three, so every empty cell has options.
+  explicit Bench(Mode mode) : game(view) { game.loadPuzzle(bench::emptyBars(3), mode); }
   GameView view;
   Game game;
 };

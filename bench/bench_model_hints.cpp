@@ -30,31 +30,10 @@ class QuietView : public HintView {
   const Board& m_board;
 };
 
-// 15 by 15, every row cut into three bars of five cells, every cell empty with all five options:
-// consistent, and no finder finds anything, so each request runs all of them to the end.
-Board emptyBars() {
-  Board b;
-  b.hCount = 15;
-  b.vCount = 15;
-  resetLines(b);
-  clearAllCells(b);
-  for (int c = 1; c <= 225; ++c) {
-    const int x = (c - 1) % 15;
-    if (x % 5 == 4 && x < 14) {
-      b.cells[c].lines |= lnRight;
-      b.cells[c + 1].lines |= lnLeft;
-    }
-    if ((c - 1) / 15 < 14) {
-      b.cells[c].lines |= lnBottom;
-      b.cells[c + 15].lines |= lnTop;
-    }
-  }
-  formGroups(b);
-  return b;
-}
-
 void BM_HintRequestNothingFound(benchmark::State& st) {
-  Board b = emptyBars();
+  // Bars of five with all options: consistent, and no finder finds anything, so each request runs all of
+  // them to the end.
+  Board b = bench::emptyBars(5);
   PatternTable table;
   loadPatterns(table, builtinPatternWords());
   HintState hints;

@@ -5,37 +5,18 @@
 #include <QImage>
 
 #include "model/board.h"
+#include "text_test_support.h"
 #include "windows/board_export.h"
 
 namespace {
 
 using namespace murvel;
 
-// 15 x 15 in strips of five, every cell filled ((x + 2y) mod 5 + 1 never repeats on touching cells),
-// givens and entered digits: the most a picture without options holds.
+// 15 x 15 in strips of five, every cell filled, one in three a given: the most a picture without options
+// holds.
 Board fullBoard() {
-  Board b;
-  b.hCount = b.vCount = 15;
-  resetLines(b);
-  for (int c = 1; c <= 225; ++c) {
-    const int x = (c - 1) % 15;
-    const int y = (c - 1) / 15;
-    if (x % 5 == 4 && x < 14) {
-      b.cells[c].lines |= lnRight;
-      b.cells[c + 1].lines |= lnLeft;
-    }
-    if (y < 14) {
-      b.cells[c].lines |= lnBottom;
-      b.cells[c + 15].lines |= lnTop;
-    }
-  }
-  buildGroups(b);
-  setGroupMasks(b);
-  for (int c = 1; c <= 225; ++c) {
-    const int x = (c - 1) % 15;
-    const int y = (c - 1) / 15;
-    placeDigit(b, std::uint8_t(c), std::uint8_t((x + 2 * y) % 5 + 1), c % 3 ? csEntered : csGiven);
-  }
+  Board b = test::stripBoard(15, 15, csEntered);
+  for (int c = 3; c <= 225; c += 3) b.cells[std::size_t(c)].status = csGiven;
   return b;
 }
 
