@@ -1,41 +1,24 @@
 // The murvel command-line tool, run as a program on puzzle files.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <utility>
 
+#include "cli_runner.h"
 #include "files/puzzle_file.h"
 #include "model/solver.h"
 
 namespace fs = std::filesystem;
 using namespace murvel;
+using murvel::test::fileText;
+using murvel::test::Outcome;
+using murvel::test::runMurvel;
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-};
-
-// A run that does not end within a minute (a hint loop) comes back as status 124.
-Outcome runMurvel(const std::string& args) {
-  const std::string command = "timeout 60 " + std::string(MURVEL_CLI) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv";
 
@@ -193,11 +176,6 @@ TEST_F(Cli, JunkOptionBitsNeverMakeHintsLoop) {
 }
 
 namespace {
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Width and height from a PNG's header chunk.
 std::pair<int, int> pngSize(const std::string& png) {

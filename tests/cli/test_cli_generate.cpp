@@ -1,41 +1,25 @@
 // murvel rate and murvel generate, run as a program: lines, files, exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "cli_runner.h"
 #include "files/puzzle_file.h"
 
 namespace fs = std::filesystem;
 using namespace murvel;
+using murvel::test::fileText;
+using murvel::test::Outcome;
+using murvel::test::runMurvel;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;  // stdout and stderr together
-};
-
+// Generating many puzzles takes longer than the other commands.
 Outcome run(const std::string& args) {
-  const std::string command = "timeout 120 " + std::string(MURVEL_CLI) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return runMurvel(args, 120);
 }
 
 const std::string kData = MURVEL_TEST_DATA;
@@ -66,7 +50,7 @@ TEST_F(CliGenerate, WritesOneFilePerSeedInDigitEntryAndTheSameOnAnyNumberOfThrea
     // One line per puzzle, in seed order.
     const std::string line = (a / name).string() + ": level 2 gemiddeld, givens ";
     EXPECT_NE(made.out.find(line), std::string::npos) << made.out;
-    EXPECT_EQ(bytes(a / name), bytes(b / name)) << name;
+    EXPECT_EQ(fileText(a / name), fileText(b / name)) << name;
 
     Board board;
     std::uint8_t mode = 0;
