@@ -517,12 +517,6 @@ TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
   EXPECT_TRUE(w().isModified());
 }
 
-}  // namespace
-}  // namespace murvel::test
-
-namespace murvel::test {
-namespace {
-
 TEST_F(ShellWindowTest, PdfOutputAsksWhereToWriteAndSaysWhereItWent) {
   ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
   EXPECT_EQ(w().pdfSuggestion(), path("mine.pdf"));
@@ -556,12 +550,6 @@ TEST_F(ShellWindowTest, PdfOutputAsksWhereToWriteAndSaysWhereItWent) {
   EXPECT_EQ(form().message(), QStringLiteral("afdruk opgeslagen in ") + choice);
   print.afterClose();
 }
-
-}  // namespace
-}  // namespace murvel::test
-
-namespace murvel::test {
-namespace {
 
 TEST_F(ShellWindowTest, UndoAndRedoFromTheMenuFollowTheUnsavedMark) {
   ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
