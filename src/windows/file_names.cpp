@@ -6,6 +6,10 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstdint>
+#include <span>
+
+#include "files/whole_file.h"
 
 namespace murvel {
 
@@ -111,6 +115,11 @@ bool fileNameExists(const QString& name) {
 bool fileNameIsFile(const QString& name) {
   struct stat st {};
   return ::stat(fileNameToBytes(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool replaceNamedFile(const QString& name, const QByteArray& bytes) {
+  return replaceFile(pathOfFileName(name), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                     std::size_t(bytes.size())));
 }
 
 QString shownFileName(const QString& name) {

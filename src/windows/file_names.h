@@ -18,6 +18,8 @@ std::filesystem::path pathOfFileName(const QString& name);
 bool fileNameExists(const QString& name);
 // Whether the name leads to a regular file (through links).
 bool fileNameIsFile(const QString& name);
+// Replaces the named file with bytes as a save does: atomically, links kept (see replaceFile).
+bool replaceNamedFile(const QString& name, const QByteArray& bytes);
 // The name as it is shown to a person: bytes that are not UTF-8 as U+FFFD, as Qt shows them.
 QString shownFileName(const QString& name);
 

@@ -12,9 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryFile>
-#include <span>
 
-#include "files/whole_file.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/file_names.h"
@@ -314,9 +312,7 @@ bool Tprintform::printPdf(const QString& path) {
   QFile written(temporary.fileName());
   ok = ok && written.open(QIODevice::ReadOnly);
   const QByteArray bytes = ok ? written.readAll() : QByteArray();
-  return ok &&
-         replaceFile(pathOfFileName(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                     std::size_t(bytes.size())));
+  return ok && replaceNamedFile(path, bytes);
 }
 
 void Tprintform::PaintBox1MouseDown(Qt::MouseButton, int x, int y) {

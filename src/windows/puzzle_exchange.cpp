@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStringList>
-#include <span>
 #include <string>
 
 #include "files/puzzle_text.h"
@@ -187,9 +186,7 @@ bool PuzzleExchange::exportTo(const QString& path, ExportFormat format) {
       break;
   }
   // Written as a save is: the old file stays whole until the new one is complete.
-  ok = ok &&
-       replaceFile(pathOfFileName(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                   std::size_t(bytes.size())));
+  ok = ok && replaceNamedFile(path, bytes);
   if (!ok) {
     m_shell.form().showMsg(QStringLiteral("exporteren mislukt: schrijffout"));
     return false;
