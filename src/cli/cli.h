@@ -47,5 +47,7 @@ void addRateCommand(CLI::App& app, int& exit);
 void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
+void addDailyCommand(CLI::App& app, int& exit);
+void addStatsCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

@@ -89,6 +89,8 @@ int run(int argc, char** argv) {
   addGenerateCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
+  addDailyCommand(app, exit);
+  addStatsCommand(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "murvel help [COMMAND]" is "murvel [COMMAND] --help".

@@ -49,6 +49,7 @@ void Game::showSolution() {
   }
   initOptions(m_board);
   paintBoard();
+  m_tally.solutionShown = true;
   modeCommand(cmSolved);
   endStep();
 }
@@ -85,6 +86,7 @@ void Game::revealDigit() {
   const std::uint8_t c = std::uint8_t(target);
   const std::uint8_t d = solution[c];
   beginStep();
+  ++m_tally.revealed;
   dropHint();
   if (m_state.marksShown) clearMarks();
   selectCell(c);

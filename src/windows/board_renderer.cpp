@@ -19,6 +19,9 @@ const QColor& kGivenDigit = colour::maroon;
 const QColor& kOptionDigit = colour::grey;
 const QColor& kRing = colour::red;
 const QColor kGreenMark(0, 224, 0);
+const QColor kSameDigit(200, 222, 255);
+const QColor kStrongOption(0, 64, 224);
+const QColor kGroupOutline(140, 180, 255);
 
 const QColor& digitColour(std::uint8_t status) {
   switch (status) {
@@ -46,10 +49,32 @@ const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) 
   return glyph;
 }
 
-const Glyph& BoardRenderer::optionGlyph(int digit) const {
-  Glyph& glyph = m_optionGlyphs[std::size_t(digit)];
-  if (glyph.isNull()) glyph = Glyph(m_optionFont, QString::number(digit), kOptionDigit);
+const Glyph& BoardRenderer::optionGlyph(int digit, bool strong) const {
+  Glyph& glyph = m_optionGlyphs[strong ? 1 : 0][std::size_t(digit)];
+  if (glyph.isNull())
+    glyph = Glyph(m_optionFont, QString::number(digit), strong ? kStrongOption : kOptionDigit);
   return glyph;
+}
+
+void applyAids(BoardScene& scene, const PlayAids& aids) {
+  scene.sameDigit = 0;
+  scene.outlineGroup = 0;
+  const std::uint8_t c = scene.selCell;
+  if (scene.mode == mdLines || !onBoard(scene.board, c)) return;
+  const TCell& cell = scene.board.cells[c];
+  if (aids.sameDigits && cell.digit >= 1 && cell.digit <= 9) scene.sameDigit = cell.digit;
+  if (aids.selectionGroup) scene.outlineGroup = cell.group;
+}
+
+int BoardRenderer::aidLook(const BoardScene& scene, std::uint8_t c) {
+  const TCell& cell = scene.board.cells[c];
+  int look = 0;
+  if (scene.sameDigit != 0) {
+    if (cell.digit == scene.sameDigit && c != scene.selCell) look |= 1;
+    if (cell.digit == 0 && (cell.options & (1 << scene.sameDigit))) look |= 2;
+  }
+  if (scene.outlineGroup != 0 && cell.group == scene.outlineGroup) look |= 4;
+  return look;
 }
 
 QSize BoardRenderer::boardSize(int hCount, int vCount) {
@@ -82,8 +107,24 @@ void BoardRenderer::paintBackground(Canvas& canvas, const BoardScene& scene, std
                                     bool highlight) const {
   int x, y;
   cellOrigin(scene.board, c, x, y);
-  canvas.fillRect(x + 2, y + 2, x + 47, y + 47, highlight ? kHighlight : kWhite);
+  const int look = aidLook(scene, c);
+  canvas.fillRect(x + 2, y + 2, x + 47, y + 47, highlight ? kHighlight : (look & 1) ? kSameDigit : kWhite);
+  if (look & 4) drawGroupOutline(canvas, scene.board, c);
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
+}
+
+// Two pixels inside each side the group shares with no neighbour of its own, within the cell's background.
+void BoardRenderer::drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_t c) const {
+  int x, y;
+  cellOrigin(b, c, x, y);
+  const int column = columnOf(b, c);
+  const int row = rowOf(b, c);
+  const std::uint8_t g = b.cells[c].group;
+  auto other = [&](bool inside, int n) { return !inside || b.cells[n].group != g; };
+  if (other(column > 0, c - 1)) canvas.fillRect(x + 2, y + 2, x + 4, y + 47, kGroupOutline);
+  if (other(row > 0, c - b.hCount)) canvas.fillRect(x + 2, y + 2, x + 47, y + 4, kGroupOutline);
+  if (other(column + 1 < b.hCount, c + 1)) canvas.fillRect(x + 45, y + 2, x + 47, y + 47, kGroupOutline);
+  if (other(row + 1 < b.vCount, c + b.hCount)) canvas.fillRect(x + 2, y + 45, x + 47, y + 47, kGroupOutline);
 }
 
 void BoardRenderer::drawSelFrame(Canvas& canvas, const Board& b, std::uint8_t c, bool on) const {
@@ -112,7 +153,8 @@ void BoardRenderer::drawOptions(Canvas& canvas, const BoardScene& scene, std::ui
   cellOrigin(scene.board, c, x, y);
   const std::uint8_t options = scene.board.cells[c].options;
   for (int d = 1; d <= 5; ++d) {
-    if (options & (1 << d)) canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, optionGlyph(d));
+    if (options & (1 << d))
+      canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, optionGlyph(d, d == scene.sameDigit));
   }
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }

@@ -2,6 +2,7 @@
 #include "windows/puzzle_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "windows/main_window.h"
@@ -24,6 +25,10 @@ void addPuzzleCommands(ShellWindow& window) {
       .addCommand(MenuPlace::Puzzle, QStringLiteral("&Eén cijfer onthullen"), QKeySequence(Qt::Key_F8),
                   [&form] { form.game().revealDigit(); })
       ->setObjectName(QStringLiteral("actionRevealDigit"));
+  window
+      .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("PuzzleCommands", "&Statistieken…"),
+                  QKeySequence(), [&window] { window.statisticsCommand(); })
+      ->setObjectName(QStringLiteral("actionStatistics"));
 }
 
 }  // namespace murvel

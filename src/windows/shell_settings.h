@@ -36,6 +36,11 @@ class ShellSettings {
   void addRecentFile(const QString& filePath);
   void removeRecentFile(const QString& filePath);
 
+  // The choices of the Beeld menu; each has its own default.
+  enum class View { SameDigits, SelectionGroup, Timer, Guide };
+  bool view(View choice) const;
+  void setView(View choice, bool on);
+
  private:
   void writeRecent(const QStringList& files);
 

@@ -3,29 +3,36 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
 #include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/play_session.h"
 #include "windows/print_form.h"
 #include "windows/puzzle_commands.h"
 #include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
+#include "windows/recovery.h"
 #include "windows/shell_settings.h"
+#include "windows/stats_dialog.h"
 
 #ifndef MURVEL_VERSION
 #define MURVEL_VERSION ""
@@ -73,9 +80,13 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   createMenus();
   addPuzzleCommands(*this);
   connectForm();
+  createStatusBar();
+  m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_exchange = std::make_unique<PuzzleExchange>(*this);
-  // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
-  setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
+  // The form keeps its fixed client area; the window is that plus the menu bar and the status bar, and
+  // never resizes.
+  setFixedSize(m_form->width(),
+               m_form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize size = this->size();
     const QRect area = screen->availableGeometry();
@@ -113,6 +124,14 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
+  };
+  askRecover = [this](const QString& time) {
+    return QMessageBox::question(this, QStringLiteral("murvelmate"),
+                                 tr("Er is niet-opgeslagen werk van %1. Herstellen?").arg(time),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  };
+  tellRecovery = [this](const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
   };
   showAbout = [this] {
     QMessageBox::about(
@@ -187,6 +206,8 @@ void ShellWindow::createMenus() {
   edit->addSeparator();
   place(edit, MenuPlace::EditClipboard);
 
+  createViewMenu();
+
   QMenu* puzzle = makeMenu(MenuId::Puzzle, QStringLiteral("&Puzzel"), "menuPuzzel");
   place(puzzle, MenuPlace::Puzzle);
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
@@ -198,6 +219,94 @@ void ShellWindow::createMenus() {
   help->addSeparator();
   place(help, MenuPlace::Help);
   action(help, QStringLiteral("&Over murvelmate"), "actionAbout", QKeySequence(), [this] { aboutCommand(); });
+}
+
+// Every choice of how the board and the window look lives here, so features that add one find the menu
+// in one place.
+void ShellWindow::createViewMenu() {
+  QMenu* view = menuBar()->addMenu(tr("Bee&ld"));
+  view->setObjectName(QStringLiteral("menuBeeld"));
+  m_menus[int(MenuId::View)] = view;
+  using View = ShellSettings::View;
+  auto toggle = [this, view](const QString& text, const char* name, View choice) {
+    QAction* a = view->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(m_settings->view(choice));
+    connect(a, &QAction::toggled, this, [this, choice](bool on) {
+      m_settings->setView(choice, on);
+      applyView();
+    });
+    return a;
+  };
+  toggle(tr("&Gelijke cijfers tonen"), "actionSameDigits", View::SameDigits);
+  toggle(tr("Groep van de &selectie tonen"), "actionSelectionGroup", View::SelectionGroup);
+  view->addSeparator();
+  toggle(tr("&Timer tonen"), "actionTimer", View::Timer);
+  toggle(tr("&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  QAction* end = view->addSeparator();
+  end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
+  m_places[int(MenuPlace::View)] = end;
+}
+
+void ShellWindow::createStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  bar->setSizeGripEnabled(false);
+  m_statusLabel = new QLabel(bar);
+  m_statusLabel->setObjectName(QStringLiteral("statusText"));
+  m_clockLabel = new QLabel(bar);
+  m_clockLabel->setObjectName(QStringLiteral("clock"));
+  bar->addWidget(m_statusLabel, 1);
+  bar->addPermanentWidget(m_clockLabel);
+  m_session = new PlaySession(*m_form, *m_clockLabel, this);
+  m_session->tell = [this](const QString& text) { showStatus(text); };
+  m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
+  m_form->refused = [this](const QString& reason) { showStatus(reason); };
+  applyView();
+}
+
+void ShellWindow::applyView() {
+  using View = ShellSettings::View;
+  m_form->setPlayAids(PlayAids{m_settings->view(View::SameDigits), m_settings->view(View::SelectionGroup)});
+  if (m_clockLabel != nullptr) m_clockLabel->setVisible(m_settings->view(View::Timer));
+  m_guideMode = -1;
+  if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
+  updateGuide();
+}
+
+QString ShellWindow::guideText(Mode mode) {
+  switch (mode) {
+    case mdLines:
+      return tr("Sleep langs de randen om groepen te tekenen; daarna cijfers");
+    case mdDigits:
+      return tr("Typ de gegeven cijfers; daarna zoek..");
+    case mdSearch:
+      return tr(
+          "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
+    case mdSolved:
+      return tr("Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+    default:
+      return {};
+  }
+}
+
+void ShellWindow::updateGuide() {
+  if (m_statusLabel == nullptr || !m_settings->view(ShellSettings::View::Guide)) return;
+  const int mode = m_form->state().mode;
+  if (mode == m_guideMode) return;
+  m_guideMode = mode;
+  m_statusLabel->setText(guideText(Mode(mode)));
+}
+
+void ShellWindow::showStatus(const QString& text) {
+  m_statusLabel->setText(text);
+  // It stays until the mode changes, then the guide speaks again.
+  m_guideMode = m_form->state().mode;
+}
+
+QString ShellWindow::statusText() const {
+  return m_statusLabel->text();
 }
 
 void ShellWindow::connectForm() {
@@ -245,6 +354,35 @@ void ShellWindow::start(const QStringList& arguments) {
   if (m_form->fileName().isEmpty()) markUnmodified();
 }
 
+bool ShellWindow::offerRecovery() {
+  for (RecoveryKeeper::Left& left : m_recovery->leftBehind()) {
+    if (left.read != RecoveryRead::ok) {
+      // Never half loaded, never thrown away: the user may still want what is in it.
+      const QString kept = QDir::toNativeSeparators(RecoveryKeeper::setAside(left.path));
+      const QString text =
+          left.read == RecoveryRead::newer
+              ? tr("Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; "
+                   "het blijft bewaard.")
+              : tr("Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.");
+      if (tellRecovery) tellRecovery(text.arg(kept));
+      continue;
+    }
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
+    const bool take = askRecover && askRecover(time);
+    if (take) {
+      const RecoveryState& s = left.state;
+      QString caption = QString::fromStdString(s.caption);
+      if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
+      showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+    }
+    QFile::remove(left.path);
+    if (take) return true;
+  }
+  return false;
+}
+
 QString ShellWindow::currentFile() const {
   return m_form->fileName();
 }
@@ -261,6 +399,18 @@ void ShellWindow::markUnmodified() {
   m_savedRecord = packPuzzle(m_form->board(), m_form->state().mode);
   m_modified = false;
   updateCaption();
+  if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
+}
+
+void ShellWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  QMainWindow::changeEvent(event);
+}
+
+void ShellWindow::statisticsCommand() {
+  showStatistics(this, m_session->store());
 }
 
 void ShellWindow::updateUndoActions() {
@@ -272,7 +422,10 @@ void ShellWindow::updateUndoActions() {
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
   updateUndoActions();
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_savedRecord;
+  if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;
   m_modified = modified;
   updateCaption();
@@ -387,6 +540,7 @@ void ShellWindow::fillRecentMenu() {
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
+    m_recovery->remove();
     event->accept();
   } else {
     event->ignore();

@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -137,6 +138,8 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuPuzzel", "actionShowSolution", "&Oplossing tonen", ""},
       {"menuPuzzel", "actionRevealDigit", "&Eén cijfer onthullen", "F8"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
+      {"menuPuzzel", "actionStatistics", "&Statistieken…", ""},
+      {"menuBeeld", "actionSameDigits", "&Gelijke cijfers tonen", ""},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };
   for (const Entry& e : entries) {
@@ -153,7 +156,7 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   // The bar in order.
   QStringList titles;
   for (QAction* a : w().menuBar()->actions()) titles << a->text() + (a->isVisible() ? "" : " (verborgen)");
-  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel|&Help"));
+  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|Bee&ld|&Puzzel|&Help"));
   EXPECT_EQ(w().menu(MenuId::Puzzle)->title(), QStringLiteral("&Puzzel"));
 }
 
@@ -163,7 +166,7 @@ TEST_F(ShellWindowTest, TheFormKeepsItsClientAreaBelowTheMenuBar) {
   const int bar = w().menuBar()->height();
   EXPECT_GT(bar, 0);
   EXPECT_EQ(form().geometry(), QRect(0, bar, 912, 846));
-  EXPECT_EQ(w().size(), QSize(912, 846 + bar));
+  EXPECT_EQ(w().size(), QSize(912, 846 + bar + w().statusBar()->height()));
   EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("openBtn"))->geometry(), QRect(32, 8, 81, 28));
 }
 
@@ -496,7 +499,7 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
-            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|Controleren"));
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Statistieken…|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
