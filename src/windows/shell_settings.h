@@ -40,6 +40,9 @@ class ShellSettings {
   enum class View { SameDigits, SelectionGroup, Timer, Guide };
   bool view(View choice) const;
   void setView(View choice, bool on);
+  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  QString language() const;
+  void setLanguage(const QString& code);
 
  private:
   void writeRecent(const QStringList& files);

@@ -119,6 +119,8 @@ class ShellWindow : public QMainWindow {
   // After start-up, once the window shows: offers the work a crashed window left; true when it was taken
   // back. Recovery files that cannot be used are set aside with a message.
   bool offerRecovery();
+  // After a language was chosen under Help (tests replace the note it shows).
+  std::function<void(const QString& code)> languageChosen;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -138,6 +140,7 @@ class ShellWindow : public QMainWindow {
   void markUnmodified();
   void updateCaption();
   void fillRecentMenu();
+  void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;

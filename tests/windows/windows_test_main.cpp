@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "lang/lang.h"
+
 int main(int argc, char** argv) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -14,5 +16,7 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // Every test assumes the source language unless it installs another itself.
+  murvel::lang::setLanguage(murvel::lang::Language::dutch);
   return RUN_ALL_TESTS();
 }
