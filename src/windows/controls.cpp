@@ -1,7 +1,10 @@
 // Small controls of the main window.
 #include "windows/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 #include "windows/canvas.h"
 
@@ -44,6 +47,25 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   m_pressed = false;
   event->accept();
   if (click) emit clicked();
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::Highlight));
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace murvel

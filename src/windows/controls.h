@@ -34,6 +34,9 @@ class ImageControl : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Reached with Tab: Space or Enter clicks it, and a dotted frame shows the focus.
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool m_pressed = false;

@@ -16,6 +16,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QActionGroup>
+#include <QApplication>
 #include <QTimer>
 #include <QUrl>
 
@@ -66,21 +70,28 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
-  // The form is a window of its own by birth; here it is the window's client area.
+  // The form is a window of its own by birth; here it is the window's client area, in a scroll area
+  // that shows scroll bars only where the screen is too small for it.
   m_form->setWindowFlags(Qt::Widget);
-  setCentralWidget(m_form);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);
+  m_scroll->setWidget(m_form);
+  setCentralWidget(m_scroll);
   m_form->show();
+  screenArea = [this] {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  };
   createMenus();
   addPuzzleCommands(*this);
+  addFormCommands(*this);
   connectForm();
   m_exchange = std::make_unique<PuzzleExchange>(*this);
-  // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
-  setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize size = this->size();
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-  }
+  m_looks = m_settings->looks();
+  syncLooksMenu();
+  applyLooks();
 
   askSaveChanges = [this] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
@@ -192,12 +203,140 @@ void ShellWindow::createMenus() {
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
   puzzle->menuAction()->setVisible(false);
 
+  QMenu* view = bar->addMenu(tr("B&eeld"));
+  view->setObjectName(QStringLiteral("menuBeeld"));
+  addLooksMenu(view);
+
   QMenu* help = makeMenu(MenuId::Help, QStringLiteral("&Help"), "menuHelp");
   action(help, QStringLiteral("&Handleiding"), "actionManual", QKeySequence::HelpContents,
          [this] { m_form->helpBtnClick(); });
   help->addSeparator();
   place(help, MenuPlace::Help);
   action(help, QStringLiteral("&Over murvelmate"), "actionAbout", QKeySequence(), [this] { aboutCommand(); });
+}
+
+void ShellWindow::addLooksMenu(QMenu* view) {
+  QMenu* theme = view->addMenu(tr("&Thema"));
+  theme->setObjectName(QStringLiteral("menuThema"));
+  m_themeGroup = new QActionGroup(this);
+  const std::pair<Theme, QString> themes[] = {{Theme::Classic, tr("&Klassiek")},
+                                              {Theme::Light, tr("&Licht")},
+                                              {Theme::Dark, tr("&Donker")},
+                                              {Theme::HighContrast, tr("&Hoog contrast")},
+                                              {Theme::System, tr("&Systeem")}};
+  for (const auto& [t, text] : themes) {
+    QAction* a = theme->addAction(text);
+    a->setObjectName(QStringLiteral("actionTheme_") + themeName(t));
+    a->setCheckable(true);
+    a->setData(int(t));
+    m_themeGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, t] {
+      Looks looks = m_looks;
+      looks.theme = t;
+      setLooks(looks);
+    });
+  }
+
+  QMenu* zoom = view->addMenu(tr("&Zoom"));
+  zoom->setObjectName(QStringLiteral("menuZoom"));
+  m_zoomGroup = new QActionGroup(this);
+  for (const int z : kZooms) {
+    QAction* a = zoom->addAction(tr("%1 %").arg(z));
+    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+    a->setCheckable(true);
+    a->setData(z);
+    if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    a->setShortcutContext(Qt::WindowShortcut);
+    m_zoomGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, z] {
+      Looks looks = m_looks;
+      looks.zoom = z;
+      setLooks(looks);
+    });
+  }
+  zoom->addSeparator();
+  auto stepAction = [this, zoom](const QString& text, const char* name, QList<QKeySequence> keys, int step) {
+    QAction* a = zoom->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, step] {
+      Looks looks = m_looks;
+      looks.zoom = zoomStep(m_shownZoom, step);
+      setLooks(looks);
+    });
+  };
+  stepAction(tr("&Inzoomen"), "actionZoomIn",
+             {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
+  stepAction(tr("&Uitzoomen"), "actionZoomOut", {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+
+  m_safeAction = view->addAction(tr("&Kleurenblind-veilig"));
+  m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));
+  m_safeAction->setCheckable(true);
+  connect(m_safeAction, &QAction::toggled, this, [this](bool on) {
+    if (on == m_looks.colourBlindSafe) return;
+    Looks looks = m_looks;
+    looks.colourBlindSafe = on;
+    setLooks(looks);
+  });
+}
+
+void ShellWindow::syncLooksMenu() {
+  for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  m_safeAction->setChecked(m_looks.colourBlindSafe);
+}
+
+void ShellWindow::setLooks(const Looks& looks) {
+  const bool changed = looks != m_looks;
+  m_looks = looks;
+  if (changed) m_settings->setLooks(looks);
+  applyLooks();
+}
+
+void ShellWindow::applyLooks() {
+  // The desktop's own palette, as it was before any theme of ours replaced the application's.
+  static const QPalette desktop = QApplication::palette();
+  const Theme theme = m_looks.theme;
+  QApplication::setPalette(widgetPalette(theme, desktop));
+  m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
+
+  // The largest zoom up to the chosen one that fits the screen beside the menu bar.
+  const QRect area = screenArea ? screenArea() : QRect();
+  const int menuHeight = menuBar()->sizeHint().height();
+  // Room for the window's frame and title, which the window manager adds outside it.
+  constexpr int kFrame = 48;
+  int zoom = 100;
+  for (const int z : kZooms) {
+    if (z > m_looks.zoom) break;
+    const bool fits = area.isEmpty() || (912 * z / 100 <= area.width() &&
+                                         846 * z / 100 + menuHeight + kFrame <= area.height());
+    if (z == 100 || fits) zoom = z;
+  }
+  m_shownZoom = zoom;
+  m_form->setZoom(zoom / 100.0);
+  syncLooksMenu();
+  fitToScreen();
+}
+
+void ShellWindow::fitToScreen() {
+  const QSize form = m_form->size();
+  const int menuHeight = menuBar()->sizeHint().height();
+  const QRect area = screenArea ? screenArea() : QRect();
+  constexpr int kFrame = 48;
+  QSize client(form.width(), form.height() + menuHeight);
+  if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
+    // Too large for the screen: the form scrolls, with room for the scroll bars.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    client = QSize(std::min(form.width() + bar, area.width()),
+                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+  }
+  // The window is its client area and never resizes by hand.
+  setFixedSize(client);
+  if (!area.isEmpty()) {
+    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+         area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
+  }
 }
 
 void ShellWindow::connectForm() {

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
@@ -46,11 +50,13 @@ TEST_F(ScaleTest, EveryBoardPixelIsAWholeBlockOfItsColour) {
   PaintBox& box = window->form().paintBox();
   const QImage board = box.image();
   ASSERT_EQ(board.size(), box.size());
-  const QImage shot = window->grab().toImage();
+  // The form, whole, also where the window shows only part of it.
+  TForm1& form = window->form();
+  const QImage shot = form.grab().toImage();
   if (const char* dump = std::getenv("SCALE_DUMP")) shot.save(QString::fromLocal8Bit(dump));
   const int r = EXPECTED_RATIO;
-  ASSERT_EQ(shot.size(), window->size() * r);
-  const QPoint origin = box.mapTo(window.get(), QPoint(0, 0));
+  ASSERT_EQ(shot.size(), form.size() * r);
+  const QPoint origin = box.mapTo(&form, QPoint(0, 0));
   // The box and the black frame one pixel outside it.
   int wrong = 0;
   for (int y = -1; y <= box.height(); ++y) {
@@ -79,13 +85,42 @@ TEST_F(ScaleTest, TheWindowFitsAFullHdScreenAtOneHundredAndFiftyPercent) {
   EXPECT_LE(device.height() + 40 + 48, 1080) << device.height();
 }
 
+TEST_F(ScaleTest, TheWindowOpensWhollyOnTheScreen) {
+  // 1920 x 1200 device pixels (see main): 960 x 600 at a factor of 2, where the form scrolls.
+  const QRect area = window->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(window->frameGeometry()))
+      << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+  EXPECT_EQ(window->form().size(), QSize(912, 846));
+}
+
+TEST_F(ScaleTest, TheFormsCheckBoxesKeepTheirOnePixelPicture) {
+  for (const char* name : {"CheckBox1", "warningbox"}) {
+    auto* box = window->form().findChild<QCheckBox*>(QString::fromLatin1(name));
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    EXPECT_LE(indicator.height(), box->height()) << name << ": the indicator fits the box's 17 pixels";
+    EXPECT_LE(box->sizeHint().width(), box->width()) << name << ": its caption is not clipped";
+  }
+}
+
 }  // namespace
 }  // namespace murvel::test
 
 int main(int argc, char** argv) {
   setenv(SCALE_VARIABLE, SCALE_VALUE, 1);
+  // A screen of 1920 x 1200 device pixels, where a factor of 2 leaves too little room for the form.
+  QTemporaryDir screens;
   if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const QString config = screens.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      file.close();
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
   }
   ::testing::InitGoogleTest(&argc, argv);
   murvel::useWholeScaleFactors();
