@@ -1,7 +1,6 @@
 // Small controls of the main window.
 #include "windows/controls.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -47,15 +46,6 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   m_pressed = false;
   event->accept();
   if (click) emit clicked();
-}
-
-void ImageControl::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    emit clicked();
-    return;
-  }
-  QLabel::keyPressEvent(event);
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {

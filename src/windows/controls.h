@@ -34,8 +34,7 @@ class ImageControl : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  // Reached with Tab: Space or Enter clicks it, and a dotted frame shows the focus.
-  void keyPressEvent(QKeyEvent* event) override;
+  // Reached with Tab: a dotted frame shows the focus.
   void paintEvent(QPaintEvent* event) override;
 
  private:

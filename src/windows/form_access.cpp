@@ -79,6 +79,17 @@ QString translated(const char* text) {
 }  // namespace
 
 void TForm1::setUpAccess() {
+  // First: naming a control may already ask for its interface, which is then kept.
+  AccessibleBoard board;
+  board.cellCount = [this] { return cellCount(); };
+  board.cellName = [this](int c) { return accessibleCellName(std::uint8_t(c)); };
+  board.cellRect = [this](int c) {
+    int x, y;
+    cellOrigin(std::uint8_t(c), x, y);
+    return QRect(x, y, kCellPixels + 1, kCellPixels + 1);
+  };
+  board.focusCell = [this] { return int(state().selCell); };
+  makeBoardAccessible(*m_paintBox, std::move(board));
   QWidget* previous = nullptr;
   for (const ControlText& t : kTabbed) {
     auto* w = findChild<QWidget*>(QString::fromLatin1(t.object), Qt::FindDirectChildrenOnly);
@@ -97,16 +108,6 @@ void TForm1::setUpAccess() {
     w->setAccessibleDescription(translated(t.description));
   }
 
-  AccessibleBoard board;
-  board.cellCount = [this] { return cellCount(); };
-  board.cellName = [this](int c) { return accessibleCellName(std::uint8_t(c)); };
-  board.cellRect = [this](int c) {
-    int x, y;
-    cellOrigin(std::uint8_t(c), x, y);
-    return QRect(x, y, kCellPixels + 1, kCellPixels + 1);
-  };
-  board.focusCell = [this] { return int(state().selCell); };
-  makeBoardAccessible(*m_paintBox, std::move(board));
 }
 
 QString TForm1::accessibleCellName(std::uint8_t c) const {

@@ -140,7 +140,7 @@ QColor captionColour(Theme theme, const QColor& classic, const QPalette& desktop
       return classic;
     case Theme::Dark: {
       // The caption's own hue, light enough to read on the dark form.
-      const int lightness = std::max(classic.lightness(), 170);
+      const int lightness = std::max(classic.lightness(), 200);
       return QColor::fromHsl(classic.hslHue(), classic.hslSaturation(), lightness);
     }
     case Theme::HighContrast:

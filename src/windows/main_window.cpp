@@ -528,14 +528,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     key->accept();
     return true;
   }
-  // Tab and Shift+Tab move the focus through the controls; a control with the focus takes Space and Enter.
+  // Tab and Shift+Tab move the focus through the controls, for the eye and for screen readers; every
+  // other key stays the board's, whatever has the focus.
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
       (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
-    return QWidget::eventFilter(watched, event);
-  if (QWidget* focused = focusWidget(); focused != nullptr && focused != m_paintBox && isAncestorOf(focused) &&
-                                        mods == Qt::NoModifier &&
-                                        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
-                                         key->key() == Qt::Key_Enter))
     return QWidget::eventFilter(watched, event);
   if (mods == Qt::ShiftModifier) {
     if (const std::uint8_t arrow = arrowKey(key->key()); arrow != 0) {

@@ -1,5 +1,5 @@
-// Screen readers and the keyboard: the board's cells as accessible children, names for every control,
-// and a puzzle played from the empty window to solved with keys alone.
+// Screen readers and the keyboard: the board's cells as accessible children, names for every control, the
+// Tab order, and a puzzle played from the empty window to solved with keys alone.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -26,6 +26,10 @@ class AccessTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(dir.filePath("settings.ini")));
     window->start({});
+    // Shortcuts act in the active window.
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   TForm1& form() { return window->form(); }
   QAccessibleInterface* boardInterface() { return QAccessible::queryAccessibleInterface(&form().paintBox()); }
@@ -44,6 +48,7 @@ class AccessTest : public ::testing::Test {
 TEST_F(AccessTest, EveryCellIsAnAccessibleChildNamedByPlaceGroupAndContents) {
   QAccessibleInterface* board = boardInterface();
   ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Table) << form().paintBox().metaObject()->className();
   EXPECT_EQ(board->childCount(), form().board().cellCount());
   Board& b = form().board();
   const int h = b.hCount;
@@ -100,18 +105,16 @@ TEST_F(AccessTest, EveryControlOfTheFormHasANameAndTheMessageLineReadsAsItsText)
 }
 
 TEST_F(AccessTest, TabVisitsTheControlsInOrderAndTheBoardKeepsItsKeys) {
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QStringList visited;
   for (int i = 0; i < 34; ++i) {
     keys(Qt::Key_Tab);
     QWidget* focused = window->focusWidget();
     visited << (focused != nullptr ? focused->objectName() : QStringLiteral("-"));
   }
-  const QStringList order{"openBtn",   "storeBtn",   "helpBtn",  "gridBtn",     "digitBtn",  "playBtn",
-                          "printerBtn", "patviewImage", "PaintBox1", "CheckBox1", "warningbox", "clearBtn",
-                          "optresetBtn", "lampBtn",   "btStoreBtn", "btReloadBtn"};
+  // The three mode buttons are one group: Tab stops at the pressed one.
+  const QStringList order{"openBtn",   "storeBtn",   "helpBtn",    "gridBtn",    "printerBtn",
+                          "patviewImage", "PaintBox1", "CheckBox1", "warningbox", "clearBtn",
+                          "optresetBtn", "lampBtn",  "btStoreBtn", "btReloadBtn", "openBtn"};
   const qsizetype first = visited.indexOf(QStringLiteral("openBtn"));
   ASSERT_GE(first, 0) << visited.join(' ').toStdString();
   EXPECT_EQ(visited.mid(first, order.size()), order) << visited.join(' ').toStdString();
@@ -123,12 +126,10 @@ TEST_F(AccessTest, TabVisitsTheControlsInOrderAndTheBoardKeepsItsKeys) {
   keys(Qt::Key_Right);
   EXPECT_EQ(form().state().selCell, 2);
   EXPECT_EQ(window->focusWidget(), &form().paintBox());
-  // A button with the focus takes Space; the board does not see it.
+  // A click gives no control the focus: the keys stay with the board.
   auto* options = form().findChild<QWidget*>(QStringLiteral("CheckBox1"));
-  options->setFocus();
-  QTest::keyClick(options, Qt::Key_Space);
-  EXPECT_TRUE(form().optionsShown());
-  EXPECT_EQ(form().state().selCell, 2);
+  QTest::mouseClick(options, Qt::LeftButton);
+  EXPECT_EQ(window->focusWidget(), &form().paintBox());
 }
 
 // The 4 x 4 board of four 2 x 2 groups, drawn, given and solved from the keyboard alone.

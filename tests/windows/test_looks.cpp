@@ -38,7 +38,9 @@ class LooksTest : public ::testing::Test {
   }
   std::unique_ptr<ShellWindow> makeWindow() {
     auto w = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
-    w->screenArea = [] { return QRect(0, 0, 3840, 2160); };
+    // A screen that holds every zoom.
+    w->screenArea = [] { return QRect(0, 0, 4000, 3000); };
+    w->setLooks(w->looks());
     w->start({kPuzzle});
     return w;
   }
@@ -110,8 +112,8 @@ TEST_F(LooksTest, TheDarkThemeDrawsTheBoardLightOnDark) {
   EXPECT_GT(p.givenDigit.lightness(), 160);
   EXPECT_GT(p.enteredDigit.lightness(), 160);
   const QImage& image = form().paintBox().image();
-  // Inside a cell, away from its lines and digit.
-  EXPECT_EQ(image.pixel(24, 44), p.background.rgb());
+  // Inside a cell away from the selection, below its digit.
+  EXPECT_EQ(image.pixel(4 * 48 + 24, 4 * 48 + 44), p.background.rgb());
   EXPECT_LT(QColor(QApplication::palette().color(QPalette::Window)).lightness(), 96) << "the form too";
 }
 
@@ -211,7 +213,7 @@ TEST_F(LooksTest, OneHundredAndFiftyPercentDrawsCrispShapesOfThePalettesColoursO
   form().game().ringCell(8);
   action("actionZoom150")->trigger();
   PaintBox& box = form().paintBox();
-  const QImage& zoomed = box.zoomedImage();
+  const QImage zoomed = box.zoomedImage();
   ASSERT_FALSE(zoomed.isNull());
   EXPECT_EQ(zoomed.size(), QSize(qRound(box.image().width() * 1.5), qRound(box.image().height() * 1.5)));
   QSet<QRgb> atOne, atOneAndAHalf;
@@ -226,6 +228,10 @@ TEST_F(LooksTest, OneHundredAndFiftyPercentDrawsCrispShapesOfThePalettesColoursO
 }
 
 TEST_F(LooksTest, ZoomKeysStepThroughTheZoomsAndAZoomTooLargeIsCappedToTheScreen) {
+  // Shortcuts act in the active window.
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(window->shownZoom(), 150);
   QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../offscreen_screen.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "windows/shell_settings.h"
@@ -88,6 +89,9 @@ TEST_F(ScaleTest, TheWindowFitsAFullHdScreenAtOneHundredAndFiftyPercent) {
 TEST_F(ScaleTest, TheWindowOpensWhollyOnTheScreen) {
   // 1920 x 1200 device pixels (see main): 960 x 600 at a factor of 2, where the form scrolls.
   const QRect area = window->screen()->availableGeometry();
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    ASSERT_EQ(window->screen()->geometry().size() * window->devicePixelRatio(), QSize(1920, 1200));
+  }
   EXPECT_TRUE(area.contains(window->frameGeometry()))
       << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
       << window->frameGeometry().width() << "x" << window->frameGeometry().height();
@@ -112,16 +116,7 @@ int main(int argc, char** argv) {
   setenv(SCALE_VARIABLE, SCALE_VALUE, 1);
   // A screen of 1920 x 1200 device pixels, where a factor of 2 leaves too little room for the form.
   QTemporaryDir screens;
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    const QString config = screens.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly)) {
-      file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1200,
-                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-      file.close();
-    }
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit().constData(), 1);
-  }
+  murvel::test::useOffscreenScreen(screens, 1920, 1200);
   ::testing::InitGoogleTest(&argc, argv);
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
