@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <map>
 #include <vector>
@@ -83,7 +84,7 @@ class BoardInterface : public QAccessibleWidget {
     return c >= 1 && c <= childCount() ? child(c - 1) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QObject::tr("speelbord");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QCoreApplication::translate("Form", "speelbord");
     return QAccessibleWidget::text(t);
   }
   QRect cellRectInBox(int c) const {

@@ -19,61 +19,61 @@ struct ControlText {
 
 // In the order Tab visits them; the rest are only named.
 constexpr ControlText kTabbed[] = {
-    {"openBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "openen"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een puzzel openen")},
-    {"storeBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "opslaan"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de puzzel opslaan")},
-    {"helpBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "help"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de handleiding openen")},
-    {"gridBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "rooster"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "groepen tekenen; Shift met een pijltje zet of wist een lijn")},
-    {"digitBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "cijfers"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "gegeven cijfers invullen")},
-    {"playBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "zoeken"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de puzzel oplossen")},
-    {"printerBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "printen"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de puzzel afdrukken")},
-    {"patviewImage", QT_TRANSLATE_NOOP("murvel::TForm1", "groepspatronen"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de groepspatronen bekijken")},
-    {"PaintBox1", QT_TRANSLATE_NOOP("murvel::TForm1", "speelbord"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "pijltjes kiezen een vak, cijfers 1 tot 5 vullen het in")},
-    {"CheckBox1", QT_TRANSLATE_NOOP("murvel::TForm1", "opties"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de opties in de vakken tonen")},
-    {"warningbox", QT_TRANSLATE_NOOP("murvel::TForm1", "fouten"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "fouten meteen tonen")},
-    {"clearBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "wissen"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "het bord leegmaken")},
-    {"optresetBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "opties herstellen"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de opties in de vakken opnieuw zetten")},
-    {"lampBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "aanwijzing"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een aanwijzing vragen")},
-    {"btStoreBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "STORE"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "de stand bewaren om later naar terug te gaan")},
-    {"btReloadBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "RELOAD"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "terug naar de laatst bewaarde stand")},
+    {"openBtn", QT_TRANSLATE_NOOP("Form", "openen"),
+     QT_TRANSLATE_NOOP("Form", "een puzzel openen")},
+    {"storeBtn", QT_TRANSLATE_NOOP("Form", "opslaan"),
+     QT_TRANSLATE_NOOP("Form", "de puzzel opslaan")},
+    {"helpBtn", QT_TRANSLATE_NOOP("Form", "help"),
+     QT_TRANSLATE_NOOP("Form", "de handleiding openen")},
+    {"gridBtn", QT_TRANSLATE_NOOP("Form", "rooster"),
+     QT_TRANSLATE_NOOP("Form", "groepen tekenen; Shift met een pijltje zet of wist een lijn")},
+    {"digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"),
+     QT_TRANSLATE_NOOP("Form", "gegeven cijfers invullen")},
+    {"playBtn", QT_TRANSLATE_NOOP("Form", "zoeken"),
+     QT_TRANSLATE_NOOP("Form", "de puzzel oplossen")},
+    {"printerBtn", QT_TRANSLATE_NOOP("Form", "printen"),
+     QT_TRANSLATE_NOOP("Form", "de puzzel afdrukken")},
+    {"patviewImage", QT_TRANSLATE_NOOP("Form", "groepspatronen"),
+     QT_TRANSLATE_NOOP("Form", "de groepspatronen bekijken")},
+    {"PaintBox1", QT_TRANSLATE_NOOP("Form", "speelbord"),
+     QT_TRANSLATE_NOOP("Form", "pijltjes kiezen een vak, cijfers 1 tot 5 vullen het in")},
+    {"CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"),
+     QT_TRANSLATE_NOOP("Form", "de opties in de vakken tonen")},
+    {"warningbox", QT_TRANSLATE_NOOP("Form", "fouten"),
+     QT_TRANSLATE_NOOP("Form", "fouten meteen tonen")},
+    {"clearBtn", QT_TRANSLATE_NOOP("Form", "wissen"),
+     QT_TRANSLATE_NOOP("Form", "het bord leegmaken")},
+    {"optresetBtn", QT_TRANSLATE_NOOP("Form", "opties herstellen"),
+     QT_TRANSLATE_NOOP("Form", "de opties in de vakken opnieuw zetten")},
+    {"lampBtn", QT_TRANSLATE_NOOP("Form", "aanwijzing"),
+     QT_TRANSLATE_NOOP("Form", "een aanwijzing vragen")},
+    {"btStoreBtn", QT_TRANSLATE_NOOP("Form", "STORE"),
+     QT_TRANSLATE_NOOP("Form", "de stand bewaren om later naar terug te gaan")},
+    {"btReloadBtn", QT_TRANSLATE_NOOP("Form", "RELOAD"),
+     QT_TRANSLATE_NOOP("Form", "terug naar de laatst bewaarde stand")},
 };
 
 constexpr ControlText kNamed[] = {
-    {"Image1", QT_TRANSLATE_NOOP("murvel::TForm1", "website"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "naar de website")},
-    {"Label5", QT_TRANSLATE_NOOP("murvel::TForm1", "versie"), ""},
-    {"hplusBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "breder"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een kolom erbij")},
-    {"hminBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "smaller"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een kolom eraf")},
-    {"vplusBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "hoger"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een rij erbij")},
-    {"vminBtn", QT_TRANSLATE_NOOP("murvel::TForm1", "lager"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "een rij eraf")},
-    {"StaticText1", QT_TRANSLATE_NOOP("murvel::TForm1", "breedte"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "aantal kolommen")},
-    {"StaticText2", QT_TRANSLATE_NOOP("murvel::TForm1", "hoogte"),
-     QT_TRANSLATE_NOOP("murvel::TForm1", "aantal rijen")},
-    {"msglabel", "", QT_TRANSLATE_NOOP("murvel::TForm1", "meldingen")},
+    {"Image1", QT_TRANSLATE_NOOP("Form", "website"),
+     QT_TRANSLATE_NOOP("Form", "naar de website")},
+    {"Label5", QT_TRANSLATE_NOOP("Form", "versie"), ""},
+    {"hplusBtn", QT_TRANSLATE_NOOP("Form", "breder"),
+     QT_TRANSLATE_NOOP("Form", "een kolom erbij")},
+    {"hminBtn", QT_TRANSLATE_NOOP("Form", "smaller"),
+     QT_TRANSLATE_NOOP("Form", "een kolom eraf")},
+    {"vplusBtn", QT_TRANSLATE_NOOP("Form", "hoger"),
+     QT_TRANSLATE_NOOP("Form", "een rij erbij")},
+    {"vminBtn", QT_TRANSLATE_NOOP("Form", "lager"),
+     QT_TRANSLATE_NOOP("Form", "een rij eraf")},
+    {"StaticText1", QT_TRANSLATE_NOOP("Form", "breedte"),
+     QT_TRANSLATE_NOOP("Form", "aantal kolommen")},
+    {"StaticText2", QT_TRANSLATE_NOOP("Form", "hoogte"),
+     QT_TRANSLATE_NOOP("Form", "aantal rijen")},
+    {"msglabel", "", QT_TRANSLATE_NOOP("Form", "meldingen")},
 };
 
 QString translated(const char* text) {
-  return *text == 0 ? QString() : QCoreApplication::translate("murvel::TForm1", text);
+  return *text == 0 ? QString() : QCoreApplication::translate("Form", text);
 }
 
 }  // namespace
@@ -117,24 +117,24 @@ QString TForm1::accessibleCellName(std::uint8_t c) const {
   const QString place = QString(QChar(u'A' + rowOf(b, c))) + QString::number(columnOf(b, c) + 1);
   QStringList parts{place};
   if (cell.status == csGiven && cell.digit != 0) {
-    parts << QString::number(cell.digit) << tr("gegeven");
+    parts << QString::number(cell.digit) << QCoreApplication::translate("Form", "gegeven");
   } else {
-    if (cell.group != 0) parts << tr("groep %1").arg(cell.group);
+    if (cell.group != 0) parts << QCoreApplication::translate("Form", "groep %1").arg(cell.group);
     if (cell.digit != 0) {
       parts << QString::number(cell.digit);
     } else {
-      QString text = tr("leeg");
+      QString text = QCoreApplication::translate("Form", "leeg");
       if (state().mode != mdLines && (cell.options & kAllOptions) != 0) {
         QStringList digits;
         for (int d = 1; d <= 5; ++d) {
           if (cell.options & (1 << d)) digits << QString::number(d);
         }
-        text += QStringLiteral(", ") + tr("opties %1").arg(digits.join(QLatin1Char(' ')));
+        text += QStringLiteral(", ") + QCoreApplication::translate("Form", "opties %1").arg(digits.join(QLatin1Char(' ')));
       }
       parts << text;
     }
   }
-  if (cell.mark != 0) parts << tr("fout");
+  if (cell.mark != 0) parts << QCoreApplication::translate("Form", "fout");
   return parts.join(QStringLiteral(", "));
 }
 

@@ -1,6 +1,7 @@
 // The Bord menu: the form's buttons and check boxes as menu commands with shortcuts.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QMenu>
@@ -14,7 +15,7 @@ namespace murvel {
 
 void addFormCommands(ShellWindow& window) {
   TForm1& form = window.form();
-  QMenu* board = new QMenu(ShellWindow::tr("Bo&rd"), &window);
+  QMenu* board = new QMenu(QCoreApplication::translate("Shell", "Bo&rd"), &window);
   board->setObjectName(QStringLiteral("menuBord"));
   QMenu* view = window.findChild<QMenu*>(QStringLiteral("menuBeeld"));
   window.menuBar()->insertMenu((view != nullptr ? view : window.menu(MenuId::Help))->menuAction(), board);
@@ -49,16 +50,16 @@ void addFormCommands(ShellWindow& window) {
     };
   };
 
-  add(ShellWindow::tr("&Rooster tekenen"), "actionGrid", QKeySequence(QStringLiteral("Ctrl+1")),
+  add(QCoreApplication::translate("Shell", "&Rooster tekenen"), "actionGrid", QKeySequence(QStringLiteral("Ctrl+1")),
       [&form] { form.gridBtnClick(); });
-  add(ShellWindow::tr("&Cijfers geven"), "actionDigits", QKeySequence(QStringLiteral("Ctrl+2")),
+  add(QCoreApplication::translate("Shell", "&Cijfers geven"), "actionDigits", QKeySequence(QStringLiteral("Ctrl+2")),
       [&form] { form.digitBtnClick(); });
-  add(ShellWindow::tr("&Zoeken"), "actionPlay", QKeySequence(QStringLiteral("Ctrl+3")),
+  add(QCoreApplication::translate("Shell", "&Zoeken"), "actionPlay", QKeySequence(QStringLiteral("Ctrl+3")),
       [&form] { form.playBtnClick(); });
   board->addSeparator();
-  QAction* options = add(ShellWindow::tr("&Opties tonen"), "actionOptions",
+  QAction* options = add(QCoreApplication::translate("Shell", "&Opties tonen"), "actionOptions",
                          QKeySequence(QStringLiteral("Ctrl+Shift+O")), toggle("CheckBox1", &TForm1::CheckBox1Click));
-  QAction* warnings = add(ShellWindow::tr("&Fouten tonen"), "actionWarnings",
+  QAction* warnings = add(QCoreApplication::translate("Shell", "&Fouten tonen"), "actionWarnings",
                           QKeySequence(QStringLiteral("Ctrl+Shift+E")), toggle("warningbox", &TForm1::warningboxClick));
   options->setCheckable(true);
   warnings->setCheckable(true);
@@ -67,28 +68,28 @@ void addFormCommands(ShellWindow& window) {
     warnings->setChecked(form.warningsShown());
   });
   board->addSeparator();
-  add(ShellWindow::tr("&Aanwijzing"), "actionHint", QKeySequence(QStringLiteral("Ctrl+H")),
+  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint", QKeySequence(QStringLiteral("Ctrl+H")),
       [&form] { form.lampBtnClick(); });
-  add(ShellWindow::tr("Stand &bewaren (STORE)"), "actionStore", QKeySequence(QStringLiteral("Ctrl+B")),
+  add(QCoreApplication::translate("Shell", "Stand &bewaren (STORE)"), "actionStore", QKeySequence(QStringLiteral("Ctrl+B")),
       [&form] { form.btStoreBtnClick(); });
-  add(ShellWindow::tr("Stand &terugzetten (RELOAD)"), "actionReload", QKeySequence(QStringLiteral("Ctrl+R")),
+  add(QCoreApplication::translate("Shell", "Stand &terugzetten (RELOAD)"), "actionReload", QKeySequence(QStringLiteral("Ctrl+R")),
       [&form] { form.btReloadBtnClick(); });
   board->addSeparator();
-  add(ShellWindow::tr("Bord &wissen (clear)"), "actionClear", QKeySequence(QStringLiteral("Ctrl+Shift+Del")),
+  add(QCoreApplication::translate("Shell", "Bord &wissen (clear)"), "actionClear", QKeySequence(QStringLiteral("Ctrl+Shift+Del")),
       [&form] { form.clearBtnClick(); });
-  add(ShellWindow::tr("Opties &herstellen (reset opts.)"), "actionResetOptions",
+  add(QCoreApplication::translate("Shell", "Opties &herstellen (reset opts.)"), "actionResetOptions",
       QKeySequence(QStringLiteral("Ctrl+Shift+R")), [&form] { form.optresetBtnClick(); });
   board->addSeparator();
-  add(ShellWindow::tr("Kolom &erbij"), "actionWider", QKeySequence(QStringLiteral("Ctrl+Shift+Right")),
+  add(QCoreApplication::translate("Shell", "Kolom &erbij"), "actionWider", QKeySequence(QStringLiteral("Ctrl+Shift+Right")),
       size("hplusBtn", 1));
-  add(ShellWindow::tr("Kolom er&af"), "actionNarrower", QKeySequence(QStringLiteral("Ctrl+Shift+Left")),
+  add(QCoreApplication::translate("Shell", "Kolom er&af"), "actionNarrower", QKeySequence(QStringLiteral("Ctrl+Shift+Left")),
       size("hminBtn", 2));
-  add(ShellWindow::tr("Rij e&rbij"), "actionTaller", QKeySequence(QStringLiteral("Ctrl+Shift+Down")),
+  add(QCoreApplication::translate("Shell", "Rij e&rbij"), "actionTaller", QKeySequence(QStringLiteral("Ctrl+Shift+Down")),
       size("vplusBtn", 3));
-  add(ShellWindow::tr("Rij era&f"), "actionShorter", QKeySequence(QStringLiteral("Ctrl+Shift+Up")),
+  add(QCoreApplication::translate("Shell", "Rij era&f"), "actionShorter", QKeySequence(QStringLiteral("Ctrl+Shift+Up")),
       size("vminBtn", 4));
   board->addSeparator();
-  add(ShellWindow::tr("&Groepspatronen…"), "actionPatterns", QKeySequence(QStringLiteral("Ctrl+G")),
+  add(QCoreApplication::translate("Shell", "&Groepspatronen…"), "actionPatterns", QKeySequence(QStringLiteral("Ctrl+G")),
       [&form] { form.patviewImageClick(); });
 }
 

@@ -21,6 +21,7 @@ const QString kRecentKey = QStringLiteral("files/recent");
 const QString kThemeKey = QStringLiteral("looks/theme");
 const QString kZoomKey = QStringLiteral("looks/zoom");
 const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
+const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -134,6 +135,15 @@ void ShellSettings::setLooks(const Looks& looks) {
   m_settings->setValue(kZoomKey, looks.zoom);
   m_settings->setValue(kSafeKey, looks.colourBlindSafe ? QStringLiteral("true") : QStringLiteral("false"));
   m_settings->sync();
+}
+
+QString ShellSettings::language() const {
+  const QString code = m_settings->value(kLanguageKey).toString();
+  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+}
+
+void ShellSettings::setLanguage(const QString& code) {
+  m_settings->setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

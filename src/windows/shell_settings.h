@@ -42,6 +42,10 @@ class ShellSettings {
   Looks looks() const;
   void setLooks(const Looks& looks);
 
+  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  QString language() const;
+  void setLanguage(const QString& code);
+
  private:
   void writeRecent(const QStringList& files);
 

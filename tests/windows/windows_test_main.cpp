@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "lang/lang.h"
 #include "offscreen_screen.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   murvel::test::useOffscreenScreen(screens, 1920, 1080);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // Every test assumes the source language unless it installs another itself.
+  murvel::lang::setLanguage(murvel::lang::Language::dutch);
   return RUN_ALL_TESTS();
 }
