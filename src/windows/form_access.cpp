@@ -124,7 +124,7 @@ QString TForm1::accessibleCellName(std::uint8_t c) const {
       parts << QString::number(cell.digit);
     } else {
       QString text = QCoreApplication::translate("Form", "leeg");
-      if (state().mode != mdLines && (cell.options & kAllOptions) != 0) {
+      if ((cell.options & kAllOptions) != 0) {
         QStringList digits;
         for (int d = 1; d <= 5; ++d) {
           if (cell.options & (1 << d)) digits << QString::number(d);

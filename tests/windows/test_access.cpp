@@ -61,7 +61,6 @@ TEST_F(AccessTest, EveryCellIsAnAccessibleChildNamedByPlaceGroupAndContents) {
 
   b.cells[c7].group = 12;
   b.cells[c7].options = (1 << 1) | (1 << 2) | (1 << 4);
-  form().game().setMode(mdSearch);
   EXPECT_EQ(cellName(c7), QStringLiteral("C7, groep 12, leeg, opties 1 2 4"));
   b.cells[c7].digit = 4;
   b.cells[c7].status = csGiven;
