@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "windows/canvas.h"
 
@@ -81,9 +82,29 @@ void PaintBox::paintEvent(QPaintEvent* event) {
   } else if (m_zoom == 1) {
     painter.drawImage(event->rect().topLeft(), m_image, event->rect());
   } else {
-    // Without smoothing, a whole factor makes each pixel a block of its colour.
-    painter.scale(m_zoom, m_zoom);
-    painter.drawImage(0, 0, m_image);
+    // A whole factor makes each pixel a block of its colour, copied by rows: several times faster than a
+    // scaled draw of the image.
+    const int z = int(m_zoom);
+    const QRect source =
+        QRect(QPoint(event->rect().left() / z, event->rect().top() / z),
+              QPoint(event->rect().right() / z, event->rect().bottom() / z)) &
+        m_image.rect();
+    if (source.isEmpty()) return;
+    // Kept between paints: only the window's thread paints.
+    static QImage blocks;
+    if (blocks.width() < source.width() * z || blocks.height() < source.height() * z)
+      blocks = QImage(source.size() * z, QImage::Format_RGB32);
+    for (int sy = 0; sy < source.height(); ++sy) {
+      const auto* in = reinterpret_cast<const QRgb*>(m_image.constScanLine(source.top() + sy)) + source.left();
+      auto* first = reinterpret_cast<QRgb*>(blocks.scanLine(sy * z));
+      QRgb* out = first;
+      for (int sx = 0; sx < source.width(); ++sx) {
+        for (int k = 0; k < z; ++k) *out++ = in[sx];
+      }
+      for (int k = 1; k < z; ++k)
+        std::memcpy(blocks.scanLine(sy * z + k), first, std::size_t(source.width() * z) * sizeof(QRgb));
+    }
+    painter.drawImage(source.topLeft() * z, blocks, QRect(0, 0, source.width() * z, source.height() * z));
   }
 }
 
