@@ -39,6 +39,194 @@
         <source>aanwijzing</source>
         <translation>hint</translation>
     </message>
+    <message>
+        <source>speelbord</source>
+        <translation>game board</translation>
+    </message>
+    <message>
+        <source>openen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>een puzzel openen</source>
+        <translation>open a puzzle</translation>
+    </message>
+    <message>
+        <source>opslaan</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>de puzzel opslaan</source>
+        <translation>save the puzzle</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>de handleiding openen</source>
+        <translation>open the manual</translation>
+    </message>
+    <message>
+        <source>groepen tekenen; Shift met een pijltje zet of wist een lijn</source>
+        <translation>draw groups; Shift with an arrow draws or erases a line</translation>
+    </message>
+    <message>
+        <source>gegeven cijfers invullen</source>
+        <translation>enter the given digits</translation>
+    </message>
+    <message>
+        <source>zoeken</source>
+        <translation>solve</translation>
+    </message>
+    <message>
+        <source>de puzzel oplossen</source>
+        <translation>solve the puzzle</translation>
+    </message>
+    <message>
+        <source>de puzzel afdrukken</source>
+        <translation>print the puzzle</translation>
+    </message>
+    <message>
+        <source>groepspatronen</source>
+        <translation>group patterns</translation>
+    </message>
+    <message>
+        <source>de groepspatronen bekijken</source>
+        <translation>view the group patterns</translation>
+    </message>
+    <message>
+        <source>pijltjes kiezen een vak, cijfers 1 tot 5 vullen het in</source>
+        <translation>arrows choose a cell, digits 1 to 5 fill it in</translation>
+    </message>
+    <message>
+        <source>de opties in de vakken tonen</source>
+        <translation>show the options in the cells</translation>
+    </message>
+    <message>
+        <source>fouten meteen tonen</source>
+        <translation>show errors at once</translation>
+    </message>
+    <message>
+        <source>wissen</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>het bord leegmaken</source>
+        <translation>empty the board</translation>
+    </message>
+    <message>
+        <source>opties herstellen</source>
+        <translation>reset options</translation>
+    </message>
+    <message>
+        <source>de opties in de vakken opnieuw zetten</source>
+        <translation>set the options in the cells afresh</translation>
+    </message>
+    <message>
+        <source>een aanwijzing vragen</source>
+        <translation>ask for a hint</translation>
+    </message>
+    <message>
+        <source>STORE</source>
+        <translation>STORE</translation>
+    </message>
+    <message>
+        <source>de stand bewaren om later naar terug te gaan</source>
+        <translation>keep the position to come back to later</translation>
+    </message>
+    <message>
+        <source>RELOAD</source>
+        <translation>RELOAD</translation>
+    </message>
+    <message>
+        <source>terug naar de laatst bewaarde stand</source>
+        <translation>back to the position kept last</translation>
+    </message>
+    <message>
+        <source>website</source>
+        <translation>website</translation>
+    </message>
+    <message>
+        <source>naar de website</source>
+        <translation>to the website</translation>
+    </message>
+    <message>
+        <source>versie</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>breder</source>
+        <translation>wider</translation>
+    </message>
+    <message>
+        <source>een kolom erbij</source>
+        <translation>add a column</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>narrower</translation>
+    </message>
+    <message>
+        <source>een kolom eraf</source>
+        <translation>remove a column</translation>
+    </message>
+    <message>
+        <source>hoger</source>
+        <translation>taller</translation>
+    </message>
+    <message>
+        <source>een rij erbij</source>
+        <translation>add a row</translation>
+    </message>
+    <message>
+        <source>lager</source>
+        <translation>shorter</translation>
+    </message>
+    <message>
+        <source>een rij eraf</source>
+        <translation>remove a row</translation>
+    </message>
+    <message>
+        <source>breedte</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>aantal kolommen</source>
+        <translation>number of columns</translation>
+    </message>
+    <message>
+        <source>hoogte</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>aantal rijen</source>
+        <translation>number of rows</translation>
+    </message>
+    <message>
+        <source>meldingen</source>
+        <translation>messages</translation>
+    </message>
+    <message>
+        <source>gegeven</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>groep %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>leeg</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>opties %1</source>
+        <translation>options %1</translation>
+    </message>
+    <message>
+        <source>fout</source>
+        <translation>error</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -696,6 +884,118 @@ Manual: %1</translation>
     <message>
         <source>(leeg)</source>
         <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Bo&amp;rd</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Rooster tekenen</source>
+        <translation>Draw &amp;grid</translation>
+    </message>
+    <message>
+        <source>&amp;Cijfers geven</source>
+        <translation>Enter &amp;digits</translation>
+    </message>
+    <message>
+        <source>&amp;Zoeken</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>&amp;Opties tonen</source>
+        <translation>Show &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;Fouten tonen</source>
+        <translation>Show &amp;errors</translation>
+    </message>
+    <message>
+        <source>&amp;Aanwijzing</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Stand &amp;bewaren (STORE)</source>
+        <translation>&amp;Keep position (STORE)</translation>
+    </message>
+    <message>
+        <source>Stand &amp;terugzetten (RELOAD)</source>
+        <translation>&amp;Return to position (RELOAD)</translation>
+    </message>
+    <message>
+        <source>Bord &amp;wissen (clear)</source>
+        <translation>&amp;Clear board (clear)</translation>
+    </message>
+    <message>
+        <source>Opties &amp;herstellen (reset opts.)</source>
+        <translation>&amp;Reset options (reset opts.)</translation>
+    </message>
+    <message>
+        <source>Kolom &amp;erbij</source>
+        <translation>Add a &amp;column</translation>
+    </message>
+    <message>
+        <source>Kolom er&amp;af</source>
+        <translation>Remove a c&amp;olumn</translation>
+    </message>
+    <message>
+        <source>Rij e&amp;rbij</source>
+        <translation>Add a &amp;row</translation>
+    </message>
+    <message>
+        <source>Rij era&amp;f</source>
+        <translation>Remove a ro&amp;w</translation>
+    </message>
+    <message>
+        <source>&amp;Groepspatronen…</source>
+        <translation>Group &amp;patterns…</translation>
+    </message>
+    <message>
+        <source>B&amp;eeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Thema</source>
+        <translation>&amp;Theme</translation>
+    </message>
+    <message>
+        <source>&amp;Klassiek</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Licht</source>
+        <translation>&amp;Light</translation>
+    </message>
+    <message>
+        <source>&amp;Donker</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>&amp;Hoog contrast</source>
+        <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Systeem</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Inzoomen</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Uitzoomen</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Kleurenblind-veilig</source>
+        <translation>&amp;Colour-blind safe</translation>
     </message>
 </context>
 </TS>
