@@ -141,6 +141,10 @@ class TForm1 : public QWidget, public GameView {
   std::function<bool()> beforeReplace;
   std::function<QString()> dialogFolder;
   std::function<void(const QString& path)> fileChanged;
+  // Asked before a save writes over a file; false leaves the file alone.
+  std::function<bool(const QString& path)> mayWrite;
+  // The file and caption of a state that undo or redo brought back.
+  void setFile(const QString& fileName, const QString& caption);
 
   // Undo and redo of the game, with the repaint they need.
   void undo();
@@ -166,8 +170,10 @@ class TForm1 : public QWidget, public GameView {
   QTimer& timer() { return m_timer; }
   QString message() const;
 
-  // Opens web pages; tests replace it to see what would be opened.
+  // Opens web pages, false when nothing can show them; tests replace it to see what would be opened.
   std::function<bool(const QUrl&)> urlOpener;
+  // A notice in a message box; tests replace it to read the text.
+  std::function<void(const QString&)> showNotice;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -175,6 +181,9 @@ class TForm1 : public QWidget, public GameView {
 
  private:
   void createControls();
+  void openUrl(const QUrl& url);
+  bool openInBrowser(const QUrl& url);
+  void noBrowser(const QUrl& url);
   void clearActiveControl();
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }

@@ -17,6 +17,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
   if (m_image.isNull()) return;
+  flush();
   {
     Canvas canvas(&m_image);
     paint(canvas);
@@ -25,8 +26,15 @@ void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
 }
 
 void PaintBox::invalidate() {
-  if (onRepaint) onRepaint();
+  m_stale = true;
   update();
+}
+
+void PaintBox::flush() {
+  if (!m_stale) return;
+  // Cleared first: the repaint handler draws through draw(), which comes back here.
+  m_stale = false;
+  if (onRepaint) onRepaint();
 }
 
 void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
@@ -39,6 +47,7 @@ void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+  flush();
   QPainter painter(this);
   painter.drawImage(event->rect().topLeft(), m_image, event->rect());
 }

@@ -16,8 +16,15 @@ class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent = nullptr);
 
-  QImage& image() { return m_image; }
-  const QImage& image() const { return m_image; }
+  // The image with every invalidation carried out.
+  QImage& image() {
+    flush();
+    return m_image;
+  }
+  const QImage& image() const {
+    const_cast<PaintBox*>(this)->flush();
+    return m_image;
+  }
 
   // Draws into the image through a canvas, then schedules the widget update.
   void draw(const std::function<void(Canvas&)>& paint);
@@ -29,7 +36,8 @@ class PaintBox : public QWidget {
   std::function<void(int, int)> onMouseMove;
   std::function<void(Qt::MouseButton, int, int)> onMouseUp;
 
-  // Reruns the full repaint handler.
+  // Reruns the full repaint handler: before the next drawing, reading of the image or paint event, so
+  // that several in a row (placing a board, then repainting it) cost one.
   void invalidate();
   void setBoxGeometry(int left, int top, int width, int height);
 
@@ -41,7 +49,10 @@ class PaintBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  void flush();
+
   QImage m_image;
+  bool m_stale = false;
 };
 
 }  // namespace murvel
