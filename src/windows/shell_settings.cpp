@@ -21,6 +21,7 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
+const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -147,6 +148,15 @@ void ShellSettings::writeRecent(const QStringList& files) {
   QVariantList names;
   for (const QString& file : files) names.append(fileNameToBytes(file));
   setValue(kRecentKey, names);
+}
+
+QString ShellSettings::language() const {
+  const QString code = m_settings->value(kLanguageKey).toString();
+  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+}
+
+void ShellSettings::setLanguage(const QString& code) {
+  m_settings->setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

@@ -100,6 +100,8 @@ class ShellWindow : public QMainWindow {
   std::function<void()> showAbout;
   // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
   std::function<bool(const QString& path)> askOverwriteChanged;
+  // After a language was chosen under Help (tests replace the note it shows).
+  std::function<void(const QString& code)> languageChosen;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -114,6 +116,7 @@ class ShellWindow : public QMainWindow {
   void markUnmodified();
   void updateCaption();
   void fillRecentMenu();
+  void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;
