@@ -566,7 +566,8 @@ bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Paint:
       if (watched == m_form && !m_startFile.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
+        // Shortly after, so that the write does not hold up the events that complete the picture.
+        QTimer::singleShot(250, this, [this] {
           if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
         });
       }
