@@ -151,12 +151,12 @@ void ShellSettings::writeRecent(const QStringList& files) {
 }
 
 QString ShellSettings::language() const {
-  const QString code = m_settings->value(kLanguageKey).toString();
+  const QString code = value(kLanguageKey).toString();
   return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
 }
 
 void ShellSettings::setLanguage(const QString& code) {
-  m_settings->setValue(kLanguageKey, code);
+  setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel
