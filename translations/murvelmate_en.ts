@@ -227,6 +227,10 @@
         <source>fout</source>
         <translation>error</translation>
     </message>
+    <message>
+        <source>Er is geen webbrowser gevonden om %1 te openen.</source>
+        <translation>No web browser was found to open %1.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -664,6 +668,10 @@ Manual: %1</translation>
         <source>printen mislukt</source>
         <translation>printing failed</translation>
     </message>
+    <message>
+        <source>oplossing getoond</source>
+        <translation>solution shown</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -996,6 +1004,14 @@ Manual: %1</translation>
     <message>
         <source>&amp;Kleurenblind-veilig</source>
         <translation>&amp;Colour-blind safe</translation>
+    </message>
+    <message>
+        <source>%1 is intussen door een ander programma gewijzigd. Toch opslaan?</source>
+        <translation>%1 has been changed by another program meanwhile. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Toch opslaan</source>
+        <translation>Save anyway</translation>
     </message>
 </context>
 </TS>

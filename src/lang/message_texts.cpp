@@ -31,6 +31,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "geen hints gevonden"),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost. gefeliciteerd !"),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost.  (%1 hints)"),
+    QT_TRANSLATE_NOOP("Message", "oplossing getoond"),
     // The Puzzel menu.
     QT_TRANSLATE_NOOP("Message", "precies één oplossing"),
     QT_TRANSLATE_NOOP("Message", "meer dan één oplossing"),

@@ -79,6 +79,8 @@ class GameView {
   virtual void drawSelFrame(std::uint8_t, bool /*on*/) {}
   virtual void drawHintMarks(const HintList&) {}
   virtual void drawHoverFrame(std::uint8_t, std::uint8_t /*digit*/) {}
+  // The puzzle has just become solved; byPlayer is false when the solution was given away.
+  virtual void puzzleSolved(bool /*byPlayer*/) {}
 };
 
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
@@ -164,6 +166,9 @@ class Game : private HintView {
   void showSolution();
   void revealDigit();
 
+  // True while the board shows a solution that was given away rather than found.
+  bool solutionShown() const { return m_solutionShown; }
+
   // Undo and redo of whole steps; false when there is nothing to undo or redo.
   bool undo();
   bool redo();
@@ -201,8 +206,9 @@ class Game : private HintView {
   // The play state at one moment, compactly: the puzzle part decides whether a step changed anything.
   struct Snapshot {
     std::vector<std::uint8_t> puzzle;  // size, mode, cells, group tables, backup levels
-    std::vector<std::uint8_t> screen;  // selection, rings, hint count
+    std::vector<std::uint8_t> screen;  // selection, rings, hint count, solution shown
     std::string message;
+    HintState hints;  // a pending hint comes back with the message that announced it
     std::uint64_t revision = 0;
     std::size_t bytes() const;
   };
@@ -220,6 +226,8 @@ class Game : private HintView {
   // What loadPuzzle and replacePuzzle share: the board, its mode and its picture, no history.
   void takePuzzle(const Board& b, Mode m);
   void endDrag();
+  // A board change takes the last check's message and rings away.
+  void dropCheck();
 
   Snapshot snapshot() const;
   void restore(const Snapshot& s);
@@ -241,6 +249,11 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  // What the last check showed, so that the next change of the board can take it away.
+  bool m_checkShown = false;
+  std::string m_checkMessage;
+  std::vector<std::uint8_t> m_checkRings;
+  bool m_solutionShown = false;
 };
 
 }  // namespace murvel

@@ -13,8 +13,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "lang/lang.h"
@@ -22,6 +25,7 @@
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/controls.h"
+#include "files/puzzle_file.h"
 #include "windows/data_files.h"
 #include "windows/paint_box.h"
 #include "windows/pattern_viewer.h"
@@ -121,7 +125,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
 
-  urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  urlOpener = [this](const QUrl& url) { return openInBrowser(url); };
+  showNotice = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("murvelmate"), text); };
 
   m_timer.setObjectName(QStringLiteral("Timer1"));
   m_timer.setInterval(333);
@@ -333,13 +338,16 @@ void TForm1::setZoom(qreal zoom) {
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
-  // The first showing of the window repaints the board; the image has to hold the fresh board already.
-  m_game.start();
-  clearActiveControl();
-  if (arguments.size() == 1) {
-    const std::uint8_t result = openPuzzleFile(arguments.front());
-    reportOpen(result);
+  // A puzzle named on the command line is read before the start board is placed: placing that first
+  // would build a board image only to replace it at once.
+  const bool opening = arguments.size() == 1;
+  const std::uint8_t result = opening ? openPuzzleFile(arguments.front()) : std::uint8_t(opLoaded);
+  if (!opening || result != opLoaded) {
+    m_game.start();
+    if (opening) showMsg(openMessage(result));
   }
+  clearActiveControl();
+  if (opening) reportOpen(result);
   loadPatterns(m_game.patterns(), builtinPatternWords());
 }
 
@@ -457,11 +465,40 @@ void TForm1::warningboxClick() {
 
 void TForm1::helpBtnClick() {
   clearActiveControl();
-  if (urlOpener) urlOpener(helpPageUrl());
+  openUrl(helpPageUrl());
 }
 
 void TForm1::Image1Click() {
-  if (urlOpener) urlOpener(homePageUrl());
+  openUrl(homePageUrl());
+}
+
+void TForm1::openUrl(const QUrl& url) {
+  if (urlOpener && !urlOpener(url)) noBrowser(url);
+}
+
+void TForm1::noBrowser(const QUrl& url) {
+  const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+  if (showNotice) showNotice(QCoreApplication::translate("Form", "Er is geen webbrowser gevonden om %1 te openen.").arg(where));
+}
+
+bool TForm1::openInBrowser(const QUrl& url) {
+  // Qt reports success once the launcher has started, also when it then finds no browser: wait for its
+  // answer so that a help page that cannot be shown says where it is instead of doing nothing.
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (launcher.isEmpty()) return QDesktopServices::openUrl(url);
+  auto* process = new QProcess(this);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(process, &QProcess::finished, this, [this, process, url](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status == QProcess::NormalExit && code != 0) noBrowser(url);
+  });
+  connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    noBrowser(url);
+  });
+  process->start(launcher, {url.toString(QUrl::FullyEncoded)});
+  return true;
 }
 
 void TForm1::lampBtnClick() {

@@ -144,6 +144,10 @@ class TForm1 : public QWidget, public GameView {
   std::function<bool()> beforeReplace;
   std::function<QString()> dialogFolder;
   std::function<void(const QString& path)> fileChanged;
+  // Asked before a save writes over a file; false leaves the file alone.
+  std::function<bool(const QString& path)> mayWrite;
+  // The file and caption of a state that undo or redo brought back.
+  void setFile(const QString& fileName, const QString& caption);
 
   // Undo and redo of the game, with the repaint they need.
   void undo();
@@ -175,8 +179,10 @@ class TForm1 : public QWidget, public GameView {
   qreal zoom() const { return m_zoom; }
   const BoardRenderer& renderer() const { return m_renderer; }
 
-  // Opens web pages; tests replace it to see what would be opened.
+  // Opens web pages, false when nothing can show them; tests replace it to see what would be opened.
   std::function<bool(const QUrl&)> urlOpener;
+  // A notice in a message box; tests replace it to read the text.
+  std::function<void(const QString&)> showNotice;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -191,6 +197,9 @@ class TForm1 : public QWidget, public GameView {
   QString accessibleCellName(std::uint8_t c) const;
 
  private:
+  void openUrl(const QUrl& url);
+  bool openInBrowser(const QUrl& url);
+  void noBrowser(const QUrl& url);
   void clearActiveControl();
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }

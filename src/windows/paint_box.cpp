@@ -19,6 +19,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
   if (m_image.isNull()) return;
+  flush();
   {
     Canvas canvas(&m_image);
     paint(canvas);
@@ -33,7 +34,7 @@ void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
 }
 
 void PaintBox::invalidate() {
-  if (onRepaint) onRepaint();
+  m_stale = true;
   update();
 }
 
@@ -48,6 +49,13 @@ int zoomed(int v, qreal zoom) {
 }
 
 }  // namespace
+
+void PaintBox::flush() {
+  if (!m_stale) return;
+  // Cleared first: the repaint handler draws through draw(), which comes back here.
+  m_stale = false;
+  if (onRepaint) onRepaint();
+}
 
 void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
   m_base = QRect(left, top, width, height);
@@ -76,6 +84,7 @@ QPoint PaintBox::toImage(const QPointF& p) const {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+  flush();
   QPainter painter(this);
   if (!m_zoomed.isNull()) {
     painter.drawImage(event->rect().topLeft(), m_zoomed, event->rect());

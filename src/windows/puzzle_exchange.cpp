@@ -114,7 +114,13 @@ void PuzzleExchange::pasteCommand() {
 }
 
 bool PuzzleExchange::pasteText(const QString& text) {
-  return takeText(text, QStringLiteral("plakken mislukt: "), QString(), true);
+  const QString prefix = QStringLiteral("plakken mislukt: ");
+  // The same limit as an imported file: a huge clipboard would freeze the window while it is read.
+  if (text.size() > kMaxText || text.toUtf8().size() > kMaxText) {
+    m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
+    return false;
+  }
+  return takeText(text, prefix, QString(), true);
 }
 
 void PuzzleExchange::importCommand() {

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <QVariantList>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "windows/data_files.h"
 #include "windows/file_names.h"
@@ -50,25 +53,58 @@ QStringList namesOf(const QVariant& stored) {
   return names;
 }
 
+// Whether the settings file may be opened: missing (it will be made) or a regular file, links followed.
+// Opening a pipe would block start-up, and writing to a device would feed it the settings.
+bool usableFile(const QString& fileName) {
+  struct stat st {};
+  if (::stat(fileNameToBytes(fileName).constData(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-ShellSettings::ShellSettings()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("murvelmate"), QStringLiteral("murvelmate"))) {}
+QString ShellSettings::userFileName() {
+  // Where QSettings keeps the organisation's and program's file, named here so it can be checked first.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/murvelmate/murvelmate.conf");
+}
 
-ShellSettings::ShellSettings(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+ShellSettings::ShellSettings() : ShellSettings(userFileName()) {}
+
+ShellSettings::ShellSettings(const QString& fileName) : m_fileName(fileName) {
+  if (usableFile(fileName)) m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
 
 ShellSettings::~ShellSettings() = default;
 
+QVariant ShellSettings::value(const QString& key) const {
+  return m_settings ? m_settings->value(key) : m_memory.value(key);
+}
+
+void ShellSettings::setValue(const QString& key, const QVariant& value) {
+  if (m_settings && !usableFile(m_fileName)) {
+    // Replaced since it was opened: keep what was read, write nothing there any more. Every earlier
+    // write was synced, so closing writes nothing either.
+    for (const QString& k : m_settings->allKeys()) m_memory.insert(k, m_settings->value(k));
+    m_settings.reset();
+  }
+  if (!m_settings) {
+    m_memory.insert(key, value);
+    return;
+  }
+  m_settings->setValue(key, value);
+  m_settings->sync();
+}
+
 QString ShellSettings::lastFolder() const {
-  const QVariant stored = m_settings->value(kFolderKey);
+  const QVariant stored = value(kFolderKey);
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
 }
 
 QString ShellSettings::openFolder() const {
-  const QVariant stored = m_settings->value(kFolderKey);
+  const QVariant stored = value(kFolderKey);
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   const QString examples = examplesFolder();
@@ -82,13 +118,12 @@ QString examplesFolder() {
 }
 
 void ShellSettings::rememberFolder(const QString& filePath) {
-  m_settings->setValue(kFolderKey, QFileInfo(filePath).absolutePath());
-  m_settings->sync();
+  setValue(kFolderKey, QFileInfo(filePath).absolutePath());
 }
 
 QStringList ShellSettings::recentFiles() {
   // A damaged file may hold anything under the key: keep only names of files that are still there.
-  const QStringList stored = namesOf(m_settings->value(kRecentKey));
+  const QStringList stored = namesOf(value(kRecentKey));
   QStringList files;
   for (const QString& file : stored) {
     if (files.size() == kMaxRecent) break;
@@ -115,8 +150,7 @@ void ShellSettings::removeRecentFile(const QString& filePath) {
 void ShellSettings::writeRecent(const QStringList& files) {
   QVariantList names;
   for (const QString& file : files) names.append(fileNameToBytes(file));
-  m_settings->setValue(kRecentKey, names);
-  m_settings->sync();
+  setValue(kRecentKey, names);
 }
 
 Looks ShellSettings::looks() const {
@@ -138,12 +172,12 @@ void ShellSettings::setLooks(const Looks& looks) {
 }
 
 QString ShellSettings::language() const {
-  const QString code = m_settings->value(kLanguageKey).toString();
+  const QString code = value(kLanguageKey).toString();
   return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
 }
 
 void ShellSettings::setLanguage(const QString& code) {
-  m_settings->setValue(kLanguageKey, code);
+  setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

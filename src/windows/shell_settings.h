@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 #include "windows/looks.h"
@@ -12,11 +13,15 @@ class QSettings;
 namespace murvel {
 
 // A settings file that cannot be read or written costs only what it would have remembered: every
-// reader falls back to an empty value and every failed write is dropped.
+// reader falls back to an empty value and every failed write is dropped. A settings name that is not a
+// regular file (a pipe, a device, a folder, or a link to one) is never opened: the settings live in
+// memory for the run.
 class ShellSettings {
  public:
   // The user's own settings file.
   ShellSettings();
+  // Where the user's own settings file is.
+  static QString userFileName();
   // A settings file at this path (tests, or a second profile).
   explicit ShellSettings(const QString& fileName);
   ~ShellSettings();
@@ -48,8 +53,12 @@ class ShellSettings {
 
  private:
   void writeRecent(const QStringList& files);
+  QVariant value(const QString& key) const;
+  void setValue(const QString& key, const QVariant& value);
 
-  std::unique_ptr<QSettings> m_settings;
+  QString m_fileName;
+  std::unique_ptr<QSettings> m_settings;  // null once the settings live in memory
+  QVariantMap m_memory;
 };
 
 // The example puzzles that come with the program: beside it, in its share folder, or in the source tree;

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QUrl>
+#include <sys/stat.h>
+#include <utility>
 
 #include "windows/file_names.h"
 #include "windows/main_window.h"
@@ -131,6 +133,21 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
+  askOverwriteChanged = [this](const QString& path) {
+    const QString name = QFileInfo(shownFileName(path)).fileName();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell",
+                                                "%1 is intussen door een ander programma gewijzigd. Toch opslaan?")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(QCoreApplication::translate("Shell", "Toch opslaan"), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+  };
   languageChosen = [this](const QString&) {
     QMessageBox::information(this, QStringLiteral("murvelmate"),
                              QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
@@ -150,6 +167,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
 
 ShellWindow::~ShellWindow() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
+  if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
 }
 
 void ShellWindow::createMenus() {
@@ -199,11 +217,13 @@ void ShellWindow::createMenus() {
   QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
   m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
                         QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
+                          followIdentity();
                           m_form->undo();
                           refreshModified();
                         });
   m_redoAction =
       action(edit, QCoreApplication::translate("Shell", "Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+        followIdentity();
         m_form->redo();
         refreshModified();
       });
@@ -386,7 +406,11 @@ void ShellWindow::connectForm() {
   m_form->beforeReplace = [this] { return maybeSave(); };
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
-  connect(m_form, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
+  m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
+  connect(m_form, &QWidget::windowTitleChanged, this, [this] {
+    m_identity->caption = m_form->windowTitle();
+    updateCaption();
+  });
   m_form->printWindowMade = [this](Tprintform& print) {
     print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
     print.pdfWritten = [this](const QString& path) {
@@ -414,6 +438,7 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);
   a->setShortcutContext(Qt::WindowShortcut);
   connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    followIdentity();
     run();
     refreshModified();
   });
@@ -423,8 +448,11 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
 }
 
 void ShellWindow::start(const QStringList& arguments) {
+  m_starting = true;
   m_form->FormCreate(arguments);
+  m_starting = false;
   if (m_form->fileName().isEmpty()) markUnmodified();
+  followIdentity();
 }
 
 QString ShellWindow::currentFile() const {
@@ -440,8 +468,44 @@ QStringList ShellWindow::recentFiles() const {
 }
 
 void ShellWindow::markUnmodified() {
-  m_savedRecord = packPuzzle(m_form->board(), m_form->state().mode);
+  m_identity->saved = packPuzzle(m_form->board(), m_form->state().mode);
   m_modified = false;
+  updateCaption();
+}
+
+ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
+  FileStamp stamp;
+  struct stat st {};
+  if (path.isEmpty() || ::stat(fileNameToBytes(path).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = std::uint64_t(st.st_dev);
+  stamp.inode = std::uint64_t(st.st_ino);
+  stamp.size = std::uint64_t(st.st_size);
+  stamp.seconds = std::int64_t(st.st_mtim.tv_sec);
+  stamp.nanoseconds = std::int64_t(st.st_mtim.tv_nsec);
+  return stamp;
+}
+
+bool ShellWindow::mayWrite(const QString& path) {
+  if (m_identity->file.isEmpty() || path != m_identity->file) return true;
+  const FileStamp now = stampOf(path);
+  // A file that is gone loses nothing by being written again.
+  if (!now.exists || now == m_identity->stamp) return true;
+  return askOverwriteChanged && askOverwriteChanged(path);
+}
+
+void ShellWindow::followIdentity() {
+  const std::uint64_t revision = m_form->game().revision();
+  const auto [at, added] = m_identities.try_emplace(revision, m_identity);
+  if (added || at->second == m_identity) return;
+  // Undo or redo went back to a state of another file.
+  m_identity = at->second;
+  showIdentity();
+}
+
+void ShellWindow::showIdentity() {
+  m_form->setFile(m_identity->file, m_identity->caption);
+  m_modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   updateCaption();
 }
 
@@ -453,8 +517,9 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  followIdentity();
   updateUndoActions();
-  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_savedRecord;
+  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (modified == m_modified) return;
   m_modified = modified;
   updateCaption();
@@ -472,9 +537,27 @@ void ShellWindow::updateCaption() {
   setWindowTitle(caption);
 }
 
-void ShellWindow::fileChanged(const QString& path) {
+void ShellWindow::rememberFile(const QString& path) {
   m_settings->rememberFolder(path);
   m_settings->addRecentFile(path);
+}
+
+void ShellWindow::fileChanged(const QString& path) {
+  if (m_starting) {
+    m_startFile = path;
+  } else {
+    rememberFile(path);
+  }
+  const Game& game = m_form->game();
+  if (!game.canUndo() && !game.canRedo()) {
+    // A fresh history (an open): no earlier state can come back.
+    m_identities.clear();
+    m_identity = std::make_shared<FileIdentity>();
+  }
+  m_identity->file = path;
+  m_identity->caption = m_form->windowTitle();
+  m_identity->stamp = stampOf(path);
+  m_identities[game.revision()] = m_identity;
   markUnmodified();
 }
 
@@ -494,10 +577,16 @@ bool ShellWindow::maybeSave() {
 
 void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified,
                                bool undoable) {
+  // The state it replaces keeps its file, for undo to bring back.
+  followIdentity();
+  if (!undoable) m_identities.clear();
+  m_identity = std::make_shared<FileIdentity>();
   m_form->takeBoard(board, mode, caption, undoable);
+  m_identity->caption = m_form->windowTitle();
+  m_identities[m_form->game().revision()] = m_identity;
   markUnmodified();
   if (modified) {
-    m_savedRecord = {};
+    m_identity->saved = {};
     refreshModified();
   }
 }
@@ -519,7 +608,20 @@ void ShellWindow::openCommand() {
 
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
-  return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
+  QString name = m_form->windowTitle();
+  if (name.startsWith(QStringLiteral("murvelmate:"))) {
+    name = name.mid(11).trimmed();
+  } else {
+    name.clear();
+  }
+  if (name.isEmpty() || name.contains(QLatin1Char('/'))) return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  if (fileKind(fileNameToBytes(name).toStdString()) == fkNone) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) name.truncate(dot);
+    name += QStringLiteral(".murv");
+  }
+  return m_settings->lastFolder() + QLatin1Char('/') + name;
 }
 
 QString ShellWindow::pdfSuggestion() const {
@@ -531,7 +633,7 @@ QString ShellWindow::pdfSuggestion() const {
 
 bool ShellWindow::saveCommand() {
   if (currentFile().isEmpty()) return saveAsCommand();
-  return m_form->savePuzzleToPath(currentFile()) == svSaved;
+  return saveTo(currentFile());
 }
 
 bool ShellWindow::saveAsCommand() {
@@ -540,7 +642,14 @@ bool ShellWindow::saveAsCommand() {
     m_form->showMsg(QString::fromStdString(saveMessage(svCancelled)));
     return false;
   }
-  return m_form->savePuzzleToPath(path) == svSaved;
+  return saveTo(path);
+}
+
+bool ShellWindow::saveTo(const QString& path) {
+  if (m_form->savePuzzleToPath(path) != svSaved) return false;
+  // The caption names the file that the next save writes.
+  m_form->setFile(path, QString::fromStdString(puzzleCaption(pathOfFileName(path))));
+  return true;
 }
 
 void ShellWindow::printCommand() {
@@ -594,10 +703,22 @@ void ShellWindow::dropEvent(QDropEvent* event) {
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Paint:
+      if (watched == m_form && !m_startFile.isEmpty()) {
+        // Shortly after, so that the write does not hold up the events that complete the picture.
+        QTimer::singleShot(250, this, [this] {
+          if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
+        });
+      }
+      break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) scheduleRefresh();
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // The state before the input keeps its file, in case the input leaves it.
+        followIdentity();
+        scheduleRefresh();
+      }
       break;
     default:
       break;

@@ -4,7 +4,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "files/puzzle_file.h"
@@ -108,6 +110,8 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
+  // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
+  std::function<bool(const QString& path)> askOverwriteChanged;
   // After a language was chosen under Help (tests replace the note it shows).
   std::function<void(const QString& code)> languageChosen;
 
@@ -134,6 +138,30 @@ class ShellWindow : public QMainWindow {
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;
+  bool saveTo(const QString& path);
+  // Before a save: false when the file changed on disk since it was opened or saved here and the user
+  // keeps it.
+  bool mayWrite(const QString& path);
+  // The file identity at the current puzzle state, following undo and redo.
+  void followIdentity();
+  void showIdentity();
+
+  // What a file looked like when it was last opened or saved here; another program's write changes it.
+  struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const QString& path);
+  // The file a puzzle state belongs to: its name, caption, and what was last read or written there.
+  // Undo and redo bring back the identity of the state they return to.
+  struct FileIdentity {
+    QString file;
+    QString caption;
+    PuzzleRecord saved{};
+    FileStamp stamp;
+  };
 
   std::unique_ptr<ShellSettings> m_settings;
   std::unique_ptr<PuzzleExchange> m_exchange;
@@ -149,9 +177,16 @@ class ShellWindow : public QMainWindow {
   QActionGroup* m_themeGroup = nullptr;
   QActionGroup* m_zoomGroup = nullptr;
   QAction* m_safeAction = nullptr;
-  PuzzleRecord m_savedRecord{};
+  std::shared_ptr<FileIdentity> m_identity = std::make_shared<FileIdentity>();
+  // By the game's revision; states of one file share one identity, so a save renames them all.
+  std::map<std::uint64_t, std::shared_ptr<FileIdentity>> m_identities;
   bool m_modified = false;
   bool m_refreshPending = false;
+  // The file opened at start-up is remembered once the window has shown its first picture: writing the
+  // settings safely waits for the disk, which the first picture need not.
+  bool m_starting = false;
+  QString m_startFile;
+  void rememberFile(const QString& path);
 };
 
 }  // namespace murvel

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <QUrl>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "files/puzzle_file.h"
@@ -25,6 +29,7 @@
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "windows/print_form.h"
+#include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
 #include "windows/shell_window.h"
 
@@ -60,6 +65,11 @@ class ShellWindowTest : public ::testing::Test {
       return saveChoice;
     };
     w->showAbout = [this] { ++abouts; };
+    w->form().showNotice = [this](const QString& text) { notices.push_back(text); };
+    w->askOverwriteChanged = [this](const QString& file) {
+      overwriteQuestions.push_back(file);
+      return overwriteAnswer;
+    };
     w->start({});
     return w;
   }
@@ -116,7 +126,13 @@ class ShellWindowTest : public ::testing::Test {
   std::vector<QString> saveSuggestions;
   QString openChoice;
   QString saveChoice;
+  std::vector<QString> notices;
+  std::vector<QString> overwriteQuestions;
+  bool overwriteAnswer = false;
 };
+
+// A puzzle in text that differs from the 6 x 6 one.
+const char* const kBlocksText = "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
 
 TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   struct Entry {
@@ -607,6 +623,197 @@ TEST_F(ShellWindowTest, UndoAndRedoFromTheMenuFollowTheUnsavedMark) {
   EXPECT_TRUE(undo->isEnabled());
   undo->trigger();
   EXPECT_EQ(form().board().cells[cell].digit, digit);
+}
+
+TEST_F(ShellWindowTest, TheFileFollowsItsBoardThroughPasteUndoRedoAndSaveAs) {
+  showActive();
+  const QString mine = copyPuzzle("mine.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  const QByteArray mineBytes = bytes(mine);
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(kBlocksText));
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form().board().hCount, 4);
+  QApplication::processEvents();
+  EXPECT_TRUE(w().currentFile().isEmpty());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate*"));
+
+  // Undo brings back the opened file with its board: its name, and nothing unsaved.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(form().board().hCount, 6);
+  EXPECT_EQ(w().currentFile(), mine);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv"));
+  EXPECT_FALSE(w().isModified());
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(w().currentFile().isEmpty());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate*"));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(w().currentFile(), mine);
+
+  // Save as: the caption names the file that the next save writes.
+  saveChoice = path("other.murv");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv"));
+  QTest::keyClick(window.get(), Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv*"));
+  const QByteArray before = bytes(path("other.murv"));
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveSuggestions.size(), 1U) << "no dialog";
+  EXPECT_NE(bytes(path("other.murv")), before);
+  EXPECT_EQ(bytes(mine), mineBytes);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv"));
+}
+
+TEST_F(ShellWindowTest, ARefusedModeChangeIsNoUnsavedWork) {
+  showActive();
+  QTest::mouseClick(form().findChild<QWidget*>(QStringLiteral("digitBtn")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(form().message(), QStringLiteral("fout: groep > 5"));
+  EXPECT_EQ(form().mode(), mdLines);
+  EXPECT_FALSE(w().isModified());
+  EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*')));
+  w().menu(MenuId::Edit)->aboutToShow();
+  EXPECT_FALSE(action("actionUndo")->isEnabled());
+  EXPECT_TRUE(closeWindow());
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ShellWindowTest, TheFirstSaveSuggestsTheNameTheCaptionShows) {
+  // An imported text: its name as a puzzle, in the folder it came from.
+  QFile text(path("exp1.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(kBlocksText);
+  text.close();
+  ASSERT_TRUE(w().exchange().importFile(path("exp1.txt")));
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: exp1.txt*"));
+  EXPECT_FALSE(w().saveCommand());
+  ASSERT_EQ(saveSuggestions.size(), 1U);
+  EXPECT_EQ(saveSuggestions.back(), path("exp1.murv"));
+
+  // A generated puzzle keeps its own name; a pasted one has none to offer.
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle.toStdString(), b, mode), opLoaded);
+  const struct {
+    const char* caption;
+    const char* name;
+  } cases[] = {{"murvelmate: murx_15x15_L3_105.murv", "murx_15x15_L3_105.murv"},
+               {"murvelmate", "puzzel.murv"}};
+  for (const auto& c : cases) {
+    w().showNewBoard(b, Mode(mode), QString::fromLatin1(c.caption), true);
+    EXPECT_FALSE(w().saveCommand());
+    EXPECT_EQ(saveSuggestions.back(), path(c.name)) << c.caption;
+  }
+}
+
+TEST_F(ShellWindowTest, SavingOverAFileAnotherWindowChangedAsksFirst) {
+  const QString mine = copyPuzzle("mine.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  std::unique_ptr<ShellWindow> other = makeWindow();
+  ASSERT_TRUE(other->openFile(mine));
+
+  // The first window saves; that is no change for itself.
+  changePuzzle();
+  ASSERT_TRUE(w().saveCommand());
+  form().digitBtnClick();
+  ASSERT_TRUE(w().saveCommand());
+  EXPECT_TRUE(overwriteQuestions.empty());
+  const QByteArray first = bytes(mine);
+
+  // The second would overwrite it: asked, and kept when the answer is no.
+  other->form().gridBtnClick();
+  EXPECT_FALSE(other->saveCommand());
+  ASSERT_EQ(overwriteQuestions.size(), 1U);
+  EXPECT_EQ(overwriteQuestions[0], mine);
+  EXPECT_EQ(bytes(mine), first);
+  EXPECT_EQ(other->form().message(), QStringLiteral("puzzel niet opgeslagen"));
+  overwriteAnswer = true;
+  EXPECT_TRUE(other->saveCommand());
+  EXPECT_NE(bytes(mine), first);
+  other->form().digitBtnClick();
+  EXPECT_TRUE(other->saveCommand());
+  EXPECT_EQ(overwriteQuestions.size(), 2U) << "its own save is no change by another";
+  other.reset();
+}
+
+TEST_F(ShellWindowTest, HelpWithoutABrowserSaysWhereTheHelpFileIs) {
+  showActive();
+  form().urlOpener = [](const QUrl&) { return false; };
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(helpPageUrl().toLocalFile())))
+      << notices[0].toStdString();
+}
+
+TEST_F(ShellWindowTest, EscapeEmptiesTheMessageWhileAHintIsPending) {
+  showActive();
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  QTest::mouseClick(form().findChild<QWidget*>(QStringLiteral("playBtn")), Qt::LeftButton);
+  ASSERT_EQ(form().mode(), mdSearch);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_NE(form().hintState().hintKind, hkNone);
+  ASSERT_FALSE(form().message().isEmpty());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(form().hintState().hintKind, hkNone);
+  EXPECT_EQ(form().message(), QString());
+}
+
+TEST_F(ShellWindowTest, AHugePasteIsRefusedAndABadWordQuotedShort) {
+  showActive();
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  const struct {
+    QString text;
+    const char* message;
+  } cases[] = {
+      {QString(2 << 20, QLatin1Char('q')), "plakken mislukt: te groot voor een puzzel"},
+      {QStringLiteral("4x4 ") + QString(100000, QLatin1Char('q')),
+       "plakken mislukt: regel 1, kolom 5: onbekende modus 'qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq…' "
+       "(lines, digits, search, solved)"},
+  };
+  for (const auto& c : cases) {
+    QGuiApplication::clipboard()->setText(c.text);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form().message().toStdString(), c.message);
+    EXPECT_EQ(form().board().hCount, 6);
+    EXPECT_EQ(w().currentFile(), kPuzzle);
+  }
+}
+
+TEST_F(ShellWindowTest, SettingsThatAreNoRegularFileAreNeverOpened) {
+  // A pipe, or a link to one, would block start-up in open(); the program starts with defaults.
+  const QString fifo = path("fifo.ini");
+  ASSERT_EQ(mkfifo(fileNameToBytes(fifo).constData(), 0600), 0);
+  const QString link = path("link.ini");
+  ASSERT_EQ(symlink("fifo.ini", fileNameToBytes(link).constData()), 0);
+  for (const QString& file : {fifo, link}) {
+    settingsPath = file;
+    window = makeWindow();
+    EXPECT_EQ(w().settings().lastFolder(), QDir::homePath());
+    ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+    EXPECT_EQ(w().recentFiles(), QStringList{path("mine.murv")}) << "remembered for the run";
+  }
+
+  // A regular file that becomes a link to a pipe meanwhile is not written through: a reader that is
+  // already waiting on the pipe would get the settings.
+  settingsPath = path("settings.ini");
+  window = makeWindow();
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  ASSERT_TRUE(QFile::remove(settingsPath));
+  ASSERT_EQ(symlink("fifo.ini", fileNameToBytes(settingsPath).constData()), 0);
+  const int reader = ::open(fileNameToBytes(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(w().openFile(copyPuzzle("second.murv")));
+  EXPECT_EQ(w().recentFiles(), (QStringList{path("second.murv"), path("mine.murv")}));
+  window.reset();
+  char buffer[16];
+  EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "nothing written into the pipe";
+  ::close(reader);
+  struct stat st {};
+  ASSERT_EQ(::stat(fileNameToBytes(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace
