@@ -8,7 +8,7 @@ dir=${2:-$root/examples}
 mkdir -p "$dir"
 rm -f "$dir"/murx_*.murv
 for size in 6x6 8x8 9x9 10x10 12x10 15x15; do
-  for level in 1 2 3 4; do
+  for level in 1 2 3 4 5; do
     # Seeds 1, 2, 3 and on: a seed whose tries end without the level is passed over, and a level that
     # no seed up to 12 reaches is left out for that size.
     made=0

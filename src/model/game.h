@@ -79,6 +79,8 @@ class GameView {
   virtual void drawSelFrame(std::uint8_t, bool /*on*/) {}
   virtual void drawHintMarks(const HintList&) {}
   virtual void drawHoverFrame(std::uint8_t, std::uint8_t /*digit*/) {}
+  // After every hint request: why the pending hint holds, empty when none is pending.
+  virtual void showExplanation(const std::string&) {}
 };
 
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
@@ -152,6 +154,11 @@ class Game : private HintView {
   // A hint request (lamp or Enter); dropHint forgets a pending hint without carrying it out.
   void requestHint();
   void dropHint() { m_hints.hintKind = hkNone; }
+  // Deep hints: the kinds beyond the five, tried when those find nothing. Off, the lamp is the five alone.
+  void setDeepHints(bool on) { m_deepHints = on; }
+  bool deepHints() const { return m_deepHints; }
+  // Why the pending hint holds, in Dutch; empty when no hint is pending.
+  std::string hintExplanation() const { return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation; }
 
   // The Puzzel menu. checkPuzzle answers on the message line and rings cells, and is no undo step;
   // showSolution fills in every cell from the unique solution as one step; revealDigit fills in one cell:
@@ -237,6 +244,7 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  bool m_deepHints = true;
 };
 
 }  // namespace murvel

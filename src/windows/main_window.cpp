@@ -273,6 +273,10 @@ void TForm1::showMsg(const std::string& text) {
   m_msglabel->setText(QString::fromStdString(text));
 }
 
+void TForm1::showExplanation(const std::string& text) {
+  emit hintExplained(QString::fromStdString(text));
+}
+
 void TForm1::enableSizeButtons(bool on) {
   for (int tag = 1; tag <= 4; ++tag) m_sizeButtons[tag]->setEnabled(on);
 }

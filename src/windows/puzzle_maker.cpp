@@ -40,10 +40,10 @@ NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent)
   m_rows->setObjectName(QStringLiteral("rows"));
   m_level = new QComboBox(this);
   m_level->setObjectName(QStringLiteral("level"));
-  for (int level = glEasy; level <= glVeryHard; ++level)
+  for (int level = glEasy; level <= glTrial; ++level)
     m_level->addItem(QString::number(level) + QLatin1Char(' ') + QString::fromStdString(levelName(level)),
                      level);
-  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glVeryHard)) - 1);
+  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glTrial)) - 1);
   m_seed = new QLineEdit(start.seed, this);
   m_seed->setObjectName(QStringLiteral("seed"));
   m_seed->setPlaceholderText(QStringLiteral("leeg = willekeurig"));
@@ -124,7 +124,7 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   m_result = {};
   const int columns = request.columns;
   const int rows = request.rows;
-  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glVeryHard)));
+  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
   const std::uint64_t seed = m_seed;
   m_thread = QThread::create([this, columns, rows, level, seed] {
     GenerateSettings settings;

@@ -18,6 +18,7 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
+const QString kDeepHintsKey = QStringLiteral("hints/deep");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -69,6 +70,15 @@ QString ShellSettings::openFolder() const {
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   const QString examples = examplesFolder();
   return examples.isEmpty() ? QDir::homePath() : examples;
+}
+
+bool ShellSettings::deepHints() const {
+  const QVariant stored = m_settings->value(kDeepHintsKey, true);
+  return stored.canConvert<bool>() ? stored.toBool() : true;
+}
+
+void ShellSettings::setDeepHints(bool on) {
+  m_settings->setValue(kDeepHintsKey, on);
 }
 
 QString examplesFolder() {

@@ -36,6 +36,10 @@ class ShellSettings {
   void addRecentFile(const QString& filePath);
   void removeRecentFile(const QString& filePath);
 
+  // Puzzel → Diepe hints; on until the user turns it off.
+  bool deepHints() const;
+  void setDeepHints(bool on);
+
  private:
   void writeRecent(const QStringList& files);
 

@@ -81,7 +81,7 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
   const std::string lines = kData + "/corpus/current_4x4_lines";
   const Outcome r = run("rate " + good + " " + (dir / "missing.murv").string() + " " + lines + " " + good);
   EXPECT_EQ(r.status, 3) << r.out;
-  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0\n";
+  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0 0 0\n";
   EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(line, r.out.find(line) + 1), std::string::npos)
       << "the file after the bad ones is graded too";

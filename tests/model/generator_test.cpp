@@ -9,6 +9,7 @@
 
 #include "board_pictures.h"
 #include "model/grade.h"
+#include "model/hint_driver.h"
 #include "model/partition.h"
 #include "model/solver.h"
 
@@ -88,7 +89,7 @@ struct GradeCase {
   std::vector<std::string> givens;
   std::uint8_t level;
   int solutions;
-  std::array<int, 6> kinds;
+  std::array<int, 8> kinds;
 };
 
 Board puzzle(const GradeCase& k) {
@@ -156,7 +157,7 @@ TEST(Grade, HandMadePuzzlesOfEveryLevel) {
     EXPECT_EQ(g.solutions, k.solutions);
     EXPECT_EQ(g.kinds, k.kinds);
     int sum = 0;
-    for (int kind = 1; kind <= 5; ++kind) sum += g.kinds[std::size_t(kind)];
+    for (int kind = 1; kind <= kHintKinds; ++kind) sum += g.kinds[std::size_t(kind)];
     EXPECT_EQ(g.hints, sum);
   }
 }

@@ -136,6 +136,8 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuPuzzel", "actionCheck", "&Controleren", "F7"},
       {"menuPuzzel", "actionShowSolution", "&Oplossing tonen", ""},
       {"menuPuzzel", "actionRevealDigit", "&Eén cijfer onthullen", "F8"},
+      {"menuPuzzel", "actionDeepHints", "&Diepe hints", ""},
+      {"menuPuzzel", "actionWhy", "&Waarom?", "F9"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };

@@ -1,0 +1,151 @@
+// Benchmarks of the deep hint kinds on 15 x 15 puzzles: a request that ends in a trial, and whole puzzles.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/puzzle_file.h"
+#include "model/board.h"
+#include "model/game.h"
+#include "model/hint_driver.h"
+#include "model/patterns.h"
+
+namespace murvel {
+namespace {
+
+class ShownView : public GameView {
+ public:
+  bool optionsShown() const override { return true; }
+};
+
+// The 15 x 15 puzzles whose lamp needs the deep kinds: the stalled ones of the hint corpus and the
+// shipped examples of the top levels, as handed out.
+std::vector<Board> deepPuzzles() {
+  std::vector<std::string> names;
+  for (const char* n : {"stall_15x15_11", "stall_15x15_12", "stall_15x15_13"})
+    names.push_back(std::string(MURVEL_BENCH_DATA) + "/hints/" + n + ".murv");
+  for (const auto& entry : std::filesystem::directory_iterator(MURVEL_EXAMPLES)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("murx_15x15_L4", 0) == 0 || name.rfind("murx_15x15_L5", 0) == 0)
+      names.push_back(entry.path().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<Board> boards;
+  for (const std::string& name : names) {
+    Board b;
+    std::uint8_t mode = 0;
+    if (openPuzzleFileAsCurrent(name, b, mode) == opLoaded && mode != mdLines) boards.push_back(b);
+  }
+  return boards;
+}
+
+PatternTable builtinTable() {
+  PatternTable t;
+  loadPatterns(t, builtinPatternWords());
+  return t;
+}
+
+// Boards on which a fresh request finds nothing before the trial: the lamp run up to each trial step.
+std::vector<Board> trialBoards() {
+  std::vector<Board> boards;
+  const PatternTable table = builtinTable();
+  for (const Board& puzzle : deepPuzzles()) {
+    ShownView view;
+    Game game(view);
+    game.patterns() = table;
+    game.loadPuzzle(puzzle, mdDigits);
+    game.modeCommand(cmPlay);
+    for (int press = 0; press < 2000 && game.mode() == mdSearch; ++press) {
+      game.requestHint();
+      if (game.hints().hintKind == hkNone) break;
+      // A pending hint is not carried out yet: the board is the one the trial was found on.
+      if (game.hints().hintKind == hkTrial) boards.push_back(game.board());
+    }
+  }
+  return boards;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Every request that ends in a trial step, in turn; median and slowest over them as counters (ms).
+void BM_TrialRequest15(benchmark::State& st) {
+  static const std::vector<Board> boards = trialBoards();
+  if (boards.empty()) {
+    st.SkipWithError("no trial step found on the 15 x 15 puzzles");
+    return;
+  }
+  const PatternTable table = builtinTable();
+  std::vector<double> times;
+  std::size_t k = 0;
+  for (auto _ : st) {
+    Board b = boards[k++ % boards.size()];
+    PatternTable t = table;
+    HintState hints;
+    // The driver's own host: checks the board and changes nothing but the hint state.
+    struct View : HintView {
+      explicit View(const Board& bb) : b(bb) {}
+      const Board& b;
+      Mode mode() const override { return mdSearch; }
+      bool optionsShown() const override { return true; }
+      void showMsg(const std::string&) override {}
+      void selectCell(std::uint8_t) override {}
+      void paintCell(std::uint8_t, bool) override {}
+      void drawHintMarks(const HintList&) override {}
+      bool reportErrors() override { return checkConsistency(b) == 0; }
+      void enterDigit(std::uint8_t, std::uint8_t) override {}
+      void setMode(Mode) override {}
+    } view(b);
+    const auto start = std::chrono::steady_clock::now();
+    lampBtnClick(b, t, hints, view, true);
+    const auto end = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    if (hints.hintKind != hkTrial) st.SkipWithError("the request did not end in a trial");
+  }
+  st.counters["boards"] = double(boards.size());
+  st.counters["median_ms"] = median(times);
+  st.counters["slowest_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_TrialRequest15)->Unit(benchmark::kMicrosecond);
+
+// Whole puzzles solved by the lamp with every kind, in turn; median and slowest over them (ms).
+void BM_SolveByDeepHints15(benchmark::State& st) {
+  static const std::vector<Board> puzzles = deepPuzzles();
+  if (puzzles.empty()) {
+    st.SkipWithError("no 15 x 15 puzzles");
+    return;
+  }
+  const PatternTable table = builtinTable();
+  std::vector<double> times;
+  std::size_t k = 0;
+  bool solved = true;
+  for (auto _ : st) {
+    const auto start = std::chrono::steady_clock::now();
+    ShownView view;
+    Game game(view);
+    game.patterns() = table;
+    game.loadPuzzle(puzzles[k++ % puzzles.size()], mdDigits);
+    game.modeCommand(cmPlay);
+    for (int press = 0; press < 2000 && game.mode() == mdSearch; ++press) {
+      game.requestHint();
+      if (game.hints().hintKind == hkNone) break;
+    }
+    const auto end = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    solved = solved && isComplete(game.board());
+  }
+  if (!solved) st.SkipWithError("the lamp did not solve a puzzle");
+  st.counters["puzzles"] = double(puzzles.size());
+  st.counters["median_ms"] = median(times);
+  st.counters["slowest_ms"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+}
+BENCHMARK(BM_SolveByDeepHints15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace murvel
