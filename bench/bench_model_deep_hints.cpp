@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,23 +20,14 @@ class ShownView : public GameView {
   bool optionsShown() const override { return true; }
 };
 
-// The 15 x 15 puzzles whose lamp needs the deep kinds: the stalled ones of the hint corpus and the
-// shipped examples of the top levels, as handed out.
+// 15 x 15 puzzles with one solution whose lamp needs trials, as handed out.
 std::vector<Board> deepPuzzles() {
-  std::vector<std::string> names;
-  for (const char* n : {"stall_15x15_11", "stall_15x15_12", "stall_15x15_13"})
-    names.push_back(std::string(MURVEL_BENCH_DATA) + "/hints/" + n + ".murv");
-  for (const auto& entry : std::filesystem::directory_iterator(MURVEL_EXAMPLES)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("murx_15x15_L4", 0) == 0 || name.rfind("murx_15x15_L5", 0) == 0)
-      names.push_back(entry.path().string());
-  }
-  std::sort(names.begin(), names.end());
   std::vector<Board> boards;
-  for (const std::string& name : names) {
+  for (const char* n : {"trial_15x15_a", "trial_15x15_b", "trial_15x15_c"}) {
     Board b;
     std::uint8_t mode = 0;
-    if (openPuzzleFileAsCurrent(name, b, mode) == opLoaded && mode != mdLines) boards.push_back(b);
+    if (openPuzzleFileAsCurrent(std::string(MURVEL_BENCH_DATA) + "/deep/" + n + ".murv", b, mode) == opLoaded)
+      boards.push_back(b);
   }
   return boards;
 }

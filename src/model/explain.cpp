@@ -98,6 +98,7 @@ std::string singleOption(const Board& b, const THintCell& h) {
                       " als optie weggestreept");
   }
   std::string s = cellLabel(b, h.cell) + " kan alleen nog " + std::to_string(h.digit) + " zijn";
+  if (others == 0) s += ": het is een groep van één cel";
   if (!reasons.empty()) s += ": " + joined(reasons);
   return s + ".";
 }

@@ -84,7 +84,7 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
 }
 
 TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
-  const std::string stalled = std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv";
+  const std::string stalled = std::string(MURVEL_TEST_DATA) + "/deep/trial_9x9.murv";
   const Outcome basic = runMurvel("hints --basic " + stalled);
   EXPECT_EQ(basic.status, 1) << basic.out;
   EXPECT_NE(basic.out.find("\ngeen hints gevonden\n"), std::string::npos) << basic.out;
@@ -93,6 +93,12 @@ TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
   const Outcome deep = runMurvel("hints " + stalled);
   EXPECT_EQ(deep.status, 0) << deep.out;
   EXPECT_NE(deep.out.find("Puzzel is opgelost."), std::string::npos);
+  EXPECT_NE(deep.out.find(" trial "), std::string::npos);
+
+  const Outcome open = runMurvel("hints " + std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv");
+  EXPECT_EQ(open.status, 1) << open.out;
+  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"), std::string::npos)
+      << open.out;
 
   // The solution path: a numbered line per hint with its kind and why, the rest of the output as before.
   const Outcome path = runMurvel("hints --explain " + kPuzzle);

@@ -50,7 +50,7 @@ TEST(Examples, EveryFileHasTheLevelOfItsNameOneSolutionAndItsSeedsPuzzle) {
     }
   }
   // Three of every level for every size.
-  EXPECT_EQ(files, 72);
+  EXPECT_EQ(files, 90);
   for (const auto& [key, count] : perLevel) EXPECT_EQ(count, 3) << key.first << " level " << key.second;
 }
 

@@ -128,12 +128,12 @@ const std::vector<GradeCase> kGradeCases = {
      glHard,
      1,
      {0, 24, 5, 9, 0, 1}},
-    {"very hard: the hints stop, the solver finds one solution",
+    {"trial: the five kinds stop, a trial goes on to the end",
      {"aaaaab", "ccdddb", "ecddff", "eccfff", "eegghh", "eggghh"},
      {"4.....", "..3...", "4..1..", "5.....", "..5.2.", "......"},
-     glVeryHard,
+     glTrial,
      1,
-     {0, 13, 4, 7, 0, 4}},
+     {0, 23, 6, 8, 0, 4, 0, 1}},
     {"several solutions",
      kCutA,
      {"......", "......", "......", "......", "......", "......"},
@@ -167,6 +167,7 @@ TEST(Grade, LevelNamesAreTheDutchWords) {
   EXPECT_EQ(levelName(glMedium), "gemiddeld");
   EXPECT_EQ(levelName(glHard), "moeilijk");
   EXPECT_EQ(levelName(glVeryHard), "zeer moeilijk");
+  EXPECT_EQ(levelName(glTrial), "proberen");
   EXPECT_EQ(levelName(glInvalid), "ongeldig");
   EXPECT_EQ(levelName(9), "ongeldig");
 }
@@ -216,7 +217,7 @@ TEST(Generator, PuzzlesAreUniqueIrreducibleAndOfTheLevelAsked) {
     std::uint64_t seed;
   };
   const std::vector<Ask> asks = {{6, 6, 1, 1}, {6, 6, 2, 2},  {6, 6, 3, 3},   {6, 6, 4, 4},
-                                 {9, 9, 1, 5}, {9, 9, 2, 6},  {9, 9, 3, 7},   {9, 9, 4, 8},
+                                 {9, 9, 1, 5}, {9, 9, 2, 6},  {9, 9, 3, 7},   {9, 9, 5, 8},
                                  {8, 8, 0, 9}, {4, 7, 2, 10}, {12, 10, 3, 11}};
   for (const Ask& a : asks) {
     SCOPED_TRACE(std::to_string(a.columns) + "x" + std::to_string(a.rows) + " level " +

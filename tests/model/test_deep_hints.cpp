@@ -38,21 +38,34 @@ struct SetCase {
 };
 
 TEST(TouchingSet, FindsTheSetAndTheCellThatSeesItsHolders) {
-  const std::string all = "1234 1234 1234 1234";
+  const std::string row = "12345 12345 12345 12345 12345";
   const std::vector<SetCase> cases = {
-      // A2 and A3 touch across two groups and allow only 1 and 2; B2 sees both.
-      {"pair across groups", {"1234 12 12 1234", all, all, all}, true, "2:12/- 3:12/- 6:-/12 . . ."},
-      {"three digits in two cells", {"1234 12 13 1234", all, all, all}, false, ""},
-      {"pair that does not see each other", {"12 1234 1234 12", all, all, all}, false, ""},
+      // A1 and B2 touch across two rows and allow only 1 and 2; A2 sees both.
+      {"pair across groups", {"12 12345 12345 12345 12345", "12345 12 12345 12345 12345", row, row, row},
+       true, "1:12/- 7:12/- 2:-/12 . . ."},
+      {"three digits in two cells", {"12 12345 12345 12345 12345", "12345 13 12345 12345 12345", row, row, row},
+       false, ""},
+      {"pair that does not see each other",
+       {"12 12345 12345 12345 12345", row, "12345 12345 12 12345 12345", row, row},
+       false, ""},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Board b = blocks();
+    Board b = test::formedBoard({"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee"});
     setCells(b, c.cells);
     HintList list{};
-    EXPECT_EQ(findTouchingSet(b, list), c.fires);
-    if (c.fires) EXPECT_EQ(marksText(list), c.marks);
+    EXPECT_EQ(findTouchingSet(b, list), c.fires) << marksText(list);
+    if (c.fires) {
+      EXPECT_EQ(marksText(list), c.marks);
+    }
   }
+  // In 2 x 2 groups any square of four cells holds four different digits: a digit only two of them allow
+  // is theirs, so a cell touching both loses it.
+  Board b = blocks();
+  setCells(b, {"1234 12 13 1234", "1234 1234 1234 1234", "1234 1234 1234 1234", "1234 1234 1234 1234"});
+  HintList list{};
+  ASSERT_TRUE(findTouchingSet(b, list));
+  EXPECT_EQ(marksText(list), "2:-/- 3:-/- 6:4/- 7:4/- 10:-/4 .");
 }
 
 TEST(Trial, FindsTheShortestContradictionAndNamesIt) {
@@ -115,31 +128,33 @@ PatternTable builtinPatterns() {
   return t;
 }
 
+// A 9 x 9 puzzle with one solution on which the five kinds stop.
 Board stalledPuzzle() {
   Board b;
   std::uint8_t mode = 0;
-  EXPECT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "hints" / "stall_15x15_11.murv",
-                                    b, mode),
+  EXPECT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "deep" / "trial_9x9.murv", b, mode),
             opLoaded);
   return b;
 }
 
 // Presses the lamp until solved or nothing is found, checking every pending hint against the solution:
 // a digit entered is the solution's, an option removed is never the solution's.
-struct Run {
+struct LampRun {
   bool solved = false;
   std::array<int, kHintKinds + 1> kinds{};
   std::string last;
   Board board;
 };
 
-Run runChecked(const Board& start, const Solution& solution, bool deep) {
+LampRun runChecked(const Board& start, const Solution& solution, bool deep) {
   ShownView view;
   Game game(view);
   game.patterns() = builtinPatterns();
   game.setDeepHints(deep);
-  game.loadPuzzle(start, mdSearch);
-  Run run;
+  Board b = start;
+  initOptions(b);
+  game.loadPuzzle(b, mdSearch);
+  LampRun run;
   for (int press = 0; press < 4000 && game.mode() == mdSearch; ++press) {
     game.requestHint();
     const HintState& s = game.hints();
@@ -194,7 +209,8 @@ void expectSolution(const Board& b, const Solution& solution) {
 std::vector<std::filesystem::path> uniquePuzzleFiles() {
   const std::filesystem::path data(MURVEL_TEST_DATA);
   std::vector<std::filesystem::path> files;
-  for (const auto& folder : {data / "hints", data / "corpus", data.parent_path().parent_path() / "examples"}) {
+  for (const auto& folder :
+       {data / "hints", data / "deep", data / "corpus", data.parent_path().parent_path() / "examples"}) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
   }
   files.push_back(data / "solvable_6x6.murv");
@@ -219,7 +235,7 @@ TEST(DeepHints, SolveEveryUniquePuzzleOfTheProjectToTheSolversSolution) {
       if (b.cells[c].status != csGiven) b.cells[c] = {csEmpty, 0, 0, b.cells[c].group, b.cells[c].lines, 0};
     }
     initOptions(b);
-    const Run run = runChecked(b, r.first, true);
+    const LampRun run = runChecked(b, r.first, true);
     ASSERT_TRUE(run.solved) << run.last;
     expectSolution(run.board, r.first);
     for (int k = 1; k <= kHintKinds; ++k) needed[std::size_t(k)] += run.kinds[std::size_t(k)] > 0 ? 1 : 0;
@@ -239,7 +255,7 @@ TEST(DeepHints, EveryHintOnGeneratedPuzzlesAgreesWithTheSolver) {
     ASSERT_TRUE(g.ok);
     const SolveResult r = solve(g.board);
     ASSERT_EQ(r.verdict, Verdict::one);
-    const Run run = runChecked(g.board, r.first, true);
+    const LampRun run = runChecked(g.board, r.first, true);
     ASSERT_TRUE(run.solved) << run.last;
     expectSolution(run.board, r.first);
   }
@@ -249,11 +265,11 @@ TEST(DeepHints, OffTheLampStopsWhereTheFiveStop) {
   const Board b = stalledPuzzle();
   const SolveResult r = solve(b);
   ASSERT_EQ(r.verdict, Verdict::one);
-  const Run basic = runChecked(b, r.first, false);
+  const LampRun basic = runChecked(b, r.first, false);
   EXPECT_FALSE(basic.solved);
   EXPECT_EQ(basic.last, "geen hints gevonden");
   EXPECT_EQ(basic.kinds[hkTouchingSet] + basic.kinds[hkTrial], 0);
-  const Run deep = runChecked(b, r.first, true);
+  const LampRun deep = runChecked(b, r.first, true);
   EXPECT_TRUE(deep.solved);
   EXPECT_GT(deep.kinds[hkTouchingSet] + deep.kinds[hkTrial], 0);
 }
@@ -276,7 +292,8 @@ TEST(DeepHints, PendingDeepHintIsCountedCarriedOutAndDropped) {
   ShownView view;
   Game game(view);
   game.patterns() = builtinPatterns();
-  game.loadPuzzle(stalledPuzzle(), mdSearch);
+  game.loadPuzzle(stalledPuzzle(), mdDigits);
+  game.modeCommand(cmPlay);
   int count = 0;
   for (int press = 0; press < 1000 && game.hints().hintKind < hkTouchingSet; ++press) {
     game.requestHint();
@@ -300,7 +317,8 @@ TEST(DeepHints, PendingDeepHintIsCountedCarriedOutAndDropped) {
   game.requestHint();
   for (int e = 1; e <= kHintListSize; ++e) {
     const THintMark& m = pending.deepMarks[std::size_t(e)];
-    if (m.cell != 0) EXPECT_EQ(game.board().cells[m.cell].options & m.red, 0) << "cell " << int(m.cell);
+    if (m.cell == 0) continue;
+    EXPECT_EQ(game.board().cells[m.cell].options & m.red, 0) << "cell " << int(m.cell);
   }
 }
 
@@ -308,8 +326,8 @@ TEST(DeepHints, GradeNamesTheDeeperLevels) {
   EXPECT_EQ(levelName(glVeryHard), "zeer moeilijk");
   EXPECT_EQ(levelName(glTrial), "proberen");
   const Grade g = gradePuzzle(stalledPuzzle());
-  EXPECT_GE(g.level, glVeryHard);
-  EXPECT_GT(g.kinds[hkTouchingSet] + g.kinds[hkTrial], 0);
+  EXPECT_EQ(g.level, glTrial);
+  EXPECT_GT(g.kinds[hkTrial], 0);
 }
 
 }  // namespace
