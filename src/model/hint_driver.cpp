@@ -103,7 +103,7 @@ bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
     SolveSettings settings;
     settings.withEntered = true;
     // Bounds the request on any board; a puzzle a person plays needs a tiny fraction of this.
-    settings.nodeLimit = 2000000;
+    settings.nodeLimit = 200000;
     const SolveResult r = solve(b, settings);
     if (r.verdict == Verdict::one) found = trialBySolution(b, r.first.data(), state.trial, state.deepMarks);
     several = r.verdict == Verdict::several;

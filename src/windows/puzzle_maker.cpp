@@ -184,7 +184,7 @@ QString PuzzleMaker::gradeMessage(const Grade& grade) {
                                 : QStringLiteral("moeilijkheid: ongeldig, meer dan één oplossing");
   }
   QString kinds;
-  for (int kind = 1; kind <= 5; ++kind)
+  for (int kind = 1; kind <= kHintKinds; ++kind)
     kinds += (kind > 1 ? QStringLiteral(" ") : QString()) + QString::number(grade.kinds[kind]);
   return QStringLiteral("moeilijkheid: %1 %2, %3 hints (per soort: %4)")
       .arg(grade.level)

@@ -101,7 +101,7 @@ TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
 
 TEST_F(CliGenerate, WrongUsageIsRefused) {
   for (const char* args : {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
-                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 5",
+                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 6",
                            "generate --size 9x9 --count 0", "generate --size axb"}) {
     const Outcome r = run(std::string(args) + " -o " + dir.string());
     EXPECT_EQ(r.status, 64) << args << "\n" << r.out;

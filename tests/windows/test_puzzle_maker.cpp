@@ -194,7 +194,7 @@ TEST_F(PuzzleMakerTest, TheGradeOfThePuzzleOnTheBoardGoesToTheMessageLine) {
   ASSERT_TRUE(window->openFile(kPuzzle));
   const PuzzleRecord before = packPuzzle(form().board(), form().state().mode);
   action("actionGrade")->trigger();
-  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0)");
+  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0 0 0)");
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before) << "grading changes nothing";
 
   Grade several;
