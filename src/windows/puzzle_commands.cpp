@@ -52,8 +52,7 @@ void addPuzzleCommands(ShellWindow& window) {
   deep->setCheckable(true);
   deep->setChecked(settings.deepHints());
   QObject::connect(deep, &QAction::toggled, deep, [&form, &settings](bool on) {
-    // A pending hint of a deep kind would otherwise be carried out with the deep kinds off.
-    form.game().dropHint();
+    // A hint already announced stays: it holds whatever kinds the next search may use.
     form.game().setDeepHints(on);
     settings.setDeepHints(on);
   });
