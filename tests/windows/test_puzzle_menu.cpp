@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -181,10 +182,14 @@ TEST_F(PuzzleMenuWindow, WaaromShowsTheExplanationOfThePendingHint) {
   trigger("actionWhy");
   EXPECT_EQ(shown, QStringLiteral("Er is geen hint: klik HINT of <enter> om er een te vragen."));
 
+  // The options shown, so that the lamp reaches the kinds this puzzle needs.
+  auto* options = form().findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  ASSERT_NE(options, nullptr);
+  options->click();
   QSignalSpy explained(&form(), &TForm1::hintExplained);
   const QString line = form().message();
   form().lampBtnClick();
-  ASSERT_NE(form().game().hints().hintKind, hkNone);
+  ASSERT_NE(form().game().hints().hintKind, hkNone) << form().message().toStdString() << " mode " << int(form().mode());
   const QString why = QString::fromStdString(form().game().hintExplanation());
   EXPECT_FALSE(why.isEmpty());
   ASSERT_EQ(explained.count(), 1);
