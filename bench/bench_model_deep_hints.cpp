@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,16 +20,29 @@ class ShownView : public GameView {
   bool optionsShown() const override { return true; }
 };
 
-// 15 x 15 puzzles with one solution whose lamp needs trials, as handed out.
+// 15 x 15 minimal puzzles with one solution whose lamp needs trials, as handed out: the test set's and
+// the shipped examples of the top level.
 std::vector<Board> deepPuzzles() {
+  std::vector<std::string> names;
+  for (const char* n : {"trial_15x15_a", "trial_15x15_b", "trial_15x15_c"})
+    names.push_back(std::string(MURVEL_BENCH_DATA) + "/deep/" + n + ".murv");
+  for (const char* n : {"murx_15x15_L5_1", "murx_15x15_L5_2", "murx_15x15_L5_3"})
+    names.push_back(std::string(MURVEL_EXAMPLES) + "/" + n + ".murv");
   std::vector<Board> boards;
-  for (const char* n : {"trial_15x15_a", "trial_15x15_b", "trial_15x15_c"}) {
+  for (const std::string& name : names) {
     Board b;
     std::uint8_t mode = 0;
-    if (openPuzzleFileAsCurrent(std::string(MURVEL_BENCH_DATA) + "/deep/" + n + ".murv", b, mode) == opLoaded)
-      boards.push_back(b);
+    if (openPuzzleFileAsCurrent(name, b, mode) == opLoaded) boards.push_back(b);
   }
   return boards;
+}
+
+// CPU time of this thread in milliseconds: the machine is shared, so wall time says more about the
+// neighbours than about the hints.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 PatternTable builtinTable() {
@@ -64,7 +77,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Every request that ends in a trial step, in turn; median and slowest over them as counters (ms).
+// Every request that ends in a trial step, in turn; median and slowest over them as counters (CPU ms).
 void BM_TrialRequest15(benchmark::State& st) {
   static const std::vector<Board> boards = trialBoards();
   if (boards.empty()) {
@@ -92,10 +105,9 @@ void BM_TrialRequest15(benchmark::State& st) {
       void enterDigit(std::uint8_t, std::uint8_t) override {}
       void setMode(Mode) override {}
     } view(b);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuMs();
     lampBtnClick(b, t, hints, view, true);
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.push_back(cpuMs() - start);
     if (hints.hintKind != hkTrial) st.SkipWithError("the request did not end in a trial");
   }
   st.counters["boards"] = double(boards.size());
@@ -104,7 +116,7 @@ void BM_TrialRequest15(benchmark::State& st) {
 }
 BENCHMARK(BM_TrialRequest15)->Unit(benchmark::kMicrosecond);
 
-// Whole puzzles solved by the lamp with every kind, in turn; median and slowest over them (ms).
+// Whole puzzles solved by the lamp with every kind, in turn; median and slowest over them (CPU ms).
 void BM_SolveByDeepHints15(benchmark::State& st) {
   static const std::vector<Board> puzzles = deepPuzzles();
   if (puzzles.empty()) {
@@ -116,7 +128,7 @@ void BM_SolveByDeepHints15(benchmark::State& st) {
   std::size_t k = 0;
   bool solved = true;
   for (auto _ : st) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuMs();
     ShownView view;
     Game game(view);
     game.patterns() = table;
@@ -126,8 +138,7 @@ void BM_SolveByDeepHints15(benchmark::State& st) {
       game.requestHint();
       if (game.hints().hintKind == hkNone) break;
     }
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.push_back(cpuMs() - start);
     solved = solved && isComplete(game.board());
   }
   if (!solved) st.SkipWithError("the lamp did not solve a puzzle");
