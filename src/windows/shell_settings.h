@@ -40,6 +40,10 @@ class ShellSettings {
   bool deepHints() const;
   void setDeepHints(bool on);
 
+  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  QString language() const;
+  void setLanguage(const QString& code);
+
  private:
   void writeRecent(const QStringList& files);
 
