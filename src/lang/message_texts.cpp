@@ -29,6 +29,9 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "interne blok opties:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "groepOpties:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "geen hints gevonden"),
+    QT_TRANSLATE_NOOP("Message", "buur opties:...klik HINT of <enter> om rode opties te verwijderen"),
+    QT_TRANSLATE_NOOP("Message", "proberen:...klik HINT of <enter> om rode opties te verwijderen"),
+    QT_TRANSLATE_NOOP("Message", "geen hints gevonden: deze puzzel heeft meer dan één oplossing"),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost. gefeliciteerd !"),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost.  (%1 hints)"),
     // The Puzzel menu.
@@ -46,6 +49,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "gemiddeld"),
     QT_TRANSLATE_NOOP("Message", "moeilijk"),
     QT_TRANSLATE_NOOP("Message", "zeer moeilijk"),
+    QT_TRANSLATE_NOOP("Message", "proberen"),
     QT_TRANSLATE_NOOP("Message", "ongeldig"),
     QT_TRANSLATE_NOOP("Message", "moeilijkheid: ongeldig, geen oplossing"),
     QT_TRANSLATE_NOOP("Message", "moeilijkheid: ongeldig, meer dan één oplossing"),
