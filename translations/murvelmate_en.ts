@@ -672,6 +672,130 @@ Manual: %1</translation>
         <source>oplossing getoond</source>
         <translation>solution shown</translation>
     </message>
+    <message>
+        <source>buur opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>touching set:...click HINT or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>proberen:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>trial:...click HINT or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>geen hints gevonden: deze puzzel heeft meer dan één oplossing</source>
+        <translation>no hints found: this puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>proberen</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>groep %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>%1 staat in buurcel %2</source>
+        <translation>%1 is in the touching cell %2</translation>
+    </message>
+    <message>
+        <source>%1 staat al in de groep (%2)</source>
+        <translation>%1 is already in the group (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is als optie weggestreept</source>
+        <translation>%1 has been struck as an option</translation>
+    </message>
+    <message>
+        <source>%1 zijn als optie weggestreept</source>
+        <translation>%1 have been struck as options</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn: het is een groep van één cel.</source>
+        <translation>%1 can only be %2: it is a group of one cell.</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn.</source>
+        <translation>%1 can only be %2.</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn: %3.</source>
+        <translation>%1 can only be %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 raakt de %2 in %3</source>
+        <translation>%1 touches the %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 heeft %2 niet meer als optie</source>
+        <translation>%1 no longer has %2 as an option</translation>
+    </message>
+    <message>
+        <source>%1 hebben %2 niet meer als optie</source>
+        <translation>%1 no longer have %2 as an option</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 alleen nog in %3.</source>
+        <translation>In %1, %2 can only go in %3.</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 alleen nog in %3: %4.</source>
+        <translation>In %1, %2 can only go in %3: %4.</translation>
+    </message>
+    <message>
+        <source>%1 kan daar alleen nog in %2</source>
+        <translation>%1 can only go in %2 there</translation>
+    </message>
+    <message>
+        <source>%1 raakt elke cel van %2 waar het cijfer nog kan staan: %3. Een van die cellen krijgt het cijfer, dus %1 kan geen %4 zijn.</source>
+        <translation>%1 touches every cell of %2 where the digit can still go: %3. One of those cells gets the digit, so %1 cannot be %4.</translation>
+    </message>
+    <message>
+        <source>%1 verliest %2</source>
+        <translation>%1 loses %2</translation>
+    </message>
+    <message>
+        <source>In %1 kunnen %2 samen alleen %3 zijn, dus die cijfers staan daar en nergens anders in de groep: %4.</source>
+        <translation>In %1, %2 together can only be %3, so those digits are there and nowhere else in the group: %4.</translation>
+    </message>
+    <message>
+        <source>%1 kan daar alleen in %2</source>
+        <translation>%1 can only go in %2 there</translation>
+    </message>
+    <message>
+        <source>%1 raken elkaar of delen een groep, dus hebben ze verschillende cijfers; samen kunnen ze alleen %2 zijn, zodat elk van die cijfers er precies één keer in staat. %3, en %4 raakt die cellen of deelt er de groep mee. Dus %4 kan geen %5 zijn.</source>
+        <translation>%1 touch each other or share a group, so they hold different digits; together they can only be %2, so each of those digits is in them exactly once. %3, and %4 touches those cells or shares their group. So %4 cannot be %5.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is: dan loopt elke verdere keuze vast, maar dat blijkt pas na alles doorzoeken, niet uit een korte redenering. De puzzel heeft één oplossing, en daarin is %1 geen %2.</source>
+        <translation>Suppose %1 is %2: then every further choice gets stuck, but that only shows after searching everything, not from a short argument. The puzzle has one solution, and in it %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (enige plek voor %2 in %3)</source>
+        <translation>%1 = %2 (only place for %2 in %3)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (enige optie)</source>
+        <translation>%1 = %2 (only option)</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan heeft %3 geen enkele optie meer. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then %3 has no option left. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan kan %3 nergens meer in %4. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then %3 can go nowhere in %4. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan volgt: %3. Dan heeft %4 geen enkele optie meer. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then: %3. Then %4 has no option left. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan volgt: %3. Dan kan %4 nergens meer in %5. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then: %3. Then %4 can go nowhere in %5. That cannot be, so %1 is not %2.</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -717,6 +841,25 @@ Manual: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>clear all</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleCommands</name>
+    <message>
+        <source>Waarom?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Er is geen hint: klik HINT of &lt;enter&gt; om er een te vragen.</source>
+        <translation>There is no hint: click HINT or &lt;enter&gt; to ask for one.</translation>
+    </message>
+    <message>
+        <source>&amp;Diepe hints</source>
+        <translation>&amp;Deep hints</translation>
+    </message>
+    <message>
+        <source>&amp;Waarom?</source>
+        <translation>&amp;Why?</translation>
     </message>
 </context>
 <context>

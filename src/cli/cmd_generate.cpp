@@ -174,7 +174,7 @@ void addGenerateCommand(CLI::App& app, int& exit) {
       "--level the givens go as long as the solution stays unique, whatever level that gives.\n"
       "Each puzzle is written in digit entry as DIR/murx_<C>x<R>_L<level>_<seed>.murv and printed as\n"
       "one line: FILE: level N WORD, givens G, T ms. The same seed makes the same puzzle everywhere;\n"
-      "--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4\n"
+      "--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4 or 5\n"
       "on 4x4) ends with a message after a bounded number of tries.");
   cmd->footer(
       "Exit status: 0 every puzzle made, 1 a puzzle of that level was not found, 4 a file cannot be\n"
@@ -183,9 +183,10 @@ void addGenerateCommand(CLI::App& app, int& exit) {
   cmd->add_option("--size", o->size, "columns x rows, each 4..15, as 9x9 or 12x10")
       ->type_name("CxR")
       ->required();
-  cmd->add_option("--level", o->level, "1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk; default any")
+  cmd->add_option("--level", o->level, "1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen;\n"
+                  "default any")
       ->type_name("L")
-      ->check(range(1, 4));
+      ->check(range(1, 5));
   cmd->add_option("--seed", o->seed, "the first seed; default a random one")->type_name("S");
   cmd->add_option("--count", o->count, "how many puzzles (default 1)")
       ->type_name("N")

@@ -683,8 +683,9 @@ void Game::reloadLevel() {
 
 void Game::requestHint() {
   beginStep();
-  lampBtnClick(m_board, m_patterns, m_hints, *this);
+  lampBtnClick(m_board, m_patterns, m_hints, *this, m_deepHints);
   endStep();
+  m_view.showExplanation(hintExplanation());
 }
 
 // ---- undo

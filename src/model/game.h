@@ -81,6 +81,8 @@ class GameView {
   virtual void drawHoverFrame(std::uint8_t, std::uint8_t /*digit*/) {}
   // The puzzle has just become solved; byPlayer is false when the solution was given away.
   virtual void puzzleSolved(bool /*byPlayer*/) {}
+  // After every hint request: why the pending hint holds, empty when none is pending.
+  virtual void showExplanation(const std::string&) {}
 };
 
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
@@ -158,6 +160,11 @@ class Game : private HintView {
   // A hint request (lamp or Enter); dropHint forgets a pending hint without carrying it out.
   void requestHint();
   void dropHint() { m_hints.hintKind = hkNone; }
+  // Deep hints: the kinds beyond the five, tried when those find nothing. Off, the lamp is the five alone.
+  void setDeepHints(bool on) { m_deepHints = on; }
+  bool deepHints() const { return m_deepHints; }
+  // Why the pending hint holds, in Dutch; empty when no hint is pending.
+  std::string hintExplanation() const { return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation; }
 
   // The Puzzel menu. checkPuzzle answers on the message line and rings cells, and is no undo step;
   // showSolution fills in every cell from the unique solution as one step; revealDigit fills in one cell:
@@ -254,6 +261,7 @@ class Game : private HintView {
   std::string m_checkMessage;
   std::vector<std::uint8_t> m_checkRings;
   bool m_solutionShown = false;
+  bool m_deepHints = true;
 };
 
 }  // namespace murvel

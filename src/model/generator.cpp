@@ -58,7 +58,7 @@ bool mayGo(const Board& b, std::uint8_t level, bool& required) {
     required = true;
     return false;
   }
-  return level == kAnyLevel || level == glVeryHard || hintsSolveWithin(b, level);
+  return level == kAnyLevel || level == glTrial || hintsSolveWithin(b, level);
 }
 
 // Takes givens away in the order given until none can go. A given kept for the grade's sake is tried
@@ -94,7 +94,7 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
   GenerateResult result;
   columns = std::clamp(columns, kMinSide, kMaxSide);
   rows = std::clamp(rows, kMinSide, kMaxSide);
-  level = std::min<std::uint8_t>(level, glVeryHard);
+  level = std::min<std::uint8_t>(level, glTrial);
   const int tries = settings.maxTries > 0 ? settings.maxTries : kDefaultTries;
   Random rng(seed);
   const int n = columns * rows;

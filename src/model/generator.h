@@ -30,11 +30,11 @@ struct GenerateResult {
   Grade grade;
   int givens = 0;
   int tries = 0;
-  // Tries that ended at each grade, glEasy to glVeryHard (a minimal puzzle is never glInvalid).
-  std::array<int, 5> reached{};
+  // Tries that ended at each grade, glEasy to glTrial (a minimal puzzle is never glInvalid).
+  std::array<int, 6> reached{};
 };
 
-// A columns x rows puzzle (clamped to 4..15) of the level asked (0..4), the same for the same seed on
+// A columns x rows puzzle (clamped to 4..15) of the level asked (0..5), the same for the same seed on
 // every machine. Every puzzle is irreducible at its level: taking away any one given makes the solution
 // ambiguous or the grade higher.
 GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t seed,

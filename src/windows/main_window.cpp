@@ -374,6 +374,10 @@ void TForm1::showMsg(const std::string& text) {
   announceMessage(*m_msglabel);
 }
 
+void TForm1::showExplanation(const std::string& text) {
+  emit hintExplained(QString::fromStdString(text));
+}
+
 void TForm1::enableSizeButtons(bool on) {
   for (int tag = 1; tag <= 4; ++tag) m_sizeButtons[tag]->setEnabled(on);
 }

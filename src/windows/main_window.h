@@ -90,6 +90,7 @@ class TForm1 : public QWidget, public GameView {
   void drawRing(std::uint8_t c) override;
   void drawSelFrame(std::uint8_t c, bool on) override;
   void drawHoverFrame(std::uint8_t c, std::uint8_t d) override;
+  void showExplanation(const std::string& text) override;
   void placeBoard() override;
   void PaintBox1Paint();
   // The selection and the rings, through the game.
@@ -187,6 +188,10 @@ class TForm1 : public QWidget, public GameView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  // After every hint request: why the pending hint holds (the game's hintExplanation), empty without one.
+  void hintExplained(const QString& text);
 
  private:
   void createControls();

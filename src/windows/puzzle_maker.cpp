@@ -42,11 +42,11 @@ NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent)
   m_rows->setObjectName(QStringLiteral("rows"));
   m_level = new QComboBox(this);
   m_level->setObjectName(QStringLiteral("level"));
-  for (int level = glEasy; level <= glVeryHard; ++level)
+  for (int level = glEasy; level <= glTrial; ++level)
     m_level->addItem(
         QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
         level);
-  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glVeryHard)) - 1);
+  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glTrial)) - 1);
   m_seed = new QLineEdit(start.seed, this);
   m_seed->setObjectName(QStringLiteral("seed"));
   m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
@@ -129,7 +129,7 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   m_result = {};
   const int columns = request.columns;
   const int rows = request.rows;
-  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glVeryHard)));
+  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
   const std::uint64_t seed = m_seed;
   m_thread = QThread::create([this, columns, rows, level, seed] {
     GenerateSettings settings;
@@ -190,7 +190,7 @@ QString PuzzleMaker::gradeMessage(const Grade& grade) {
                                 : QStringLiteral("moeilijkheid: ongeldig, meer dan één oplossing");
   }
   QString kinds;
-  for (int kind = 1; kind <= 5; ++kind)
+  for (int kind = 1; kind <= kHintKinds; ++kind)
     kinds += (kind > 1 ? QStringLiteral(" ") : QString()) + QString::number(grade.kinds[kind]);
   return QStringLiteral("moeilijkheid: %1 %2, %3 hints (per soort: %4)")
       .arg(grade.level)

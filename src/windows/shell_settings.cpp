@@ -24,6 +24,7 @@ const QString kRecentKey = QStringLiteral("files/recent");
 const QString kThemeKey = QStringLiteral("looks/theme");
 const QString kZoomKey = QStringLiteral("looks/zoom");
 const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
+const QString kDeepHintsKey = QStringLiteral("hints/deep");
 const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
@@ -111,6 +112,15 @@ QString ShellSettings::openFolder() const {
   return examples.isEmpty() ? QDir::homePath() : examples;
 }
 
+bool ShellSettings::deepHints() const {
+  const QVariant stored = value(kDeepHintsKey);
+  return stored.isValid() && stored.canConvert<bool>() ? stored.toBool() : true;
+}
+
+void ShellSettings::setDeepHints(bool on) {
+  setValue(kDeepHintsKey, on);
+}
+
 QString examplesFolder() {
   const QString data = dataDir();
   const QString dir = data + QStringLiteral("/examples");
@@ -155,20 +165,19 @@ void ShellSettings::writeRecent(const QStringList& files) {
 
 Looks ShellSettings::looks() const {
   Looks looks;
-  looks.theme = themeFromName(m_settings->value(kThemeKey).toString());
+  looks.theme = themeFromName(value(kThemeKey).toString());
   bool ok = false;
-  const int zoom = m_settings->value(kZoomKey).toInt(&ok);
+  const int zoom = value(kZoomKey).toInt(&ok);
   looks.zoom = ok ? zoomFromValue(zoom) : 100;
-  const QString safe = m_settings->value(kSafeKey).toString();
+  const QString safe = value(kSafeKey).toString();
   looks.colourBlindSafe = safe == QStringLiteral("true");
   return looks;
 }
 
 void ShellSettings::setLooks(const Looks& looks) {
-  m_settings->setValue(kThemeKey, themeName(looks.theme));
-  m_settings->setValue(kZoomKey, looks.zoom);
-  m_settings->setValue(kSafeKey, looks.colourBlindSafe ? QStringLiteral("true") : QStringLiteral("false"));
-  m_settings->sync();
+  setValue(kThemeKey, themeName(looks.theme));
+  setValue(kZoomKey, looks.zoom);
+  setValue(kSafeKey, looks.colourBlindSafe ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString ShellSettings::language() const {

@@ -46,6 +46,9 @@ class ShellSettings {
   // Theme, zoom and colour-blind-safe marks; what is unknown or damaged reads as the default.
   Looks looks() const;
   void setLooks(const Looks& looks);
+  // Puzzel → Diepe hints; on until the user turns it off.
+  bool deepHints() const;
+  void setDeepHints(bool on);
 
   // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
   QString language() const;

@@ -83,6 +83,32 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
   EXPECT_EQ(shown.out.rfind("size 6 x 6, mode mdSolved\n", 0), 0u);
 }
 
+TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
+  const std::string stalled = std::string(MURVEL_TEST_DATA) + "/deep/trial_9x9.murv";
+  const Outcome basic = runMurvel("hints --basic " + stalled);
+  EXPECT_EQ(basic.status, 1) << basic.out;
+  EXPECT_NE(basic.out.find("\ngeen hints gevonden\n"), std::string::npos) << basic.out;
+  EXPECT_EQ(basic.out.find(" trial "), std::string::npos);
+
+  const Outcome deep = runMurvel("hints " + stalled);
+  EXPECT_EQ(deep.status, 0) << deep.out;
+  EXPECT_NE(deep.out.find("Puzzel is opgelost."), std::string::npos);
+  EXPECT_NE(deep.out.find(" trial "), std::string::npos);
+
+  const Outcome open = runMurvel("hints " + std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv");
+  EXPECT_EQ(open.status, 1) << open.out;
+  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"), std::string::npos)
+      << open.out;
+
+  // The solution path: a numbered line per hint with its kind and why, the rest of the output as before.
+  const Outcome path = runMurvel("hints --explain " + kPuzzle);
+  EXPECT_EQ(path.status, 0) << path.out;
+  EXPECT_EQ(path.out.rfind("1. single-option: C6 kan alleen nog 3 zijn", 0), 0u) << path.out;
+  EXPECT_NE(path.out.find("\n2. "), std::string::npos);
+  EXPECT_EQ(path.out.find("\nhint "), std::string::npos);
+  EXPECT_NE(path.out.find("Puzzel is opgelost."), std::string::npos);
+}
+
 TEST_F(Cli, OutcomesAndExitCodes) {
   const std::string contradiction = variant("contradiction.murv", [](Board& b, std::uint8_t&) {
     b.cells[2].options = 0;  // an empty cell with no option left
@@ -137,11 +163,11 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"show ''", 64, "usage: murvel show"},
       {"show", 64, "usage: murvel show FILE"},
       {"patterns extra", 64, "usage: murvel patterns"},
-      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"", 64, "usage: murvel COMMAND"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
       {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
-      {"help hints", 0, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"help hints", 0, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"show --help", 0, "Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage."},
       {"--help", 0, "  hints                       solve a puzzle file with hints\n"},
   };

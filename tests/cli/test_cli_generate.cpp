@@ -81,7 +81,7 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
   const std::string lines = kData + "/corpus/current_4x4_lines";
   const Outcome r = run("rate " + good + " " + (dir / "missing.murv").string() + " " + lines + " " + good);
   EXPECT_EQ(r.status, 3) << r.out;
-  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0\n";
+  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0 0 0\n";
   EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(line, r.out.find(line) + 1), std::string::npos)
       << "the file after the bad ones is graded too";
@@ -101,7 +101,7 @@ TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
 
 TEST_F(CliGenerate, WrongUsageIsRefused) {
   for (const char* args : {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
-                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 5",
+                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 6",
                            "generate --size 9x9 --count 0", "generate --size axb"}) {
     const Outcome r = run(std::string(args) + " -o " + dir.string());
     EXPECT_EQ(r.status, 64) << args << "\n" << r.out;

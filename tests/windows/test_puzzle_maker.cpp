@@ -172,8 +172,9 @@ TEST_F(PuzzleMakerTest, ALevelOutOfReachSaysSoAndChangesNothingElse) {
 TEST_F(PuzzleMakerTest, TheDialogReadsItsFieldsAndAnEmptySeedDrawsOne) {
   NewPuzzleDialog dialog({8, 10, glHard, QString()});
   EXPECT_EQ(dialog.seedEdit()->placeholderText(), QStringLiteral("leeg = willekeurig"));
-  EXPECT_EQ(dialog.levelBox()->count(), 4);
+  EXPECT_EQ(dialog.levelBox()->count(), 5);
   EXPECT_EQ(dialog.levelBox()->itemText(3), QStringLiteral("4 zeer moeilijk"));
+  EXPECT_EQ(dialog.levelBox()->itemText(4), QStringLiteral("5 proberen"));
   EXPECT_EQ(dialog.columnsBox()->minimum(), 4);
   EXPECT_EQ(dialog.rowsBox()->maximum(), 15);
   dialog.columnsBox()->setValue(12);
@@ -194,7 +195,7 @@ TEST_F(PuzzleMakerTest, TheGradeOfThePuzzleOnTheBoardGoesToTheMessageLine) {
   ASSERT_TRUE(window->openFile(kPuzzle));
   const PuzzleRecord before = packPuzzle(form().board(), form().state().mode);
   action("actionGrade")->trigger();
-  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0)");
+  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0 0 0)");
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before) << "grading changes nothing";
 
   Grade several;

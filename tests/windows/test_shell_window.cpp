@@ -174,6 +174,8 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuZoom", "actionZoomIn", "&Inzoomen", "Ctrl++; Ctrl+="},
       {"menuZoom", "actionZoomOut", "&Uitzoomen", "Ctrl+-"},
       {"menuBeeld", "actionColourBlindSafe", "&Kleurenblind-veilig", ""},
+      {"menuPuzzel", "actionDeepHints", "&Diepe hints", ""},
+      {"menuPuzzel", "actionWhy", "&Waarom?", "F9"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };
@@ -534,7 +536,7 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
-            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|Controleren"));
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
