@@ -84,12 +84,6 @@ int runGenerate(const GenerateOptions& o) {
     std::cerr << "murvel: --size " << o.size << ": give columns and rows as CxR, each 4..15 (9x9, 12x10)\n";
     return exUsage;
   }
-  std::error_code error;
-  std::filesystem::create_directories(o.dir, error);
-  if (!std::filesystem::is_directory(o.dir)) {
-    std::cerr << "murvel: " << o.dir << ": the folder cannot be made\n";
-    return exWriteFailed;
-  }
   std::uint64_t first = 0;
   if (o.seed.empty()) {
     std::random_device device;
@@ -103,6 +97,12 @@ int runGenerate(const GenerateOptions& o) {
     std::cerr << "murvel: --seed " << first << " --count " << count << ": the last seed would pass "
               << UINT64_MAX << "\n";
     return exUsage;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(o.dir, error);
+  if (!std::filesystem::is_directory(o.dir)) {
+    std::cerr << "murvel: " << o.dir << ": the folder cannot be made\n";
+    return exWriteFailed;
   }
   const auto jobs = std::uint64_t(std::clamp(o.jobs > 0 ? o.jobs : int(std::thread::hardware_concurrency()),
                                              1, int(std::min<std::uint64_t>(count, 256))));

@@ -110,10 +110,10 @@ TEST_F(CliGenerate, WrongUsageIsRefused) {
         "generate --size 4x4 --seed -1", "generate --size 4x4 --seed 18446744073709551616",
         "generate --size 4x4 --seed ' 1'", "generate --size 4x4 --count 18446744073709551616",
         "generate --size 4x4 --seed 18446744073709551615 --count 2"}) {
-    const Outcome r = run(std::string(args) + " -o " + dir.string());
+    const Outcome r = run(std::string(args) + " -o " + (dir / "made").string());
     EXPECT_EQ(r.status, 64) << args << "\n" << r.out;
   }
-  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_TRUE(fs::is_empty(dir)) << "no folder made for a refused run";
 }
 
 TEST_F(CliGenerate, TheLargestSeedIsTaken) {
