@@ -1,11 +1,14 @@
 # Removes every file the last `cmake --install` of this build put down, as listed in its manifest, and
-# the folders that leaves empty below the prefix. Run as: cmake --build build --target uninstall
+# the folders that leaves empty below the prefix. Run as: cmake --build build --target uninstall (with the
+# DESTDIR of the install, if it had one)
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "${MANIFEST} not found: nothing was installed from this build")
 endif()
 file(STRINGS "${MANIFEST}" files)
 set(folders)
-foreach(f IN LISTS files)
+foreach(listed IN LISTS files)
+  # The manifest of a staged install names the files without the stage: give the same DESTDIR again.
+  set(f "$ENV{DESTDIR}${listed}")
   if(EXISTS "${f}" OR IS_SYMLINK "${f}")
     message(STATUS "Removing ${f}")
     file(REMOVE "${f}")

@@ -31,8 +31,8 @@ message(STATUS "${count} files installed as expected")
 
 # The removal step the README gives for this route (the uninstall target runs this script) takes away
 # every file again.
-execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${BUILD_DIR}/install_manifest.txt
-                        -P ${SOURCE_DIR}/cmake/uninstall.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND}
+                        -DMANIFEST=${BUILD_DIR}/install_manifest.txt -P ${SOURCE_DIR}/cmake/uninstall.cmake
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the uninstall target failed: ${rc}")
