@@ -10,6 +10,7 @@
 
 #include "files/puzzle_file.h"
 #include "files/whole_file.h"
+#include "lang/lang.h"
 
 namespace murvel::cli {
 
@@ -86,7 +87,7 @@ bool openFile(const std::string& path, Board& b, std::uint8_t& mode) {
     result = openPuzzlePath(path, b, mode);
   }
   if (result == opLoaded) return true;
-  std::cerr << "murvel: " << path << ": " << openMessage(result) << "\n";
+  std::cerr << "murvel: " << path << ": " << lang::message(openMessage(result)) << "\n";
   return false;
 }
 
@@ -124,19 +125,19 @@ bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes) {
     std::cout.flush();
     const bool ok =
         std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-    if (!ok) std::cerr << "murvel: " << out << ": schrijffout\n";
+    if (!ok) std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
     return ok;
   }
   switch (replaceWholeFile(out, bytes)) {
     case WriteResult::ok:
       return true;
     case WriteResult::notRegularFile:
-      std::cerr << "murvel: " << out << ": schrijffout: geen gewoon bestand\n";
+      std::cerr << "murvel: " << out << ": " << lang::message("schrijffout: geen gewoon bestand") << "\n";
       return false;
     case WriteResult::failed:
       break;
   }
-  std::cerr << "murvel: " << out << ": schrijffout\n";
+  std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
   return false;
 }
 

@@ -15,6 +15,7 @@
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "model/generator.h"
 
 namespace murvel::cli {
@@ -152,7 +153,7 @@ int runGenerate(const GenerateOptions& o) {
     progress.clear();
     if (!r.ok) {
       std::cerr << "murvel: no " << columns << "x" << rows << " puzzle of level " << o.level << " ("
-                << levelName(level) << ") from seed " << seed << " after " << r.tries
+                << lang::message(levelName(level)) << ") from seed " << seed << " after " << r.tries
                 << " tries: this size hardly reaches that level\n";
       exit = std::max(exit, int(exStuck));
     } else {
@@ -161,8 +162,9 @@ int runGenerate(const GenerateOptions& o) {
       if (!writeOutput(path.string(), packPuzzle(r.board, mdDigits))) {
         exit = exWriteFailed;
       } else {
-        std::cout << path.string() << ": level " << int(r.grade.level) << " " << levelName(r.grade.level)
-                  << ", givens " << r.givens << ", " << int(m.ms + 0.5) << " ms" << std::endl;
+        std::cout << path.string() << ": level " << int(r.grade.level) << " "
+                  << lang::message(levelName(r.grade.level)) << ", givens " << r.givens << ", "
+                  << int(m.ms + 0.5) << " ms" << std::endl;
       }
     }
     progress.draw(i + 1);

@@ -14,6 +14,7 @@
 
 #include "cli/cli.h"
 #include "cli/extra.h"
+#include "lang/lang.h"
 
 namespace murvel::cli {
 namespace {
@@ -143,10 +144,12 @@ int main(int argc, char** argv) {
   }
   // Past a file size limit a write fails and the old file stays, rather than the run being killed.
   ::signal(SIGXFSZ, SIG_IGN);
+  // Messages in the desktop's language; help texts, exit codes and file formats stay as they are.
+  murvel::lang::setLanguage(murvel::lang::languageFromEnvironment());
   const int exit = run(argc, argv);
   // A report that never reached its reader is no success: a full disk, a closed pipe end.
   if (!finishStandardOutput() && exit != exWriteFailed) {
-    std::cerr << "murvel: standaarduitvoer: schrijffout\n";
+    std::cerr << "murvel: " << murvel::lang::message("standaarduitvoer: schrijffout") << "\n";
     return exWriteFailed;
   }
   return exit;

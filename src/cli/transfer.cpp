@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
 #include "files/puzzle_text.h"
+#include "lang/lang.h"
 #include "model/board.h"
 
 namespace murvel::cli {
@@ -48,7 +49,7 @@ int runExport(const ExportOptions& o, std::ostream& err) {
   std::string picture;
   std::string message;
   if (!drawBoardPicture(b, mode, o, format, picture, message)) {
-    err << "murvel: " << o.out << ": " << message << "\n";
+    err << "murvel: " << o.out << ": " << lang::message(message) << "\n";
     return exWriteFailed;
   }
   return writeOutput(o.out, picture) ? exSolved : exWriteFailed;
@@ -72,9 +73,9 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   const InputResult read = readInput(o.file, text, kMaxText);
   if (read != InputResult::ok) {
     err << "murvel: " << o.file << ": "
-        << (read == InputResult::notFound   ? openMessage(opNotFound)
-            : read == InputResult::tooLarge ? "te groot voor een puzzel"
-                                            : "leesfout")
+        << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
+                         : read == InputResult::tooLarge ? "te groot voor een puzzel"
+                                                         : "leesfout")
         << "\n";
     return exUnusable;
   }
@@ -82,7 +83,7 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   std::uint8_t mode = 0;
   const TextResult r = readPuzzleText(text, b, mode);
   if (!r.ok) {
-    err << "murvel: " << o.file << ": " << describeTextResult(r) << "\n";
+    err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
     return exUnusable;
   }
   return writeOutput(out, packPuzzle(b, mode)) ? exSolved : exWriteFailed;

@@ -472,6 +472,56 @@ bool Game::keyDown(std::uint8_t key) {
   return consumed;
 }
 
+bool Game::lineKey(std::uint8_t key) {
+  if (m_board.cellCount() == 0) return false;
+  // Plain arrows only move a selection; the keyboard needs a way to make the first.
+  if (m_state.selCell == 0) {
+    selectCell(1);
+    return true;
+  }
+  if (m_state.mode != mdLines) return false;
+  const int s = m_state.selCell;
+  const int h = m_board.hCount;
+  const int column = columnOf(m_board, std::uint8_t(s));
+  int other = 0;
+  std::uint8_t bit = 0, otherBit = 0;
+  switch (key) {
+    case vkLeft:
+      if (column > 0) other = s - 1;
+      bit = lnLeft;
+      otherBit = lnRight;
+      break;
+    case vkRight:
+      if (column < h - 1) other = s + 1;
+      bit = lnRight;
+      otherBit = lnLeft;
+      break;
+    case vkUp:
+      other = s - h;
+      bit = lnTop;
+      otherBit = lnBottom;
+      break;
+    case vkDown:
+      other = s + h;
+      bit = lnBottom;
+      otherBit = lnTop;
+      break;
+    default:
+      return false;
+  }
+  // The board's outer edge is no line of a group: as with the mouse, nothing to draw there.
+  if (!onBoard(other)) return true;
+  beginStep();
+  m_state.lineAction = (m_board.cells[s].lines & bit) ? 2 : 1;
+  setLine(std::uint8_t(s), bit);
+  setLine(std::uint8_t(other), otherBit);
+  m_state.lineAction = 0;
+  // The selection frame lies over the line's cell: draw it again.
+  m_view.drawSelFrame(std::uint8_t(s), true);
+  endStep();
+  return true;
+}
+
 void Game::keyPress(char ch) {
   if (ch < '1' || ch > '5' || m_state.selCell == 0) return;
   const auto d = std::uint8_t(ch - '0');

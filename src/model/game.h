@@ -136,6 +136,10 @@ class Game : private HintView {
   // True when the key was consumed: Enter and Escape, and with a cell selected the arrows, Backspace,
   // Space and Delete.
   bool keyDown(std::uint8_t key);
+  // An arrow key with the line modifier: with no cell selected, selects the first (in any mode); in line
+  // drawing, draws the line on that side of the selected cell, or erases it when it is there. True when
+  // consumed; otherwise the key is an ordinary arrow.
+  bool lineKey(std::uint8_t key);
   void keyPress(char ch);
   void enterGiven(std::uint8_t c, std::uint8_t d);
   void enterDigit(std::uint8_t c, std::uint8_t d) override;

@@ -1,6 +1,7 @@
 // The board view: the window's drawing of its board through the board renderer, and the labels beside it.
 #include <QPalette>
 
+#include "windows/board_accessible.h"
 #include "windows/board_renderer.h"
 #include "windows/canvas.h"
 #include "windows/main_window.h"
@@ -75,6 +76,7 @@ void TForm1::paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight) {
 void TForm1::paintCell(std::uint8_t c, bool highlight) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { paintCellOn(canvas, c, highlight); });
+  announceCellChange(*m_paintBox, c);
 }
 
 void TForm1::paintBoardOn(Canvas& canvas) {
@@ -83,6 +85,7 @@ void TForm1::paintBoardOn(Canvas& canvas) {
 
 void TForm1::paintBoard() {
   m_paintBox->draw([&](Canvas& canvas) { paintBoardOn(canvas); });
+  announceCellChange(*m_paintBox, 0);
 }
 
 void TForm1::clearMarks() {
@@ -100,6 +103,7 @@ void TForm1::deselect() {
 void TForm1::drawSelFrame(std::uint8_t c, bool on) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, on); });
+  if (on) announceFocus(*m_paintBox);
 }
 
 void TForm1::repaintBoard() {
@@ -111,7 +115,7 @@ void TForm1::drawHintMarks(const HintList& list) {
 }
 
 void TForm1::drawLabels(Canvas& canvas) {
-  m_renderer.drawLabels(canvas, model(), m_paintBox->x(), m_paintBox->y(),
+  m_renderer.drawLabels(canvas, model(), m_paintBox->boxGeometry().x(), m_paintBox->boxGeometry().y(),
                         palette().color(QPalette::WindowText));
 }
 
@@ -119,6 +123,7 @@ void TForm1::PaintBox1Paint() {
   m_paintBox->draw([&](Canvas& canvas) {
     m_renderer.paintAll(canvas, scene(), m_paintBox->image().width(), m_paintBox->image().height());
   });
+  announceCellChange(*m_paintBox, 0);
   // The labels live on the window.
   update();
 }

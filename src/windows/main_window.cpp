@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -14,7 +15,10 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
+#include "lang/lang.h"
+#include "windows/board_accessible.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/controls.h"
@@ -40,6 +44,7 @@ namespace {
 void setTextColour(QWidget* widget, const QColor& colour) {
   // Set in the palette, not by a style sheet: a style sheet puts every paint of the control through
   // rule matching, which was a good part of the window's start-up.
+  widget->setProperty("captionColour", colour);
   QPalette palette = widget->palette();
   const QColor grey = palette.color(QPalette::Disabled, QPalette::ButtonText);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -48,6 +53,35 @@ void setTextColour(QWidget* widget, const QColor& colour) {
       palette.setColor(group, role, text);
   }
   widget->setPalette(palette);
+}
+
+// The form keeps its own pixel picture whatever font resolution the desktop sets: its controls measure
+// their fonts and their style's sizes (check box indicators, margins) at 96 dots per inch.
+template <class W>
+class FormControl : public W {
+ public:
+  using W::W;
+
+ protected:
+  int metric(QPaintDevice::PaintDeviceMetric m) const override {
+    if (m == QPaintDevice::PdmDpiX || m == QPaintDevice::PdmDpiY) return 96;
+    return W::metric(m);
+  }
+};
+
+std::uint8_t arrowKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return vkLeft;
+    case Qt::Key_Right:
+      return vkRight;
+    case Qt::Key_Up:
+      return vkUp;
+    case Qt::Key_Down:
+      return vkDown;
+    default:
+      return 0;
+  }
 }
 
 void place(QWidget* widget, const char* name, int left, int top, int width, int height) {
@@ -64,6 +98,9 @@ QUrl helpPageUrl() {
   QString dir = dataDir();
   if (dir.isEmpty())
     dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/murvelmate"));
+  // The English page where English is in use and the page is there.
+  if (lang::language() == lang::Language::english && QFileInfo::exists(dir + QStringLiteral("/help_en.html")))
+    return QUrl::fromLocalFile(dir + QStringLiteral("/help_en.html"));
   return QUrl::fromLocalFile(dir + QStringLiteral("/help.html"));
 }
 
@@ -103,27 +140,27 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
   auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                        const QColor& colour, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new FormControl<QPushButton>(QCoreApplication::translate("Form", caption), this);
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
     setTextColour(b, colour);
     b->setFocusPolicy(Qt::NoFocus);
-    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    if (*hint != 0) b->setToolTip(QCoreApplication::translate("Form", hint));
     return b;
   };
   auto speedButton = [this](const char* name, const char* caption, int l, int t, int w, int h, int font,
                             bool bold, const QColor& colour, const char* hint) {
-    auto* b = new SpeedButton(this);
-    b->setText(QString::fromLatin1(caption));
+    auto* b = new FormControl<SpeedButton>(this);
+    b->setText(QCoreApplication::translate("Form", caption));
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
     setTextColour(b, colour);
-    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    if (*hint != 0) b->setToolTip(QCoreApplication::translate("Form", hint));
     return b;
   };
   auto label = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                       const QColor* colour) {
-    auto* lb = new QLabel(QString::fromLatin1(caption), this);
+    auto* lb = new FormControl<QLabel>(QCoreApplication::translate("Form", caption), this);
     place(lb, name, l, t, w, h);
     lb->setFont(arialFont(font, bold));
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -132,20 +169,20 @@ void TForm1::createControls() {
   };
   auto image = [this](const char* name, const QPixmap& picture, int l, int t, int w, int h, const char* hint,
                       bool hand) {
-    auto* im = new ImageControl(this);
+    auto* im = new FormControl<ImageControl>(this);
     place(im, name, l, t, w, h);
     im->setPixmap(picture);
-    im->setToolTip(QString::fromLatin1(hint));
+    im->setToolTip(QCoreApplication::translate("Form", hint));
     if (hand) im->setCursor(Qt::PointingHandCursor);
     return im;
   };
   auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
                          const char* hint) {
-    auto* cb = new QCheckBox(QString::fromLatin1(caption), this);
+    auto* cb = new FormControl<QCheckBox>(QCoreApplication::translate("Form", caption), this);
     place(cb, name, l, t, w, h);
     cb->setFont(arialFont(16));
     cb->setFocusPolicy(Qt::NoFocus);
-    cb->setToolTip(QString::fromLatin1(hint));
+    cb->setToolTip(QCoreApplication::translate("Form", hint));
     return cb;
   };
 
@@ -157,14 +194,17 @@ void TForm1::createControls() {
   QPushButton* helpBtn =
       button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
   connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
-  ImageControl* logo = image("Image1", logoPicture(), 336, 8, 79, 19, "naar website", true);
+  ImageControl* logo =
+      image("Image1", logoPicture(), 336, 8, 79, 19, QT_TRANSLATE_NOOP("Form", "naar website"), true);
   connect(logo, &ImageControl::clicked, this, [this] { Image1Click(); });
   label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
 
-  m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, colour::maroon, "draw new grid");
-  m_digitBtn =
-      speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, colour::maroon, "add new digits");
-  m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, colour::black, "play game");
+  m_gridBtn = speedButton("gridBtn", QT_TRANSLATE_NOOP("Form", "rooster"), 528, 8, 73, 28, 19, false,
+                          colour::maroon, "draw new grid");
+  m_digitBtn = speedButton("digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"), 608, 8, 65, 28, 19, false,
+                           colour::maroon, "add new digits");
+  m_playBtn = speedButton("playBtn", QT_TRANSLATE_NOOP("Form", "zoek.."), 680, 8, 65, 28, 19, false,
+                          colour::black, "play game");
   m_modeGroup = new QButtonGroup(this);
   m_modeGroup->setExclusive(true);
   for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
@@ -176,10 +216,11 @@ void TForm1::createControls() {
   connect(m_digitBtn, &QToolButton::clicked, this, [this] { digitBtnClick(); });
   connect(m_playBtn, &QToolButton::clicked, this, [this] { playBtnClick(); });
 
-  m_printerBtn = image("printerBtn", printerPicture(), 768, 8, 43, 37, "printen", true);
+  m_printerBtn =
+      image("printerBtn", printerPicture(), 768, 8, 43, 37, QT_TRANSLATE_NOOP("Form", "printen"), true);
   connect(m_printerBtn, &ImageControl::clicked, this, [this] { printerBtnClick(); });
-  ImageControl* patview =
-      image("patviewImage", patviewPicture(), 824, 12, 32, 32, "bekijk groepspatronen", false);
+  ImageControl* patview = image("patviewImage", patviewPicture(), 824, 12, 32, 32,
+                                QT_TRANSLATE_NOOP("Form", "bekijk groepspatronen"), false);
   connect(patview, &ImageControl::clicked, this, [this] { patviewImageClick(); });
 
   m_paintBox = new PaintBox(this);
@@ -210,7 +251,7 @@ void TForm1::createControls() {
     m_sizeButtons[tag] = b;
   }
   auto staticText = [this](const char* name, int left) {
-    auto* st = new QLabel(QStringLiteral("9"), this);
+    auto* st = new FormControl<QLabel>(QStringLiteral("9"), this);
     place(st, name, left, 104, 41, 25);
     st->setFont(arialFont(19, true));
     st->setAlignment(Qt::AlignCenter);
@@ -221,9 +262,11 @@ void TForm1::createControls() {
   m_staticText2 = staticText("StaticText2", 840);
   setTextColour(m_staticText2, colour::black);
 
-  m_checkBox1 = checkBox("CheckBox1", "opties", 768, 160, 65, 17, "show field options");
+  m_checkBox1 =
+      checkBox("CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"), 768, 160, 65, 17, "show field options");
   connect(m_checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  m_warningbox = checkBox("warningbox", "fouten", 768, 184, 73, 17, "show warnings");
+  m_warningbox =
+      checkBox("warningbox", QT_TRANSLATE_NOOP("Form", "fouten"), 768, 184, 73, 17, "show warnings");
   setTextColour(m_warningbox, colour::black);
   connect(m_warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(); });
 
@@ -233,7 +276,8 @@ void TForm1::createControls() {
                                  "reset options in fields");
   connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
 
-  m_lampBtn = image("lampBtn", lampPicture(), 768, 296, 36, 54, "aanwijzing", true);
+  m_lampBtn =
+      image("lampBtn", lampPicture(), 768, 296, 36, 54, QT_TRANSLATE_NOOP("Form", "aanwijzing"), true);
   connect(m_lampBtn, &ImageControl::clicked, this, [this] { lampBtnClick(); });
   label("Label3", "help", 816, 320, 24, 16, 13, false, nullptr);
   label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &colour::teal);
@@ -243,6 +287,49 @@ void TForm1::createControls() {
   connect(btReload, &QPushButton::clicked, this, [this] { btReloadBtnClick(); });
 
   m_msglabel = label("msglabel", "", 32, 808, 721, 25, 16, false, nullptr);
+  setUpAccess();
+
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == m_paintBox) continue;
+    const auto* picture = qobject_cast<QLabel*>(w);
+    m_bases.push_back({w, w->geometry(), w->font().pixelSize(),
+                       picture != nullptr ? picture->pixmap() : QPixmap(),
+                       w->property("captionColour").value<QColor>()});
+  }
+}
+
+void TForm1::setLooks(const BoardPalette& board, Theme theme, const QPalette& desktop) {
+  for (const ControlBase& base : m_bases) {
+    if (base.caption.isValid()) setTextColour(base.widget, captionColour(theme, base.caption, desktop));
+  }
+  m_renderer.setPalette(board);
+  m_paintBox->invalidate();
+  update();
+}
+
+void TForm1::setZoom(qreal zoom) {
+  if (zoom == m_zoom) return;
+  m_zoom = zoom;
+  auto scaled = [zoom](int v) { return int(std::lround(v * zoom)); };
+  const bool whole = zoom == qreal(int(zoom));
+  setFixedSize(scaled(912), scaled(846));
+  for (const ControlBase& base : m_bases) {
+    const QRect& g = base.geometry;
+    base.widget->setGeometry(scaled(g.left()), scaled(g.top()), scaled(g.width()), scaled(g.height()));
+    if (base.pixelSize > 0) {
+      QFont font = base.widget->font();
+      font.setPixelSize(scaled(base.pixelSize));
+      base.widget->setFont(font);
+    }
+    if (!base.picture.isNull()) {
+      static_cast<QLabel*>(base.widget)
+          ->setPixmap(zoom == 1 ? base.picture
+                                : base.picture.scaled(base.picture.size() * zoom, Qt::IgnoreAspectRatio,
+                                                      whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+    }
+  }
+  m_paintBox->setZoom(zoom);
+  update();
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
@@ -257,7 +344,9 @@ void TForm1::FormCreate(const QStringList& arguments) {
 }
 
 void TForm1::clearActiveControl() {
-  if (QWidget* focused = focusWidget(); focused != nullptr && focused != this) focused->clearFocus();
+  // The board keeps the focus Tab gave it: the keys are its own.
+  if (QWidget* focused = focusWidget(); focused != nullptr && focused != this && focused != m_paintBox)
+    focused->clearFocus();
 }
 
 QString TForm1::message() const {
@@ -270,7 +359,11 @@ void TForm1::showMsg(const QString& text) {
 }
 
 void TForm1::showMsg(const std::string& text) {
-  m_msglabel->setText(QString::fromStdString(text));
+  // The play layer keeps its messages in Dutch; the line shows them in the language in use.
+  const QString line = QString::fromStdString(lang::message(text));
+  if (line == m_msglabel->text()) return;
+  m_msglabel->setText(line);
+  announceMessage(*m_msglabel);
 }
 
 void TForm1::enableSizeButtons(bool on) {
@@ -399,14 +492,29 @@ Tprintform& TForm1::printWindow() {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // Drawn in the form's own pixels, scaled as a whole.
+  painter.scale(m_zoom, m_zoom);
   Canvas canvas(painter);
   FormPaint(canvas);
 }
 
 void TForm1::FormPaint(Canvas& canvas) {
-  frameControl(canvas, *m_lampBtn, colour::black);
-  frameControl(canvas, *m_paintBox, colour::black);
-  frameControl(canvas, *m_printerBtn, colour::black);
+  const QColor& frame = m_renderer.palette().frame;
+  auto frameAround = [&](const QRect& g) {
+    canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), frame);
+  };
+  for (const ControlBase& base : m_bases) {
+    if (base.widget == m_lampBtn || base.widget == m_printerBtn) frameAround(base.geometry);
+  }
+  if (m_paintBox->hasFocus()) {
+    // Two pixels of the focus colour around the board's frame.
+    const QRect g = m_paintBox->boxGeometry().adjusted(-2, -2, 2, 2);
+    canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(),
+                         palette().color(QPalette::Highlight));
+    canvas.squareOutline(g.left(), g.top(), g.left() + g.width() - 1, g.top() + g.height() - 1,
+                         palette().color(QPalette::Highlight));
+  }
+  frameAround(m_paintBox->boxGeometry());
   drawLabels(canvas);
 }
 
@@ -432,6 +540,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     redo();
     key->accept();
     return true;
+  }
+  // Tab and Shift+Tab move the focus through the controls, for the eye and for screen readers; every
+  // other key stays the board's, whatever has the focus.
+  if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+      (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
+    return QWidget::eventFilter(watched, event);
+  if (mods == Qt::ShiftModifier) {
+    if (const std::uint8_t arrow = arrowKey(key->key()); arrow != 0) {
+      if (m_game.lineKey(arrow)) {
+        key->accept();
+        return true;
+      }
+    }
   }
   FormKeyDown(key->key());
   FormKeyPress(key->text());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -10,12 +11,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/board.h"
 #include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
 #include "windows/board_renderer.h"
+#include "windows/looks.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -166,6 +169,12 @@ class TForm1 : public QWidget, public GameView {
   QTimer& timer() { return m_timer; }
   QString message() const;
 
+  // Looks: the board's palette and the captions' colours of a theme, and the zoom of the whole form.
+  void setLooks(const BoardPalette& board, Theme theme, const QPalette& desktop);
+  void setZoom(qreal zoom);
+  qreal zoom() const { return m_zoom; }
+  const BoardRenderer& renderer() const { return m_renderer; }
+
   // Opens web pages; tests replace it to see what would be opened.
   std::function<bool(const QUrl&)> urlOpener;
 
@@ -175,6 +184,13 @@ class TForm1 : public QWidget, public GameView {
 
  private:
   void createControls();
+  // Accessible names and descriptions, the board's cells for screen readers, and the Tab order.
+  void setUpAccess();
+ public:
+  // What a screen reader says of a cell: place, group and contents.
+  QString accessibleCellName(std::uint8_t c) const;
+
+ private:
   void clearActiveControl();
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }
@@ -195,6 +211,17 @@ class TForm1 : public QWidget, public GameView {
   void paintBoardOn(Canvas& canvas);
   // What the renderer needs to know beside the board.
   BoardScene scene() const;
+
+  // Each control's place, font and picture at zoom 1, and its classic caption colour (invalid for none).
+  struct ControlBase {
+    QWidget* widget;
+    QRect geometry;
+    int pixelSize;
+    QPixmap picture;
+    QColor caption;
+  };
+  std::vector<ControlBase> m_bases;
+  qreal m_zoom = 1;
 
   Game m_game{*this};
   QString m_fileName;

@@ -31,7 +31,15 @@ class PaintBox : public QWidget {
 
   // Reruns the full repaint handler.
   void invalidate();
+  // Place and size in the form's own pixels, at zoom 1; the box itself is zoomed.
   void setBoxGeometry(int left, int top, int width, int height);
+  QRect boxGeometry() const { return m_base; }
+  // A whole zoom shows every pixel of the image as a block; any other draws a second image of its own
+  // at that size, so shapes and text stay crisp. Mouse positions arrive in image pixels either way.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return m_zoom; }
+  // The picture as shown at a fractional zoom; null otherwise.
+  const QImage& zoomedImage() const { return m_zoomed; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,9 +47,17 @@ class PaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The frame around the box belongs to the form, which shows the focus in it.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  QPoint toImage(const QPointF& p) const;
+
   QImage m_image;
+  QImage m_zoomed;
+  QRect m_base;
+  qreal m_zoom = 1;
 };
 
 }  // namespace murvel

@@ -9,3 +9,10 @@ class ShellWindow;
 void addPuzzleCommands(ShellWindow& window);
 
 }  // namespace murvel
+
+namespace murvel {
+
+// Adds the Bord menu: every command of the form's controls, each with a shortcut, for keyboard-only play.
+void addFormCommands(ShellWindow& window);
+
+}  // namespace murvel

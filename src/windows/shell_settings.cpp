@@ -18,6 +18,10 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
+const QString kThemeKey = QStringLiteral("looks/theme");
+const QString kZoomKey = QStringLiteral("looks/zoom");
+const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
+const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -113,6 +117,33 @@ void ShellSettings::writeRecent(const QStringList& files) {
   for (const QString& file : files) names.append(fileNameToBytes(file));
   m_settings->setValue(kRecentKey, names);
   m_settings->sync();
+}
+
+Looks ShellSettings::looks() const {
+  Looks looks;
+  looks.theme = themeFromName(m_settings->value(kThemeKey).toString());
+  bool ok = false;
+  const int zoom = m_settings->value(kZoomKey).toInt(&ok);
+  looks.zoom = ok ? zoomFromValue(zoom) : 100;
+  const QString safe = m_settings->value(kSafeKey).toString();
+  looks.colourBlindSafe = safe == QStringLiteral("true");
+  return looks;
+}
+
+void ShellSettings::setLooks(const Looks& looks) {
+  m_settings->setValue(kThemeKey, themeName(looks.theme));
+  m_settings->setValue(kZoomKey, looks.zoom);
+  m_settings->setValue(kSafeKey, looks.colourBlindSafe ? QStringLiteral("true") : QStringLiteral("false"));
+  m_settings->sync();
+}
+
+QString ShellSettings::language() const {
+  const QString code = m_settings->value(kLanguageKey).toString();
+  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+}
+
+void ShellSettings::setLanguage(const QString& code) {
+  m_settings->setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

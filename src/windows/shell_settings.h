@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "windows/looks.h"
+
 class QSettings;
 
 namespace murvel {
@@ -35,6 +37,14 @@ class ShellSettings {
   QStringList recentFiles();
   void addRecentFile(const QString& filePath);
   void removeRecentFile(const QString& filePath);
+
+  // Theme, zoom and colour-blind-safe marks; what is unknown or damaged reads as the default.
+  Looks looks() const;
+  void setLooks(const Looks& looks);
+
+  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  QString language() const;
+  void setLanguage(const QString& code);
 
  private:
   void writeRecent(const QStringList& files);

@@ -2,7 +2,9 @@
 #include "windows/shell_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,6 +18,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QActionGroup>
+#include <QApplication>
 #include <QTimer>
 #include <QUrl>
 
@@ -38,7 +44,7 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QStringLiteral("murvel puzzel (*.murv)");
+const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -66,28 +72,39 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
-  // The form is a window of its own by birth; here it is the window's client area.
+  // The form is a window of its own by birth; here it is the window's client area, in a scroll area
+  // that shows scroll bars only where the screen is too small for it.
   m_form->setWindowFlags(Qt::Widget);
-  setCentralWidget(m_form);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);
+  m_scroll->setWidget(m_form);
+  setCentralWidget(m_scroll);
   m_form->show();
+  screenArea = [this] {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  };
   createMenus();
   addPuzzleCommands(*this);
+  addFormCommands(*this);
   connectForm();
   m_exchange = std::make_unique<PuzzleExchange>(*this);
-  // The form keeps its fixed client area; the window is that plus the menu bar, and never resizes.
-  setFixedSize(m_form->width(), m_form->height() + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize size = this->size();
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-  }
+  m_looks = m_settings->looks();
+  syncLooksMenu();
+  applyLooks();
 
   askSaveChanges = [this] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QStringLiteral("Wijzigingen opslaan?"), QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+                    QCoreApplication::translate("Shell", "Wijzigingen opslaan?"), QMessageBox::NoButton,
+                    this);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("Shell", "Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -96,10 +113,10 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return SaveAnswer::Cancel;
   };
   chooseOpenPath = [this](const QString& folder) {
-    return choosePuzzleToOpen(this, QStringLiteral("Openen"), folder);
+    return choosePuzzleToOpen(this, QCoreApplication::translate("Shell", "Openen"), folder);
   };
   chooseSavePath = [this](const QString& suggestion) {
-    QFileDialog dialog(this, QStringLiteral("Opslaan als"));
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Opslaan als"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(QStringLiteral("murv"));
@@ -107,20 +124,26 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   choosePdfPath = [this](const QString& suggestion) {
-    QFileDialog dialog(this, QStringLiteral("Afdruk opslaan als PDF"));
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Afdruk opslaan als PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
+  languageChosen = [this](const QString&) {
+    QMessageBox::information(this, QStringLiteral("murvelmate"),
+                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
+                                            "The new language applies from the next start."));
+  };
   showAbout = [this] {
     QMessageBox::about(
-        this, QStringLiteral("Over murvelmate"),
-        QStringLiteral("<p><b>murvelmate</b> %1</p>"
-                       "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
-                       "oplossen met hints, bestanden en printen.</p>"
-                       "<p>Licentie: %2</p>")
+        this, QCoreApplication::translate("Shell", "Over murvelmate"),
+        QCoreApplication::translate("Shell",
+                                    "<p><b>murvelmate</b> %1</p>"
+                                    "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
+                                    "oplossen met hints, bestanden en printen.</p>"
+                                    "<p>Licentie: %2</p>")
             .arg(QStringLiteral(MURVEL_VERSION), QStringLiteral(MURVEL_LICENCE)));
   };
 }
@@ -153,33 +176,37 @@ void ShellWindow::createMenus() {
     m_places[int(p)] = end;
   };
 
-  QMenu* file = makeMenu(MenuId::File, QStringLiteral("&Bestand"), "menuBestand");
+  QMenu* file = makeMenu(MenuId::File, QCoreApplication::translate("Shell", "&Bestand"), "menuBestand");
   place(file, MenuPlace::FileNew);
-  action(file, QStringLiteral("&Openen…"), "actionOpen", QKeySequence::Open, [this] { openCommand(); });
-  m_recentMenu = file->addMenu(QStringLiteral("&Recente bestanden"));
+  action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
+         [this] { openCommand(); });
+  m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
   m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
   connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
   file->addSeparator();
-  action(file, QStringLiteral("Op&slaan"), "actionSave", QKeySequence::Save, [this] { saveCommand(); });
-  action(file, QStringLiteral("Opslaan &als…"), "actionSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         [this] { saveAsCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Op&slaan"), "actionSave", QKeySequence::Save,
+         [this] { saveCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Opslaan &als…"), "actionSaveAs",
+         QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { saveAsCommand(); });
   file->addSeparator();
   place(file, MenuPlace::FileExchange);
-  action(file, QStringLiteral("Af&drukken…"), "actionPrint", QKeySequence::Print, [this] { printCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Af&drukken…"), "actionPrint", QKeySequence::Print,
+         [this] { printCommand(); });
   file->addSeparator();
-  action(file, QStringLiteral("Afs&luiten"), "actionQuit", QKeySequence(QStringLiteral("Ctrl+Q")),
-         [this] { close(); });
+  action(file, QCoreApplication::translate("Shell", "Afs&luiten"), "actionQuit",
+         QKeySequence(QStringLiteral("Ctrl+Q")), [this] { close(); });
 
-  QMenu* edit = makeMenu(MenuId::Edit, QStringLiteral("Be&werken"), "menuBewerken");
-  m_undoAction = action(edit, QStringLiteral("&Ongedaan maken"), "actionUndo",
+  QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
+  m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
                         QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
                           m_form->undo();
                           refreshModified();
                         });
-  m_redoAction = action(edit, QStringLiteral("Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
-    m_form->redo();
-    refreshModified();
-  });
+  m_redoAction =
+      action(edit, QCoreApplication::translate("Shell", "Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+        m_form->redo();
+        refreshModified();
+      });
   m_redoAction->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
   connect(edit, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
@@ -187,17 +214,172 @@ void ShellWindow::createMenus() {
   edit->addSeparator();
   place(edit, MenuPlace::EditClipboard);
 
-  QMenu* puzzle = makeMenu(MenuId::Puzzle, QStringLiteral("&Puzzel"), "menuPuzzel");
+  QMenu* puzzle = makeMenu(MenuId::Puzzle, QCoreApplication::translate("Shell", "&Puzzel"), "menuPuzzel");
   place(puzzle, MenuPlace::Puzzle);
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
   puzzle->menuAction()->setVisible(false);
 
-  QMenu* help = makeMenu(MenuId::Help, QStringLiteral("&Help"), "menuHelp");
-  action(help, QStringLiteral("&Handleiding"), "actionManual", QKeySequence::HelpContents,
-         [this] { m_form->helpBtnClick(); });
+  QMenu* view = bar->addMenu(QCoreApplication::translate("Shell", "B&eeld"));
+  view->setObjectName(QStringLiteral("menuBeeld"));
+  addLooksMenu(view);
+
+  QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
+  action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",
+         QKeySequence::HelpContents, [this] { m_form->helpBtnClick(); });
+  languageMenu(help);
   help->addSeparator();
   place(help, MenuPlace::Help);
-  action(help, QStringLiteral("&Over murvelmate"), "actionAbout", QKeySequence(), [this] { aboutCommand(); });
+  action(help, QCoreApplication::translate("Shell", "&Over murvelmate"), "actionAbout", QKeySequence(),
+         [this] { aboutCommand(); });
+}
+
+// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
+// effect at the next start: every window is built in one language.
+void ShellWindow::languageMenu(QMenu* help) {
+  QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
+  menu->setObjectName(QStringLiteral("menuLanguage"));
+  auto* group = new QActionGroup(menu);
+  const QString current = m_settings->language();
+  const std::pair<const char*, QString> choices[] = {
+      {"nl", QStringLiteral("Nederlands")},
+      {"en", QStringLiteral("English")},
+      {"system", QCoreApplication::translate("Shell", "Systeem")}};
+  for (const auto& [code, text] : choices) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QStringLiteral("actionLanguage_%1").arg(QLatin1String(code)));
+    a->setCheckable(true);
+    a->setChecked(current == QLatin1String(code));
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code = QString::fromLatin1(code)] {
+      if (code == m_settings->language()) return;
+      m_settings->setLanguage(code);
+      if (languageChosen) languageChosen(code);
+    });
+  }
+}
+
+void ShellWindow::addLooksMenu(QMenu* view) {
+  QMenu* theme = view->addMenu(QCoreApplication::translate("Shell", "&Thema"));
+  theme->setObjectName(QStringLiteral("menuThema"));
+  m_themeGroup = new QActionGroup(this);
+  const std::pair<Theme, QString> themes[] = {{Theme::Classic, QCoreApplication::translate("Shell", "&Klassiek")},
+                                              {Theme::Light, QCoreApplication::translate("Shell", "&Licht")},
+                                              {Theme::Dark, QCoreApplication::translate("Shell", "&Donker")},
+                                              {Theme::HighContrast, QCoreApplication::translate("Shell", "&Hoog contrast")},
+                                              {Theme::System, QCoreApplication::translate("Shell", "&Systeem")}};
+  for (const auto& [t, text] : themes) {
+    QAction* a = theme->addAction(text);
+    a->setObjectName(QStringLiteral("actionTheme_") + themeName(t));
+    a->setCheckable(true);
+    a->setData(int(t));
+    m_themeGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, t] {
+      Looks looks = m_looks;
+      looks.theme = t;
+      setLooks(looks);
+    });
+  }
+
+  QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
+  zoom->setObjectName(QStringLiteral("menuZoom"));
+  m_zoomGroup = new QActionGroup(this);
+  for (const int z : kZooms) {
+    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+    a->setCheckable(true);
+    a->setData(z);
+    if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    a->setShortcutContext(Qt::WindowShortcut);
+    m_zoomGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, z] {
+      Looks looks = m_looks;
+      looks.zoom = z;
+      setLooks(looks);
+    });
+  }
+  zoom->addSeparator();
+  auto stepAction = [this, zoom](const QString& text, const char* name, QList<QKeySequence> keys, int step) {
+    QAction* a = zoom->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, step] {
+      Looks looks = m_looks;
+      looks.zoom = zoomStep(m_shownZoom, step);
+      setLooks(looks);
+    });
+  };
+  stepAction(QCoreApplication::translate("Shell", "&Inzoomen"), "actionZoomIn",
+             {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
+  stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut", {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+
+  m_safeAction = view->addAction(QCoreApplication::translate("Shell", "&Kleurenblind-veilig"));
+  m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));
+  m_safeAction->setCheckable(true);
+  connect(m_safeAction, &QAction::toggled, this, [this](bool on) {
+    if (on == m_looks.colourBlindSafe) return;
+    Looks looks = m_looks;
+    looks.colourBlindSafe = on;
+    setLooks(looks);
+  });
+}
+
+void ShellWindow::syncLooksMenu() {
+  for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  m_safeAction->setChecked(m_looks.colourBlindSafe);
+}
+
+void ShellWindow::setLooks(const Looks& looks) {
+  const bool changed = looks != m_looks;
+  m_looks = looks;
+  if (changed) m_settings->setLooks(looks);
+  applyLooks();
+}
+
+void ShellWindow::applyLooks() {
+  // The desktop's own palette, as it was before any theme of ours replaced the application's.
+  static const QPalette desktop = QApplication::palette();
+  const Theme theme = m_looks.theme;
+  QApplication::setPalette(widgetPalette(theme, desktop));
+  m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
+
+  // The largest zoom up to the chosen one that fits the screen beside the menu bar.
+  const QRect area = screenArea ? screenArea() : QRect();
+  const int menuHeight = menuBar()->sizeHint().height();
+  // Room for the window's frame and title, which the window manager adds outside it.
+  constexpr int kFrame = 48;
+  int zoom = 100;
+  for (const int z : kZooms) {
+    if (z > m_looks.zoom) break;
+    const bool fits = area.isEmpty() || (912 * z / 100 <= area.width() &&
+                                         846 * z / 100 + menuHeight + kFrame <= area.height());
+    if (z == 100 || fits) zoom = z;
+  }
+  m_shownZoom = zoom;
+  m_form->setZoom(zoom / 100.0);
+  syncLooksMenu();
+  fitToScreen();
+}
+
+void ShellWindow::fitToScreen() {
+  const QSize form = m_form->size();
+  const int menuHeight = menuBar()->sizeHint().height();
+  const QRect area = screenArea ? screenArea() : QRect();
+  constexpr int kFrame = 48;
+  QSize client(form.width(), form.height() + menuHeight);
+  if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
+    // Too large for the screen: the form scrolls, with room for the scroll bars.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    client = QSize(std::min(form.width() + bar, area.width()),
+                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+  }
+  // The window is its client area and never resizes by hand.
+  setFixedSize(client);
+  if (!area.isEmpty()) {
+    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+         area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
+  }
 }
 
 void ShellWindow::connectForm() {
@@ -382,7 +564,8 @@ void ShellWindow::fillRecentMenu() {
       if (maybeSave()) openFile(file);
     });
   }
-  if (files.isEmpty()) m_recentMenu->addAction(QStringLiteral("(leeg)"))->setEnabled(false);
+  if (files.isEmpty())
+    m_recentMenu->addAction(QCoreApplication::translate("Shell", "(leeg)"))->setEnabled(false);
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {

@@ -9,11 +9,14 @@
 
 #include "files/puzzle_file.h"
 #include "model/board.h"
+#include "windows/looks.h"
 #include "windows/shell_settings.h"
 
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QMenu;
+class QScrollArea;
 
 namespace murvel {
 
@@ -82,6 +85,15 @@ class ShellWindow : public QMainWindow {
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
+  // the screen is capped to the largest that does.
+  void setLooks(const Looks& looks);
+  const Looks& looks() const { return m_looks; }
+  // The zoom in use, after the cap.
+  int shownZoom() const { return m_shownZoom; }
+  // The screen area the window has to fit in; tests replace it.
+  std::function<QRect()> screenArea;
+
   // The file the puzzle belongs to; empty for a new puzzle.
   QString currentFile() const;
   // True while the puzzle differs from what was last opened or saved.
@@ -96,6 +108,8 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
+  // After a language was chosen under Help (tests replace the note it shows).
+  std::function<void(const QString& code)> languageChosen;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -105,11 +119,18 @@ class ShellWindow : public QMainWindow {
 
  private:
   void createMenus();
+  // Beeld: Thema, Zoom and Kleurenblind-veilig.
+  void addLooksMenu(QMenu* view);
+  void applyLooks();
+  void syncLooksMenu();
+  // Sizes the window to the form and the menu bar, within the screen; the form scrolls when it must.
+  void fitToScreen();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
   void updateCaption();
   void fillRecentMenu();
+  void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;
@@ -122,6 +143,12 @@ class ShellWindow : public QMainWindow {
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;
+  QScrollArea* m_scroll = nullptr;
+  Looks m_looks;
+  int m_shownZoom = 100;
+  QActionGroup* m_themeGroup = nullptr;
+  QActionGroup* m_zoomGroup = nullptr;
+  QAction* m_safeAction = nullptr;
   PuzzleRecord m_savedRecord{};
   bool m_modified = false;
   bool m_refreshPending = false;

@@ -136,6 +136,28 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuPuzzel", "actionCheck", "&Controleren", "F7"},
       {"menuPuzzel", "actionShowSolution", "&Oplossing tonen", ""},
       {"menuPuzzel", "actionRevealDigit", "&Eén cijfer onthullen", "F8"},
+      {"menuBord", "actionGrid", "&Rooster tekenen", "Ctrl+1"},
+      {"menuBord", "actionDigits", "&Cijfers geven", "Ctrl+2"},
+      {"menuBord", "actionPlay", "&Zoeken", "Ctrl+3"},
+      {"menuBord", "actionOptions", "&Opties tonen", "Ctrl+Shift+O"},
+      {"menuBord", "actionWarnings", "&Fouten tonen", "Ctrl+Shift+E"},
+      {"menuBord", "actionHint", "&Aanwijzing", "Ctrl+H"},
+      {"menuBord", "actionStore", "Stand &bewaren (STORE)", "Ctrl+B"},
+      {"menuBord", "actionReload", "Stand &terugzetten (RELOAD)", "Ctrl+R"},
+      {"menuBord", "actionClear", "Bord &wissen (clear)", "Ctrl+Shift+Del"},
+      {"menuBord", "actionResetOptions", "Opties &herstellen (reset opts.)", "Ctrl+Shift+R"},
+      {"menuBord", "actionWider", "Kolom &erbij", "Ctrl+Shift+Right"},
+      {"menuBord", "actionNarrower", "Kolom er&af", "Ctrl+Shift+Left"},
+      {"menuBord", "actionTaller", "Rij e&rbij", "Ctrl+Shift+Down"},
+      {"menuBord", "actionShorter", "Rij era&f", "Ctrl+Shift+Up"},
+      {"menuBord", "actionPatterns", "&Groepspatronen…", "Ctrl+G"},
+      {"menuThema", "actionTheme_classic", "&Klassiek", ""},
+      {"menuThema", "actionTheme_high-contrast", "&Hoog contrast", ""},
+      {"menuZoom", "actionZoom100", "100 %", "Ctrl+0"},
+      {"menuZoom", "actionZoom150", "150 %", ""},
+      {"menuZoom", "actionZoomIn", "&Inzoomen", "Ctrl++; Ctrl+="},
+      {"menuZoom", "actionZoomOut", "&Uitzoomen", "Ctrl+-"},
+      {"menuBeeld", "actionColourBlindSafe", "&Kleurenblind-veilig", ""},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };
@@ -153,7 +175,7 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   // The bar in order.
   QStringList titles;
   for (QAction* a : w().menuBar()->actions()) titles << a->text() + (a->isVisible() ? "" : " (verborgen)");
-  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel|&Help"));
+  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel|Bo&rd|B&eeld|&Help"));
   EXPECT_EQ(w().menu(MenuId::Puzzle)->title(), QStringLiteral("&Puzzel"));
 }
 
@@ -162,7 +184,7 @@ TEST_F(ShellWindowTest, TheFormKeepsItsClientAreaBelowTheMenuBar) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const int bar = w().menuBar()->height();
   EXPECT_GT(bar, 0);
-  EXPECT_EQ(form().geometry(), QRect(0, bar, 912, 846));
+  EXPECT_EQ(QRect(form().mapTo(window.get(), QPoint(0, 0)), form().size()), QRect(0, bar, 912, 846));
   EXPECT_EQ(w().size(), QSize(912, 846 + bar));
   EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("openBtn"))->geometry(), QRect(32, 8, 81, 28));
 }

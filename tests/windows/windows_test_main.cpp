@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 
+#include "lang/lang.h"
+#include "offscreen_screen.h"
+
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  // A full HD screen: the window is placed and sized to fit the screen it opens on.
+  QTemporaryDir screens;
+  murvel::test::useOffscreenScreen(screens, 1920, 1080);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  // Every test assumes the source language unless it installs another itself.
+  murvel::lang::setLanguage(murvel::lang::Language::dutch);
   return RUN_ALL_TESTS();
 }
