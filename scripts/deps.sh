@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info
+  man-db lintian dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -796,6 +796,14 @@ Manual: %1</translation>
         <source>Stel dat %1 %2 is. Dan volgt: %3. Dan kan %4 nergens meer in %5. Dat kan niet, dus %1 is geen %2.</source>
         <translation>Suppose %1 is %2. Then: %3. Then %4 can go nowhere in %5. That cannot be, so %1 is not %2.</translation>
     </message>
+    <message>
+        <source>schrijffout: geen gewoon bestand</source>
+        <translation>write error: not a regular file</translation>
+    </message>
+    <message>
+        <source>standaarduitvoer: schrijffout</source>
+        <translation>standard output: write error</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

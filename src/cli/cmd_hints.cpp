@@ -185,11 +185,7 @@ int runHints(const HintsOptions& o) {
   }
   printBoard(std::cout, b, game.mode());
   if (!o.out.empty()) {
-    const std::uint8_t saved = savePuzzleTo(o.out, b, game.mode());
-    if (saved != svSaved) {
-      std::cerr << "murvel: " << o.out << ": " << lang::message(saveMessage(saved)) << "\n";
-      return exWriteFailed;
-    }
+    if (!writeOutput(o.out, packPuzzle(b, game.mode()))) return exWriteFailed;
   }
   return exit;
 }
@@ -221,8 +217,9 @@ void addHintsCommand(CLI::App& app, int& exit) {
   cmd->add_flag("--explain", o->explain, "print the solution path: N. KIND: EXPLANATION for each hint");
   cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
       ->type_name("OUT")
-      ->check(nonEmpty());
-  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does")
+      ->check(nonEmpty())
+      ->check(aFileName());
+  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does, or - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runHints(*o); });

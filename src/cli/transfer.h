@@ -26,9 +26,9 @@ struct ImportOptions {
 int runExport(const ExportOptions& o, std::ostream& err);
 int runImport(const ImportOptions& o, std::ostream& err);
 
-// Writes the board as drawn on screen (PNG at scale 1 or 2) or alone on an A4 page (PDF) to out ("-" for
-// standard output). False with a message when it could not be made or written.
-bool writeBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o, const std::string& format,
-                       std::string& message);
+// The board as drawn on screen (PNG at scale 1 or 2) or alone on an A4 page (PDF), made by the picture
+// helper program. False with a message when it could not be made.
+bool drawBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o, const std::string& format,
+                      std::string& picture, std::string& message);
 
 }  // namespace murvel::cli

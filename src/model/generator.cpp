@@ -128,4 +128,17 @@ std::string generatedFileName(int columns, int rows, std::uint8_t level, std::ui
          std::to_string(seed) + ".murv";
 }
 
+bool parseUnsigned64(std::string_view text, std::uint64_t& value) {
+  if (text.empty()) return false;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    const auto digit = std::uint64_t(c - '0');
+    if (v > (UINT64_MAX - digit) / 10) return false;
+    v = v * 10 + digit;
+  }
+  value = v;
+  return true;
+}
+
 }  // namespace murvel

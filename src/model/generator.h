@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/board.h"
 #include "model/grade.h"
@@ -42,5 +43,9 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
 
 // The file name a made puzzle goes by, "murx_9x9_L2_1234.murv": the seed and size remake it.
 std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed);
+
+// A seed or count as typed: decimal digits only, and a value that fits 64 bits; false for anything else
+// (a sign, a blank, an empty text, 2^64 or more).
+bool parseUnsigned64(std::string_view text, std::uint64_t& value);
 
 }  // namespace murvel

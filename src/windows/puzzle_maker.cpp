@@ -9,14 +9,14 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QThread>
+#include <QValidator>
 #include <random>
 
 #include "files/puzzle_file.h"
 #include "lang/lang.h"
+#include "model/generator.h"
 #include "model/grade.h"
 #include "windows/main_window.h"
 #include "windows/shell_window.h"
@@ -31,6 +31,16 @@ QSpinBox* sideBox(int value, QWidget* parent) {
   box->setValue(value);
   return box;
 }
+
+// Every seed murvel generate takes: digits up to 2^64 - 1, never a wrapped or clamped number.
+class SeedValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    std::uint64_t seed = 0;
+    return input.isEmpty() || parseUnsigned64(input.toStdString(), seed) ? Acceptable : Invalid;
+  }
+};
 
 }  // namespace
 
@@ -50,9 +60,7 @@ NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent)
   m_seed = new QLineEdit(start.seed, this);
   m_seed->setObjectName(QStringLiteral("seed"));
   m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
-  // Nineteen digits always fit the seed's 64 bits.
-  m_seed->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seed));
+  m_seed->setValidator(new SeedValidator(m_seed));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));

@@ -263,7 +263,8 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
     std::string text;
   } cases[] = {
       {"import " + bad, 3, "murvel: " + bad + ": regel 3, kolom 5: rij te lang: meer dan 4 velden\n"},
-      {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3, "leesfout"},
+      {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3,
+       "missing.txt: file niet gevonden"},
       {"import -", 64, "needs -o"},
       {"import -o " + (dir / "no" / "such.murv").string() + " " + good, 4, "schrijffout"},
       {"export --format gif " + kPuzzle, 64, "gif"},
