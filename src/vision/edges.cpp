@@ -1,6 +1,8 @@
 // Telling group borders from cell lines: how much ink each edge carries, and tints that differ across it.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/steps.h"
@@ -76,18 +78,20 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
         const CellFrame f = cellInside(g, r, c, 0.15);
-        std::array<std::vector<std::uint8_t>, 3> ch;
+        // Only the paper: pixels as light as the cell's paper, so a bold digit does not pass for a tint.
+        cv::Vec3d sum(0, 0, 0);
+        int count = 0;
+        const double paper = bgOf(r, c);
         for (int y = f.y0; y < f.y1; y += 2)
           for (int x = f.x0; x < f.x1; x += 2) {
+            if (std::abs(gray.at<std::uint8_t>(y, x) - paper) > 12) continue;
             const cv::Vec3b p = board.bgr.at<cv::Vec3b>(y, x);
-            for (int k = 0; k < 3; ++k) ch[std::size_t(k)].push_back(p[k]);
+            sum += cv::Vec3d(p[0], p[1], p[2]);
+            ++count;
           }
-        cv::Vec3b m;
-        for (int k = 0; k < 3; ++k) {
-          auto& v = ch[std::size_t(k)];
-          std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-          m[k] = v.empty() ? 255 : v[v.size() / 2];
-        }
+        cv::Vec3b m(255, 255, 255);
+        if (count) m = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / count), cv::saturate_cast<std::uint8_t>(sum[1] / count),
+                                 cv::saturate_cast<std::uint8_t>(sum[2] / count));
         small.at<cv::Vec3b>(0, r * cols + c) = m;
       }
     cv::Mat f32;
@@ -128,11 +132,19 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
     for (std::size_t k = 1; k < n; ++k) {
       const double m1 = pre[k] / k, m2 = (pre[n] - pre[k]) / (n - k);
       const double var = (pre2[k] - k * m1 * m1) + (pre2[n] - pre2[k] - (n - k) * m2 * m2);
-      // Two kinds only when thick lines carry clearly more ink than thin ones.
-      if (var < best && m2 - m1 > std::log(1.6)) best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2;
+      // Two kinds only when thick lines carry clearly more ink than thin ones, and the two kinds stand
+      // apart well beyond how much each kind varies.
+      const double sd = std::sqrt(std::max(var, 0.0) / double(n));
+      if (var < best && m2 - m1 > std::log(1.6) && m2 - m1 > 3.5 * sd)
+        best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2;
     }
   }
 
+  if (std::getenv("VISION_TRACE")) {
+    std::fprintf(stderr, "split %.2f spread %.2f:", split, spread);
+    for (double v : sorted) std::fprintf(stderr, " %.2f", v);
+    std::fprintf(stderr, "\n");
+  }
   Edges e;
   std::size_t i = 0;
   auto classify = [&](int a, int b, std::vector<std::uint8_t>& border, std::vector<float>& doubt) {

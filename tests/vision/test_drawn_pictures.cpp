@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/puzzle_file.h"
@@ -72,8 +73,12 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
         std::string why = r.message;
         if (r.ok() && sameReading(boards[i], r.board, &why))
           ++exact;
-        else
+        else {
           faults += " [" + std::to_string(i) + ": " + why + "]";
+          // Set VISION_DUMP to a folder to look at the pictures that were misread.
+          if (const char* dump = std::getenv("VISION_DUMP"))
+            cv::imwrite(std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png", picture);
+        }
       }
       std::printf("%-22s %-18s %d/%zu%s\n", style.name.c_str(), d.name.c_str(), exact, boards.size(), faults.c_str());
       if (d.name == "clean")
