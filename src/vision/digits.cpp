@@ -1,6 +1,7 @@
 // Reading the digit of a cell: the ink scaled to a small raster and compared with the digits of common fonts.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/steps.h"
@@ -24,6 +25,20 @@ const std::vector<std::pair<std::uint8_t, std::vector<float>>>& templateFeatures
   static const auto features = [] {
     std::vector<std::pair<std::uint8_t, std::vector<float>>> v;
     for (const Template& t : kTemplates) v.emplace_back(t.digit, glyphFeature(t.raster));
+    // OpenCV's own stroke fonts, thin and bold, stand for the plainer print of screens and older books.
+    for (int face : {cv::FONT_HERSHEY_PLAIN, cv::FONT_HERSHEY_SIMPLEX, cv::FONT_HERSHEY_COMPLEX})
+      for (int weight : {2, 4})
+        for (int digit = 1; digit <= 5; ++digit) {
+          const std::string text(1, char('0' + digit));
+          int base = 0;
+          const cv::Size unit = cv::getTextSize(text, face, 1.0, weight, &base);
+          const double scale = 34.0 / unit.height;
+          const cv::Size size = cv::getTextSize(text, face, scale, weight, &base);
+          cv::Mat m(64, 64, CV_8U, cv::Scalar(255));
+          cv::putText(m, text, cv::Point((64 - size.width) / 2, (64 + size.height) / 2), face, scale,
+                      cv::Scalar(0), weight, cv::LINE_AA);
+          if (const auto r = glyphRaster(m(cv::Rect(9, 9, 46, 46)))) v.emplace_back(std::uint8_t(digit), glyphFeature(*r));
+        }
     return v;
   }();
   return features;

@@ -135,7 +135,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       // Two kinds only when thick lines carry clearly more ink than thin ones, and the two kinds stand
       // apart well beyond how much each kind varies.
       const double sd = std::sqrt(std::max(var, 0.0) / double(n));
-      if (var < best && m2 - m1 > std::log(1.6) && m2 - m1 > 3.5 * sd)
+      if (var < best && m2 - m1 > std::log(2.0) && m2 - m1 > 5 * sd)
         best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2;
     }
   }
