@@ -22,6 +22,8 @@ namespace {
 
 // A puzzle's text is a few kilobytes; more is not a puzzle, and is not read into memory whole.
 constexpr std::size_t kMaxText = 1 << 20;
+// A picture file of 50 megapixels stays well below this even uncompressed.
+constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
 
 bool readAll(const std::string& file, std::string& data, std::size_t limit) {
   std::ifstream in;
@@ -124,17 +126,29 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   }
 
   std::string text;
-  if (!readAll(o.file, text, kMaxText)) {
-    err << "murvel: " << o.file << ": " << (text.size() > kMaxText ? "te groot voor een puzzel" : "leesfout")
+  if (!readAll(o.file, text, kMaxPicture)) {
+    err << "murvel: " << o.file << ": " << (text.size() > kMaxPicture ? "te groot voor een puzzel" : "leesfout")
         << "\n";
     return exUnusable;
   }
-  Board b;
-  std::uint8_t mode = 0;
-  const TextResult r = readPuzzleText(text, b, mode);
-  if (!r.ok) {
-    err << "murvel: " << o.file << ": " << describeTextResult(r) << "\n";
+  if (text.empty()) {
+    err << "murvel: " << o.file << ": leeg bestand\n";
     return exUnusable;
+  }
+  Board b;
+  std::uint8_t mode = mdDigits;
+  if (isPictureBytes(text)) {
+    if (!readPictureBoard(text, o, b, err)) return exUnusable;
+  } else {
+    if (text.size() > kMaxText) {
+      err << "murvel: " << o.file << ": te groot voor een puzzel\n";
+      return exUnusable;
+    }
+    const TextResult r = readPuzzleText(text, b, mode);
+    if (!r.ok) {
+      err << "murvel: " << o.file << ": " << describeTextResult(r) << "\n";
+      return exUnusable;
+    }
   }
   if (out == "-") {
     const PuzzleRecord rec = packPuzzle(b, mode);
