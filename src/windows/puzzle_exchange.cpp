@@ -58,6 +58,10 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
                   [this] { importCommand(); })
       ->setObjectName(QStringLiteral("actionImport"));
   shell
+      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("PuzzleExchange", "&Afbeelding importeren…"),
+                  QKeySequence(), [this] { importPictureCommand(); })
+      ->setObjectName(QStringLiteral("actionImportPicture"));
+  shell
       .addCommand(MenuPlace::FileExchange, QStringLiteral("&Exporteren…"), QKeySequence(),
                   [this] { exportCommand(); })
       ->setObjectName(QStringLiteral("actionExport"));
@@ -73,6 +77,15 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
   chooseImportPath = [this](const QString& folder) {
     QFileDialog dialog(&m_shell, QStringLiteral("Importeren"));
     setUpFileDialog(dialog, false, {QStringLiteral("Tekst (*.txt)"), QStringLiteral("Alle bestanden (*)")},
+                    folder);
+    return runFileDialog(dialog);
+  };
+  choosePicturePath = [this](const QString& folder) {
+    QFileDialog dialog(&m_shell, QCoreApplication::translate("PuzzleExchange", "Afbeelding importeren"));
+    setUpFileDialog(dialog, false,
+                    {QCoreApplication::translate("PuzzleExchange", "Afbeeldingen") +
+                         QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.ppm *.pgm)"),
+                     QStringLiteral("Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
@@ -107,6 +120,11 @@ void PuzzleExchange::copyCommand() {
 
 void PuzzleExchange::pasteCommand() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  // A picture alone is what screenshot tools leave; our own copy holds the text beside its picture.
+  if (data != nullptr && data->hasImage() && !data->hasText()) {
+    pastePicture(qvariant_cast<QImage>(data->imageData()));
+    return;
+  }
   pasteText(data != nullptr && data->hasText() ? data->text() : QString());
 }
 
@@ -132,6 +150,7 @@ bool PuzzleExchange::importFile(const QString& path) {
       m_shell.form().showMsg(prefix + QStringLiteral("leesfout"));
       return false;
   }
+  if (isPictureStart(bytes)) return importPicture(path);
   if (bytes.size() > std::size_t(kMaxText)) {
     m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
     return false;
