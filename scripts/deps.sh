@@ -6,6 +6,7 @@ packages=(
   libcli11-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev fonts-dejavu-core
   fonts-liberation2 fontconfig libfontconfig-dev
   poppler-utils
   xvfb xauth
