@@ -1,8 +1,6 @@
 // Telling group borders from cell lines: how much ink each edge carries, and tints that differ across it.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/steps.h"
@@ -140,17 +138,12 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
     }
   }
 
-  if (std::getenv("VISION_TRACE")) {
-    std::fprintf(stderr, "split %.2f spread %.2f:", split, spread);
-    for (double v : sorted) std::fprintf(stderr, " %.2f", v);
-    std::fprintf(stderr, "\n");
-  }
   Edges e;
   std::size_t i = 0;
   auto classify = [&](int a, int b, std::vector<std::uint8_t>& border, std::vector<float>& doubt) {
     const double d = (logs[i] - split) / spread;  // -1 at thin lines' middle, +1 at thick lines'
     const double step = tintStep(a, b);
-    const bool tinted = step > 12;
+    const bool tinted = step > 7;
     border.push_back(d > 0 || tinted);
     doubt.push_back(tinted ? 0.0f : float(std::clamp(1.0 - std::abs(d), 0.0, 1.0)));
     ++i;

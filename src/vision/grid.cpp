@@ -55,7 +55,7 @@ std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
   const double b = peakNear(p, len - 1 - margin, frameTol, &last);
   const double frame = std::min(a, b);
   if (frame < 0.5 || last - first < len * 0.5) return {};
-  const double present = 0.45 * frame;
+  const double present = 0.3 * frame;
 
   // Every line there and no line halfway: a count that divides the true one also scores full marks when
   // its halfway points miss the lines, so the largest count that scores full marks wins.
