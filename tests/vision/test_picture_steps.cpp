@@ -42,7 +42,9 @@ TEST(Decode, RefusesEmptyBrokenAndHugePicturesBeforeDecoding) {
     const Decoded d = decodePicture(c.bytes);
     EXPECT_EQ(d.error, c.error) << c.name;
     EXPECT_EQ(d.bgr.empty(), c.error != ReadError::none) << c.name;
-    if (c.error != ReadError::none) EXPECT_FALSE(readPicture(c.bytes).message.empty()) << c.name;
+    if (c.error != ReadError::none) {
+      EXPECT_FALSE(readPicture(c.bytes).message.empty()) << c.name;
+    }
   }
   EXPECT_EQ((headerSize(hugeJpeg)), (std::array<int, 2>{10000, 10000}));
 }
