@@ -17,9 +17,11 @@
 
 #include "windows/data_files.h"
 #include "windows/file_names.h"
+#include "windows/languages.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_maker.h"
 #include "windows/qt_texts.h"
+#include "windows/shell_settings.h"
 #include "windows/shell_style.h"
 #include "windows/shell_window.h"
 
@@ -57,18 +59,24 @@ bool asksInformation(int argc, char** argv) {
 // Prints the help text or the version and ends the program; needs no window system, so no display.
 int answerInformation(int argc, char** argv) {
   QCoreApplication core(argc, argv);
+  // In one language throughout: ours, and Qt's own lines of the help text in the same.
+  const murvel::lang::Language language = murvel::languageOfSetting(murvel::ShellSettings().language());
+  const std::unique_ptr<QTranslator> ownTexts = murvel::installLanguage(language);
+  std::unique_ptr<QTranslator> qtTexts;
+  if (murvel::lang::language() == murvel::lang::Language::dutch) qtTexts = murvel::installDutchQtTexts();
   QCommandLineParser parser;
   // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
-      QStringLiteral("murvelmate: een hulpje voor de murvelpuzzel.\n"
-                     "Met precies één BESTAND wordt die puzzel bij het starten geopend.\n"
-                     "Handleiding: %1")
+      QCoreApplication::translate("Main",
+                                  "murvelmate: een hulpje voor de murvelpuzzel.\n"
+                                  "Met precies één BESTAND wordt die puzzel bij het starten geopend.\n"
+                                  "Handleiding: %1")
           .arg(murvel::helpPageUrl().toString(QUrl::PreferLocalFile)));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("BESTAND"),
-                               QStringLiteral("het puzzelbestand dat geopend wordt"),
-                               QStringLiteral("[BESTAND]"));
+  parser.addPositionalArgument(QCoreApplication::translate("Main", "BESTAND"),
+                               QCoreApplication::translate("Main", "het puzzelbestand dat geopend wordt"),
+                               QCoreApplication::translate("Main", "[BESTAND]"));
   parser.process(core);
   return 0;
 }
@@ -91,6 +99,9 @@ int main(int argc, char** argv) {
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 
+  // Every window is built in one language, so the translation comes before the first of them.
+  const murvel::lang::Language language = murvel::languageOfSetting(murvel::ShellSettings().language());
+  const std::unique_ptr<QTranslator> ownTexts = murvel::installLanguage(language);
   murvel::ShellWindow window;
   // The arguments' own bytes (Qt has taken its options out of argv): QCoreApplication::arguments() would
   // turn a file name that is not UTF-8 into the name of no file.
@@ -103,8 +114,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<QTranslator> qtTexts;
   AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts] {
     if (measuring) std::_Exit(0);
-    // No dialog of Qt's can open before the first picture, so its Dutch texts can come after it.
-    qtTexts = murvel::installDutchQtTexts();
+    // No dialog of Qt's can open before the first picture, so its texts can come after it. Qt speaks
+    // English by itself.
+    if (murvel::lang::language() == murvel::lang::Language::dutch) qtTexts = murvel::installDutchQtTexts();
     // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
     QApplication::setWindowIcon(murvel::appIcon());
   });

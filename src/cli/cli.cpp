@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 
 namespace murvel::cli {
 
@@ -65,7 +66,7 @@ void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
 bool openFile(const std::string& path, Board& b, std::uint8_t& mode) {
   const std::uint8_t result = openPuzzlePath(path, b, mode);
   if (result == opLoaded) return true;
-  std::cerr << "murvel: " << path << ": " << openMessage(result) << "\n";
+  std::cerr << "murvel: " << path << ": " << lang::message(openMessage(result)) << "\n";
   return false;
 }
 

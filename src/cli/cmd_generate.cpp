@@ -17,6 +17,7 @@
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "model/generator.h"
 
 namespace murvel::cli {
@@ -131,7 +132,7 @@ int runGenerate(const GenerateOptions& o) {
     progress.clear();
     if (!r.ok) {
       std::cerr << "murvel: no " << columns << "x" << rows << " puzzle of level " << o.level << " ("
-                << levelName(level) << ") from seed " << seed << " after " << r.tries
+                << lang::message(levelName(level)) << ") from seed " << seed << " after " << r.tries
                 << " tries: this size hardly reaches that level\n";
       exit = std::max(exit, int(exStuck));
     } else {
@@ -139,11 +140,12 @@ int runGenerate(const GenerateOptions& o) {
           std::filesystem::path(o.dir) / generatedFileName(columns, rows, r.grade.level, seed);
       const std::uint8_t saved = savePuzzleTo(path, r.board, mdDigits);
       if (saved != svSaved) {
-        std::cerr << "murvel: " << path.string() << ": " << saveMessage(saved) << "\n";
+        std::cerr << "murvel: " << path.string() << ": " << lang::message(saveMessage(saved)) << "\n";
         exit = exWriteFailed;
       } else {
-        std::cout << path.string() << ": level " << int(r.grade.level) << " " << levelName(r.grade.level)
-                  << ", givens " << r.givens << ", " << int(m.ms + 0.5) << " ms" << std::endl;
+        std::cout << path.string() << ": level " << int(r.grade.level) << " "
+                  << lang::message(levelName(r.grade.level)) << ", givens " << r.givens << ", "
+                  << int(m.ms + 0.5) << " ms" << std::endl;
       }
     }
     progress.draw(i + 1);

@@ -5,6 +5,7 @@
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/hints.h"
@@ -65,7 +66,7 @@ void printHint(std::ostream& out, const Board& b, const HintState& s, int number
     default:
       break;
   }
-  out << " | " << message << "\n";
+  out << " | " << lang::message(message) << "\n";
 }
 
 // Digits, statuses and options of the cells in use: what carrying out a hint must change.
@@ -148,7 +149,7 @@ int runHints(const HintsOptions& o) {
         break;
       }
       if (state.hintKind == hkNone) {
-        if (game.mode() != mdSolved) std::cout << game.message() << "\n";
+        if (game.mode() != mdSolved) std::cout << lang::message(game.message()) << "\n";
         break;
       }
       printHint(std::cout, b, state, ++found, game.message());
@@ -163,7 +164,7 @@ int runHints(const HintsOptions& o) {
                 << " | its digit is too large for its group or repeats in its group or a touching cell\n";
       exit = exContradiction;
     } else if (isComplete(b)) {
-      std::cout << game.message() << "\n";
+      std::cout << lang::message(game.message()) << "\n";
       exit = exSolved;
     } else if (game.mode() == mdSolved && !stopped) {
       std::cout << "not solved: the file says solved, but the board has empty cells\n";
@@ -173,7 +174,7 @@ int runHints(const HintsOptions& o) {
   if (!o.out.empty()) {
     const std::uint8_t saved = savePuzzleTo(o.out, b, game.mode());
     if (saved != svSaved) {
-      std::cerr << "murvel: " << o.out << ": " << saveMessage(saved) << "\n";
+      std::cerr << "murvel: " << o.out << ": " << lang::message(saveMessage(saved)) << "\n";
       return exWriteFailed;
     }
   }

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "cli/transfer.h"
 #include "files/puzzle_text.h"
+#include "lang/lang.h"
 #include "vision/picture_reader.h"
 
 namespace murvel::cli {
@@ -17,18 +18,18 @@ bool readPictureBoard(const std::string& data, const ImportOptions& o, Board& b,
   const vision::PictureReading r =
       vision::readPicture(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
   if (!r.ok()) {
-    err << "murvel: " << o.file << ": " << r.message << "\n";
+    err << "murvel: " << o.file << ": " << lang::message(r.message) << "\n";
     return false;
   }
   b = r.board;
   if (o.verbose) {
     // The record may be going to standard output; what was found then goes to standard error.
     std::ostream& info = o.out == "-" ? err : std::cout;
-    info << vision::readingSummary(r) << "\n";
+    info << lang::message(vision::readingSummary(r)) << "\n";
     if (!r.uncertain.empty()) {
-      info << "onzeker:";
-      for (std::uint8_t c : r.uncertain) info << " " << cellName(b, c);
-      info << "\n";
+      std::string cells;
+      for (std::uint8_t c : r.uncertain) cells += (cells.empty() ? "" : " ") + cellName(b, c);
+      info << lang::message("onzeker: " + cells) << "\n";
     }
     info << writePuzzleText(b, mdDigits);
   }

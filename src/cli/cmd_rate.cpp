@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "lang/lang.h"
 #include "model/grade.h"
 
 namespace murvel::cli {
@@ -13,7 +14,7 @@ namespace {
 
 // "FILE: level 2 gemiddeld, hints 34, kinds 21 11 2 0 0"; a puzzle without one solution says why.
 std::string rateLine(const std::string& file, const Grade& g) {
-  std::string line = file + ": level " + std::to_string(g.level) + " " + levelName(g.level);
+  std::string line = file + ": level " + std::to_string(g.level) + " " + lang::message(levelName(g.level));
   if (g.level == glInvalid) return line + (g.solutions == 0 ? ", no solution" : ", more than one solution");
   line += ", hints " + std::to_string(g.hints) + ", kinds";
   for (int kind = 1; kind <= 5; ++kind) line += " " + std::to_string(g.kinds[std::size_t(kind)]);

@@ -4,6 +4,7 @@
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "model/puzzle_check.h"
 #include "model/solver.h"
 
@@ -38,7 +39,7 @@ int runSolve(const SolveOptions& o) {
   if (!openFile(o.file, b, mode)) return exUnusable;
   if (mode == mdLines) {
     // What the window's check says: why the lines do not form groups, or that they are not formed yet.
-    std::cerr << "murvel: " << o.file << ": " << checkPuzzle(b, mdLines).message << "\n";
+    std::cerr << "murvel: " << o.file << ": " << lang::message(checkPuzzle(b, mdLines).message) << "\n";
     return exUnusable;
   }
   SolveSettings settings;
@@ -46,7 +47,7 @@ int runSolve(const SolveOptions& o) {
   settings.withEntered = o.entered;
   const SolveResult r = solve(b, settings);
   if (r.verdict == Verdict::unusable) {
-    std::cerr << "murvel: " << o.file << ": " << kGroupsNotFormed << "\n";
+    std::cerr << "murvel: " << o.file << ": " << lang::message(kGroupsNotFormed) << "\n";
     return exUnusable;
   }
   std::cout << "size " << int(b.hCount) << " x " << int(b.vCount) << "\n";
@@ -72,7 +73,7 @@ int runSolve(const SolveOptions& o) {
   if (!o.out.empty() && r.count >= 1) {
     const std::uint8_t saved = savePuzzleTo(o.out, solvedBoard(b, r.first), mdSolved);
     if (saved != svSaved) {
-      std::cerr << "murvel: " << o.out << ": " << saveMessage(saved) << "\n";
+      std::cerr << "murvel: " << o.out << ": " << lang::message(saveMessage(saved)) << "\n";
       return exWriteFailed;
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "lang/lang.h"
 
 namespace murvel::cli {
 namespace {
@@ -127,5 +128,7 @@ int run(int argc, char** argv) {
 }  // namespace murvel::cli
 
 int main(int argc, char** argv) {
+  // Messages in the desktop's language; help texts, exit codes and file formats stay as they are.
+  murvel::lang::setLanguage(murvel::lang::languageFromEnvironment());
   return murvel::cli::run(argc, argv);
 }

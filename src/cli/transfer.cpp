@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
 #include "files/puzzle_text.h"
+#include "lang/lang.h"
 #include "model/board.h"
 
 namespace murvel::cli {
@@ -92,20 +93,20 @@ int runExport(const ExportOptions& o, std::ostream& err) {
     result = openPuzzlePath(o.file, b, mode);
   }
   if (result != opLoaded) {
-    err << "murvel: " << o.file << ": " << openMessage(result) << "\n";
+    err << "murvel: " << o.file << ": " << lang::message(openMessage(result)) << "\n";
     return exUnusable;
   }
 
   if (format == "text") {
     if (!writeAll(o.out, writePuzzleText(b, mode))) {
-      err << "murvel: " << o.out << ": schrijffout\n";
+      err << "murvel: " << o.out << ": " << lang::message("schrijffout") << "\n";
       return exWriteFailed;
     }
     return exSolved;
   }
   std::string message;
   if (!writeBoardPicture(b, mode, o, format, message)) {
-    err << "murvel: " << o.out << ": " << message << "\n";
+    err << "murvel: " << o.out << ": " << lang::message(message) << "\n";
     return exWriteFailed;
   }
   return exSolved;
@@ -127,12 +128,12 @@ int runImport(const ImportOptions& o, std::ostream& err) {
 
   std::string text;
   if (!readAll(o.file, text, kMaxPicture)) {
-    err << "murvel: " << o.file << ": " << (text.size() > kMaxPicture ? "te groot voor een puzzel" : "leesfout")
-        << "\n";
+    err << "murvel: " << o.file << ": "
+        << lang::message(text.size() > kMaxPicture ? "te groot voor een puzzel" : "leesfout") << "\n";
     return exUnusable;
   }
   if (text.empty()) {
-    err << "murvel: " << o.file << ": leeg bestand\n";
+    err << "murvel: " << o.file << ": " << lang::message("leeg bestand") << "\n";
     return exUnusable;
   }
   Board b;
@@ -141,12 +142,12 @@ int runImport(const ImportOptions& o, std::ostream& err) {
     if (!readPictureBoard(text, o, b, err)) return exUnusable;
   } else {
     if (text.size() > kMaxText) {
-      err << "murvel: " << o.file << ": te groot voor een puzzel\n";
+      err << "murvel: " << o.file << ": " << lang::message("te groot voor een puzzel") << "\n";
       return exUnusable;
     }
     const TextResult r = readPuzzleText(text, b, mode);
     if (!r.ok) {
-      err << "murvel: " << o.file << ": " << describeTextResult(r) << "\n";
+      err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
       return exUnusable;
     }
   }
@@ -157,7 +158,7 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   }
   const std::uint8_t saved = savePuzzleTo(out, b, mode);
   if (saved != svSaved) {
-    err << "murvel: " << out << ": " << saveMessage(saved) << "\n";
+    err << "murvel: " << out << ": " << lang::message(saveMessage(saved)) << "\n";
     return exWriteFailed;
   }
   return exSolved;

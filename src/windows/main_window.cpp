@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "lang/lang.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/controls.h"
@@ -64,6 +66,9 @@ QUrl helpPageUrl() {
   QString dir = dataDir();
   if (dir.isEmpty())
     dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/murvelmate"));
+  // The English page where English is in use and the page is there.
+  if (lang::language() == lang::Language::english && QFileInfo::exists(dir + QStringLiteral("/help_en.html")))
+    return QUrl::fromLocalFile(dir + QStringLiteral("/help_en.html"));
   return QUrl::fromLocalFile(dir + QStringLiteral("/help.html"));
 }
 
@@ -103,27 +108,27 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
   auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                        const QColor& colour, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    auto* b = new QPushButton(QCoreApplication::translate("Form", caption), this);
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
     setTextColour(b, colour);
     b->setFocusPolicy(Qt::NoFocus);
-    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    if (*hint != 0) b->setToolTip(QCoreApplication::translate("Form", hint));
     return b;
   };
   auto speedButton = [this](const char* name, const char* caption, int l, int t, int w, int h, int font,
                             bool bold, const QColor& colour, const char* hint) {
     auto* b = new SpeedButton(this);
-    b->setText(QString::fromLatin1(caption));
+    b->setText(QCoreApplication::translate("Form", caption));
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
     setTextColour(b, colour);
-    if (*hint != 0) b->setToolTip(QString::fromLatin1(hint));
+    if (*hint != 0) b->setToolTip(QCoreApplication::translate("Form", hint));
     return b;
   };
   auto label = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                       const QColor* colour) {
-    auto* lb = new QLabel(QString::fromLatin1(caption), this);
+    auto* lb = new QLabel(QCoreApplication::translate("Form", caption), this);
     place(lb, name, l, t, w, h);
     lb->setFont(arialFont(font, bold));
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -135,17 +140,17 @@ void TForm1::createControls() {
     auto* im = new ImageControl(this);
     place(im, name, l, t, w, h);
     im->setPixmap(picture);
-    im->setToolTip(QString::fromLatin1(hint));
+    im->setToolTip(QCoreApplication::translate("Form", hint));
     if (hand) im->setCursor(Qt::PointingHandCursor);
     return im;
   };
   auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
                          const char* hint) {
-    auto* cb = new QCheckBox(QString::fromLatin1(caption), this);
+    auto* cb = new QCheckBox(QCoreApplication::translate("Form", caption), this);
     place(cb, name, l, t, w, h);
     cb->setFont(arialFont(16));
     cb->setFocusPolicy(Qt::NoFocus);
-    cb->setToolTip(QString::fromLatin1(hint));
+    cb->setToolTip(QCoreApplication::translate("Form", hint));
     return cb;
   };
 
@@ -157,14 +162,17 @@ void TForm1::createControls() {
   QPushButton* helpBtn =
       button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
   connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
-  ImageControl* logo = image("Image1", logoPicture(), 336, 8, 79, 19, "naar website", true);
+  ImageControl* logo =
+      image("Image1", logoPicture(), 336, 8, 79, 19, QT_TRANSLATE_NOOP("Form", "naar website"), true);
   connect(logo, &ImageControl::clicked, this, [this] { Image1Click(); });
   label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
 
-  m_gridBtn = speedButton("gridBtn", "rooster", 528, 8, 73, 28, 19, false, colour::maroon, "draw new grid");
-  m_digitBtn =
-      speedButton("digitBtn", "cijfers", 608, 8, 65, 28, 19, false, colour::maroon, "add new digits");
-  m_playBtn = speedButton("playBtn", "zoek..", 680, 8, 65, 28, 19, false, colour::black, "play game");
+  m_gridBtn = speedButton("gridBtn", QT_TRANSLATE_NOOP("Form", "rooster"), 528, 8, 73, 28, 19, false,
+                          colour::maroon, "draw new grid");
+  m_digitBtn = speedButton("digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"), 608, 8, 65, 28, 19, false,
+                           colour::maroon, "add new digits");
+  m_playBtn = speedButton("playBtn", QT_TRANSLATE_NOOP("Form", "zoek.."), 680, 8, 65, 28, 19, false,
+                          colour::black, "play game");
   m_modeGroup = new QButtonGroup(this);
   m_modeGroup->setExclusive(true);
   for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
@@ -176,10 +184,11 @@ void TForm1::createControls() {
   connect(m_digitBtn, &QToolButton::clicked, this, [this] { digitBtnClick(); });
   connect(m_playBtn, &QToolButton::clicked, this, [this] { playBtnClick(); });
 
-  m_printerBtn = image("printerBtn", printerPicture(), 768, 8, 43, 37, "printen", true);
+  m_printerBtn =
+      image("printerBtn", printerPicture(), 768, 8, 43, 37, QT_TRANSLATE_NOOP("Form", "printen"), true);
   connect(m_printerBtn, &ImageControl::clicked, this, [this] { printerBtnClick(); });
-  ImageControl* patview =
-      image("patviewImage", patviewPicture(), 824, 12, 32, 32, "bekijk groepspatronen", false);
+  ImageControl* patview = image("patviewImage", patviewPicture(), 824, 12, 32, 32,
+                                QT_TRANSLATE_NOOP("Form", "bekijk groepspatronen"), false);
   connect(patview, &ImageControl::clicked, this, [this] { patviewImageClick(); });
 
   m_paintBox = new PaintBox(this);
@@ -221,9 +230,11 @@ void TForm1::createControls() {
   m_staticText2 = staticText("StaticText2", 840);
   setTextColour(m_staticText2, colour::black);
 
-  m_checkBox1 = checkBox("CheckBox1", "opties", 768, 160, 65, 17, "show field options");
+  m_checkBox1 =
+      checkBox("CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"), 768, 160, 65, 17, "show field options");
   connect(m_checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  m_warningbox = checkBox("warningbox", "fouten", 768, 184, 73, 17, "show warnings");
+  m_warningbox =
+      checkBox("warningbox", QT_TRANSLATE_NOOP("Form", "fouten"), 768, 184, 73, 17, "show warnings");
   setTextColour(m_warningbox, colour::black);
   connect(m_warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(); });
 
@@ -233,7 +244,8 @@ void TForm1::createControls() {
                                  "reset options in fields");
   connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
 
-  m_lampBtn = image("lampBtn", lampPicture(), 768, 296, 36, 54, "aanwijzing", true);
+  m_lampBtn =
+      image("lampBtn", lampPicture(), 768, 296, 36, 54, QT_TRANSLATE_NOOP("Form", "aanwijzing"), true);
   connect(m_lampBtn, &ImageControl::clicked, this, [this] { lampBtnClick(); });
   label("Label3", "help", 816, 320, 24, 16, 13, false, nullptr);
   label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &colour::teal);
@@ -270,7 +282,8 @@ void TForm1::showMsg(const QString& text) {
 }
 
 void TForm1::showMsg(const std::string& text) {
-  m_msglabel->setText(QString::fromStdString(text));
+  // The play layer keeps its messages in Dutch; the line shows them in the language in use.
+  m_msglabel->setText(QString::fromStdString(lang::message(text)));
 }
 
 void TForm1::enableSizeButtons(bool on) {

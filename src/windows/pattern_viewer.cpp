@@ -1,6 +1,7 @@
 // The pattern viewer window: grid, legend, stepping buttons with auto-repeat.
 #include "windows/pattern_viewer.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +46,8 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
   setFixedSize(544, 369);
   setFont(arialFont(13));
 
-  m_label1 = makeLabel(this, "Label1", QStringLiteral("terug naar puzzel"), 368, 8, 161, 22);
+  m_label1 = makeLabel(this, "Label1", QCoreApplication::translate("Patterns", "terug naar puzzel"), 368, 8,
+                       161, 22);
   m_label1->setFont(arialFont(19, true));
   m_label1->setStyleSheet(QStringLiteral("color: %1;").arg(colour::green.name()));
   m_label1->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 #include "windows/print_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -84,14 +85,15 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   m_paintBox->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
   m_paintBox->setBoxGeometry(8, 8, kPageBoxWidth, kPageBoxHeight);
 
-  m_label1 = makeLabel(this, "Label1", QStringLiteral("terug naar puzzel"), 568, 8, 19);
+  m_label1 = makeLabel(this, "Label1", QCoreApplication::translate("Print", "terug naar puzzel"), 568, 8, 19);
   m_label1->resize(143, 22);
   setTextColour(m_label1, QColor(128, 0, 128));
   m_label1->setCursor(Qt::PointingHandCursor);
   m_label1->installEventFilter(this);
 
-  makeLabel(this, "Label6", QStringLiteral("printer"), 616, 64, 19);
-  m_selectBtn = makeSpeedButton(this, "selectBtn", QStringLiteral("selecteren"), 568, 104, QColor(0, 0, 255));
+  makeLabel(this, "Label6", QCoreApplication::translate("Print", "printer"), 616, 64, 19);
+  m_selectBtn = makeSpeedButton(this, "selectBtn", QCoreApplication::translate("Print", "selecteren"), 568,
+                                104, QColor(0, 0, 255));
   connect(m_selectBtn, &QPushButton::clicked, this, [this] { selectBtnClick(); });
 
   m_staticText1 = makeStaticText(this, "StaticText1", 568, 144, 153, 41);
@@ -103,13 +105,13 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   background.setColor(QPalette::Window, QColor(255, 255, 255));
   m_staticText1->setPalette(background);
 
-  makeLabel(this, "Label3", QStringLiteral("pagina"), 616, 192);
-  makeLabel(this, "Label4", QStringLiteral("breedte"), 568, 216);
-  makeLabel(this, "Label5", QStringLiteral("hoogte"), 648, 216);
+  makeLabel(this, "Label3", QCoreApplication::translate("Print", "pagina"), 616, 192);
+  makeLabel(this, "Label4", QCoreApplication::translate("Print", "breedte"), 568, 216);
+  makeLabel(this, "Label5", QCoreApplication::translate("Print", "hoogte"), 648, 216);
   m_staticText2 = makeStaticText(this, "StaticText2", 568, 240, 70, 20);
   m_staticText3 = makeStaticText(this, "StaticText3", 648, 240, 70, 20);
 
-  QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("puzzel"), 608, 312, 19);
+  QLabel* label2 = makeLabel(this, "Label2", QCoreApplication::translate("Print", "puzzel"), 608, 312, 19);
   setTextColour(label2, kBlack);
 
   m_optionscheckbox = new QCheckBox(QStringLiteral("print options"), this);
@@ -119,13 +121,15 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   m_optionscheckbox->setFocusPolicy(Qt::NoFocus);
   connect(m_optionscheckbox, &QCheckBox::clicked, this, [this] { optionscheckboxClick(); });
 
-  m_printBtn = makeSpeedButton(this, "printBtn", QStringLiteral("afdrukken"), 568, 384, QColor(0, 0, 255));
+  m_printBtn = makeSpeedButton(this, "printBtn", QCoreApplication::translate("Print", "afdrukken"), 568, 384,
+                               QColor(0, 0, 255));
   connect(m_printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
 
   m_msglabel = makeStaticText(this, "msglabel", 568, 424, 153, 24);
   m_msglabel->setFont(arialFont(16, true));
 
-  m_clearBtn = makeSpeedButton(this, "clearBtn", QStringLiteral("alles wissen"), 568, 608, QColor(255, 0, 0));
+  m_clearBtn = makeSpeedButton(this, "clearBtn", QCoreApplication::translate("Print", "alles wissen"), 568,
+                               608, QColor(255, 0, 0));
   connect(m_clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,10 +31,10 @@ constexpr qint64 kMaxText = 1 << 20;
 // The export dialog's filters, in the order of ExportFormat.
 const QStringList& exportFilters() {
   static const QStringList filters = {
-      QStringLiteral("Tekst (*.txt)"),
-      QStringLiteral("PNG-afbeelding (*.png)"),
-      QStringLiteral("PNG-afbeelding, dubbele grootte (*.png)"),
-      QStringLiteral("PDF, A4 (*.pdf)"),
+      QCoreApplication::translate("Shell", "Tekst (*.txt)"),
+      QCoreApplication::translate("Shell", "PNG-afbeelding (*.png)"),
+      QCoreApplication::translate("Shell", "PNG-afbeelding, dubbele grootte (*.png)"),
+      QCoreApplication::translate("Shell", "PDF, A4 (*.pdf)"),
   };
   return filters;
 }
@@ -54,43 +55,45 @@ QString extensionOf(ExportFormat format) {
 
 PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
   shell
-      .addCommand(MenuPlace::FileExchange, QStringLiteral("&Importeren…"), QKeySequence(),
-                  [this] { importCommand(); })
+      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Shell", "&Importeren…"),
+                  QKeySequence(), [this] { importCommand(); })
       ->setObjectName(QStringLiteral("actionImport"));
   shell
-      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("PuzzleExchange", "&Afbeelding importeren…"),
+      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Shell", "&Afbeelding importeren…"),
                   QKeySequence(), [this] { importPictureCommand(); })
       ->setObjectName(QStringLiteral("actionImportPicture"));
   shell
-      .addCommand(MenuPlace::FileExchange, QStringLiteral("&Exporteren…"), QKeySequence(),
-                  [this] { exportCommand(); })
+      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Shell", "&Exporteren…"),
+                  QKeySequence(), [this] { exportCommand(); })
       ->setObjectName(QStringLiteral("actionExport"));
   shell
-      .addCommand(MenuPlace::EditClipboard, QStringLiteral("&Kopiëren"), QKeySequence::Copy,
-                  [this] { copyCommand(); })
+      .addCommand(MenuPlace::EditClipboard, QCoreApplication::translate("Shell", "&Kopiëren"),
+                  QKeySequence::Copy, [this] { copyCommand(); })
       ->setObjectName(QStringLiteral("actionCopy"));
   shell
-      .addCommand(MenuPlace::EditClipboard, QStringLiteral("&Plakken"), QKeySequence::Paste,
-                  [this] { pasteCommand(); })
+      .addCommand(MenuPlace::EditClipboard, QCoreApplication::translate("Shell", "&Plakken"),
+                  QKeySequence::Paste, [this] { pasteCommand(); })
       ->setObjectName(QStringLiteral("actionPaste"));
 
   chooseImportPath = [this](const QString& folder) {
-    QFileDialog dialog(&m_shell, QStringLiteral("Importeren"));
-    setUpFileDialog(dialog, false, {QStringLiteral("Tekst (*.txt)"), QStringLiteral("Alle bestanden (*)")},
+    QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Importeren"));
+    setUpFileDialog(dialog, false,
+                    {QCoreApplication::translate("Shell", "Tekst (*.txt)"),
+                     QCoreApplication::translate("Shell", "Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
   choosePicturePath = [this](const QString& folder) {
-    QFileDialog dialog(&m_shell, QCoreApplication::translate("PuzzleExchange", "Afbeelding importeren"));
+    QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Afbeelding importeren"));
     setUpFileDialog(dialog, false,
-                    {QCoreApplication::translate("PuzzleExchange", "Afbeeldingen") +
+                    {QCoreApplication::translate("Shell", "Afbeeldingen") +
                          QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.ppm *.pgm)"),
                      QStringLiteral("Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
   chooseExportPath = [this](const QString& folder, ExportFormat& format) {
-    QFileDialog dialog(&m_shell, QStringLiteral("Exporteren"));
+    QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Exporteren"));
     setUpFileDialog(dialog, true, exportFilters(), folder);
     QString path = runFileDialog(dialog);
     if (path.isEmpty()) return path;

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "files/whole_file.h"
+#include "lang/lang.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/puzzle_exchange.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr qint64 kMaxPictureFile = qint64(256) << 20;
 
 QString tr(const char* text) {
-  return QCoreApplication::translate("PuzzleExchange", text);
+  return QCoreApplication::translate("Shell", text);
 }
 
 QString failed() {
@@ -139,14 +140,14 @@ void PuzzleExchange::waitForPicture() {
 
 void PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption, bool undoable) {
   if (!r.ok()) {
-    m_shell.form().showMsg(failed() + QString::fromStdString(r.message));
+    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(r.message)));
     return;
   }
   if (!m_shell.maybeSave()) return;
   m_shell.showNewBoard(r.board, mdDigits, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
-  m_shell.form().showMsg(QString::fromStdString(vision::readingSummary(r)));
+  m_shell.form().showMsg(QString::fromStdString(lang::message(vision::readingSummary(r))));
 }
 
 }  // namespace murvel

@@ -1,5 +1,6 @@
 // The window's side of puzzle files: the open and save buttons, the command-line open and what follows an
 // open.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,9 +60,12 @@ QString choosePuzzleToOpen(QWidget* parent, const QString& title, const QString&
 bool askToReplace(QWidget* parent, const QString& path) {
   const QString name = QFileInfo(shownFileName(path)).fileName();
   QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                  QStringLiteral("%1 bestaat al. Vervangen?").arg(name), QMessageBox::NoButton, parent);
-  QPushButton* replace = box.addButton(QStringLiteral("Vervangen"), QMessageBox::AcceptRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+                  QCoreApplication::translate("Shell", "%1 bestaat al. Vervangen?").arg(name),
+                  QMessageBox::NoButton, parent);
+  QPushButton* replace =
+      box.addButton(QCoreApplication::translate("Shell", "Vervangen"), QMessageBox::AcceptRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();
@@ -150,7 +154,7 @@ void TForm1::storeBtnClick() {
   clearActiveControl();
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("murvel puzzel (*.murv)"));
+  dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
   dialog.setDefaultSuffix(QStringLiteral("murv"));
   if (dialogFolder) dialog.setDirectory(dialogFolder());
   if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);

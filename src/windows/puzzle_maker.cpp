@@ -2,6 +2,7 @@
 #include "windows/puzzle_maker.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <random>
 
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "model/grade.h"
 #include "windows/main_window.h"
 #include "windows/shell_window.h"
@@ -33,7 +35,7 @@ QSpinBox* sideBox(int value, QWidget* parent) {
 }  // namespace
 
 NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Nieuwe puzzel"));
+  setWindowTitle(QCoreApplication::translate("Maker", "Nieuwe puzzel"));
   m_columns = sideBox(start.columns, this);
   m_columns->setObjectName(QStringLiteral("columns"));
   m_rows = sideBox(start.rows, this);
@@ -41,27 +43,28 @@ NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent)
   m_level = new QComboBox(this);
   m_level->setObjectName(QStringLiteral("level"));
   for (int level = glEasy; level <= glVeryHard; ++level)
-    m_level->addItem(QString::number(level) + QLatin1Char(' ') + QString::fromStdString(levelName(level)),
-                     level);
+    m_level->addItem(
+        QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
+        level);
   m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glVeryHard)) - 1);
   m_seed = new QLineEdit(start.seed, this);
   m_seed->setObjectName(QStringLiteral("seed"));
-  m_seed->setPlaceholderText(QStringLiteral("leeg = willekeurig"));
+  m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
   // Nineteen digits always fit the seed's 64 bits.
   m_seed->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seed));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Maken"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleren"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Maker", "Annuleren"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("Kolommen:"), m_columns);
-  form->addRow(QStringLiteral("Rijen:"), m_rows);
-  form->addRow(QStringLiteral("Niveau:"), m_level);
-  form->addRow(QStringLiteral("Zaad:"), m_seed);
+  form->addRow(QCoreApplication::translate("Maker", "Kolommen:"), m_columns);
+  form->addRow(QCoreApplication::translate("Maker", "Rijen:"), m_rows);
+  form->addRow(QCoreApplication::translate("Maker", "Niveau:"), m_level);
+  form->addRow(QCoreApplication::translate("Maker", "Zaad:"), m_seed);
   form->addRow(buttons);
 }
 
@@ -81,11 +84,13 @@ PuzzleMaker::PuzzleMaker(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
     request = dialog.request();
     return true;
   };
-  QAction* make = m_shell.addCommand(MenuPlace::FileNew, QStringLiteral("&Nieuwe puzzel…"),
-                                     QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
+  QAction* make =
+      m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "&Nieuwe puzzel…"),
+                         QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
   make->setObjectName(QStringLiteral("actionNewPuzzle"));
-  QAction* grade = m_shell.addCommand(MenuPlace::Puzzle, QStringLiteral("&Moeilijkheid"), QKeySequence(),
-                                      [this] { gradeCommand(); });
+  QAction* grade =
+      m_shell.addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Maker", "&Moeilijkheid"),
+                         QKeySequence(), [this] { gradeCommand(); });
   grade->setObjectName(QStringLiteral("actionGrade"));
 }
 
@@ -133,9 +138,10 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   });
   connect(m_thread, &QThread::finished, this, &PuzzleMaker::done);
 
-  m_busy = new QProgressDialog(QStringLiteral("Puzzel maken…"), QStringLiteral("Annuleren"), 0, 0, &m_shell);
+  m_busy = new QProgressDialog(QCoreApplication::translate("Maker", "Puzzel maken…"),
+                               QCoreApplication::translate("Maker", "Annuleren"), 0, 0, &m_shell);
   m_busy->setObjectName(QStringLiteral("busy"));
-  m_busy->setWindowTitle(QStringLiteral("Nieuwe puzzel"));
+  m_busy->setWindowTitle(QCoreApplication::translate("Maker", "Nieuwe puzzel"));
   m_busy->setWindowModality(Qt::WindowModal);
   m_busy->setMinimumDuration(0);
   m_busy->setAutoClose(false);

@@ -18,6 +18,7 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
+const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -113,6 +114,15 @@ void ShellSettings::writeRecent(const QStringList& files) {
   for (const QString& file : files) names.append(fileNameToBytes(file));
   m_settings->setValue(kRecentKey, names);
   m_settings->sync();
+}
+
+QString ShellSettings::language() const {
+  const QString code = m_settings->value(kLanguageKey).toString();
+  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+}
+
+void ShellSettings::setLanguage(const QString& code) {
+  m_settings->setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

@@ -36,6 +36,10 @@ class ShellSettings {
   void addRecentFile(const QString& filePath);
   void removeRecentFile(const QString& filePath);
 
+  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  QString language() const;
+  void setLanguage(const QString& code);
+
  private:
   void writeRecent(const QStringList& files);
 

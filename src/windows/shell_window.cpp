@@ -2,7 +2,9 @@
 #include "windows/shell_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -38,7 +40,7 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QStringLiteral("murvel puzzel (*.murv)");
+const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -84,10 +86,14 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
 
   askSaveChanges = [this] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QStringLiteral("Wijzigingen opslaan?"), QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton(QStringLiteral("Opslaan"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Niet opslaan"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole);
+                    QCoreApplication::translate("Shell", "Wijzigingen opslaan?"), QMessageBox::NoButton,
+                    this);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("Shell", "Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -96,10 +102,10 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return SaveAnswer::Cancel;
   };
   chooseOpenPath = [this](const QString& folder) {
-    return choosePuzzleToOpen(this, QStringLiteral("Openen"), folder);
+    return choosePuzzleToOpen(this, QCoreApplication::translate("Shell", "Openen"), folder);
   };
   chooseSavePath = [this](const QString& suggestion) {
-    QFileDialog dialog(this, QStringLiteral("Opslaan als"));
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Opslaan als"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(QStringLiteral("murv"));
@@ -107,20 +113,26 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   choosePdfPath = [this](const QString& suggestion) {
-    QFileDialog dialog(this, QStringLiteral("Afdruk opslaan als PDF"));
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Afdruk opslaan als PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
+  languageChosen = [this](const QString&) {
+    QMessageBox::information(this, QStringLiteral("murvelmate"),
+                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
+                                            "The new language applies from the next start."));
+  };
   showAbout = [this] {
     QMessageBox::about(
-        this, QStringLiteral("Over murvelmate"),
-        QStringLiteral("<p><b>murvelmate</b> %1</p>"
-                       "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
-                       "oplossen met hints, bestanden en printen.</p>"
-                       "<p>Licentie: %2</p>")
+        this, QCoreApplication::translate("Shell", "Over murvelmate"),
+        QCoreApplication::translate("Shell",
+                                    "<p><b>murvelmate</b> %1</p>"
+                                    "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
+                                    "oplossen met hints, bestanden en printen.</p>"
+                                    "<p>Licentie: %2</p>")
             .arg(QStringLiteral(MURVEL_VERSION), QStringLiteral(MURVEL_LICENCE)));
   };
 }
@@ -153,33 +165,37 @@ void ShellWindow::createMenus() {
     m_places[int(p)] = end;
   };
 
-  QMenu* file = makeMenu(MenuId::File, QStringLiteral("&Bestand"), "menuBestand");
+  QMenu* file = makeMenu(MenuId::File, QCoreApplication::translate("Shell", "&Bestand"), "menuBestand");
   place(file, MenuPlace::FileNew);
-  action(file, QStringLiteral("&Openen…"), "actionOpen", QKeySequence::Open, [this] { openCommand(); });
-  m_recentMenu = file->addMenu(QStringLiteral("&Recente bestanden"));
+  action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
+         [this] { openCommand(); });
+  m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
   m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
   connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
   file->addSeparator();
-  action(file, QStringLiteral("Op&slaan"), "actionSave", QKeySequence::Save, [this] { saveCommand(); });
-  action(file, QStringLiteral("Opslaan &als…"), "actionSaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-         [this] { saveAsCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Op&slaan"), "actionSave", QKeySequence::Save,
+         [this] { saveCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Opslaan &als…"), "actionSaveAs",
+         QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { saveAsCommand(); });
   file->addSeparator();
   place(file, MenuPlace::FileExchange);
-  action(file, QStringLiteral("Af&drukken…"), "actionPrint", QKeySequence::Print, [this] { printCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Af&drukken…"), "actionPrint", QKeySequence::Print,
+         [this] { printCommand(); });
   file->addSeparator();
-  action(file, QStringLiteral("Afs&luiten"), "actionQuit", QKeySequence(QStringLiteral("Ctrl+Q")),
-         [this] { close(); });
+  action(file, QCoreApplication::translate("Shell", "Afs&luiten"), "actionQuit",
+         QKeySequence(QStringLiteral("Ctrl+Q")), [this] { close(); });
 
-  QMenu* edit = makeMenu(MenuId::Edit, QStringLiteral("Be&werken"), "menuBewerken");
-  m_undoAction = action(edit, QStringLiteral("&Ongedaan maken"), "actionUndo",
+  QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
+  m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
                         QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
                           m_form->undo();
                           refreshModified();
                         });
-  m_redoAction = action(edit, QStringLiteral("Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
-    m_form->redo();
-    refreshModified();
-  });
+  m_redoAction =
+      action(edit, QCoreApplication::translate("Shell", "Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+        m_form->redo();
+        refreshModified();
+      });
   m_redoAction->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
   connect(edit, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
@@ -187,17 +203,44 @@ void ShellWindow::createMenus() {
   edit->addSeparator();
   place(edit, MenuPlace::EditClipboard);
 
-  QMenu* puzzle = makeMenu(MenuId::Puzzle, QStringLiteral("&Puzzel"), "menuPuzzel");
+  QMenu* puzzle = makeMenu(MenuId::Puzzle, QCoreApplication::translate("Shell", "&Puzzel"), "menuPuzzel");
   place(puzzle, MenuPlace::Puzzle);
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
   puzzle->menuAction()->setVisible(false);
 
-  QMenu* help = makeMenu(MenuId::Help, QStringLiteral("&Help"), "menuHelp");
-  action(help, QStringLiteral("&Handleiding"), "actionManual", QKeySequence::HelpContents,
-         [this] { m_form->helpBtnClick(); });
+  QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
+  action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",
+         QKeySequence::HelpContents, [this] { m_form->helpBtnClick(); });
+  languageMenu(help);
   help->addSeparator();
   place(help, MenuPlace::Help);
-  action(help, QStringLiteral("&Over murvelmate"), "actionAbout", QKeySequence(), [this] { aboutCommand(); });
+  action(help, QCoreApplication::translate("Shell", "&Over murvelmate"), "actionAbout", QKeySequence(),
+         [this] { aboutCommand(); });
+}
+
+// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
+// effect at the next start: every window is built in one language.
+void ShellWindow::languageMenu(QMenu* help) {
+  QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
+  menu->setObjectName(QStringLiteral("menuLanguage"));
+  auto* group = new QActionGroup(menu);
+  const QString current = m_settings->language();
+  const std::pair<const char*, QString> choices[] = {
+      {"nl", QStringLiteral("Nederlands")},
+      {"en", QStringLiteral("English")},
+      {"system", QCoreApplication::translate("Shell", "Systeem")}};
+  for (const auto& [code, text] : choices) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QStringLiteral("actionLanguage_%1").arg(QLatin1String(code)));
+    a->setCheckable(true);
+    a->setChecked(current == QLatin1String(code));
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code = QString::fromLatin1(code)] {
+      if (code == m_settings->language()) return;
+      m_settings->setLanguage(code);
+      if (languageChosen) languageChosen(code);
+    });
+  }
 }
 
 void ShellWindow::connectForm() {
@@ -382,7 +425,8 @@ void ShellWindow::fillRecentMenu() {
       if (maybeSave()) openFile(file);
     });
   }
-  if (files.isEmpty()) m_recentMenu->addAction(QStringLiteral("(leeg)"))->setEnabled(false);
+  if (files.isEmpty())
+    m_recentMenu->addAction(QCoreApplication::translate("Shell", "(leeg)"))->setEnabled(false);
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {

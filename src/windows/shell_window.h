@@ -96,6 +96,8 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
+  // After a language was chosen under Help (tests replace the note it shows).
+  std::function<void(const QString& code)> languageChosen;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -110,6 +112,7 @@ class ShellWindow : public QMainWindow {
   void markUnmodified();
   void updateCaption();
   void fillRecentMenu();
+  void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;

@@ -1,0 +1,30 @@
+// Which language the program speaks, and the English of its Dutch texts, without Qt: murvel and the
+// play layer's messages use it; the windows use Qt's translator for their own texts and this for the
+// play layer's.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace murvel::lang {
+
+enum class Language { dutch, english };
+
+// The language the desktop asks for: LANGUAGE's list (unless the locale is C or POSIX), then LC_ALL,
+// LC_MESSAGES and LANG. English for English locales, Dutch otherwise (the source texts).
+Language languageFromEnvironment();
+// A setting's word: "nl", "en" or "system" (and anything else) for the desktop's choice.
+Language languageFromSetting(std::string_view setting);
+
+void setLanguage(Language l);
+Language language();
+
+// The text in the language in use; the source itself in Dutch or when no translation exists.
+const char* translate(const char* context, const char* source);
+
+// A whole message as the play layer or murvel built it, in the language in use. Messages put together
+// from parts are matched against the catalogue's templates, where %1, %2 ... stand for any text; an
+// argument that is itself a known text is translated too. Unknown messages stay as they are.
+std::string message(const std::string& dutch);
+
+}  // namespace murvel::lang

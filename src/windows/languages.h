@@ -1,0 +1,26 @@
+// The program's language: chosen from the settings or the desktop, installed before the first window.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "lang/lang.h"
+
+class QTranslator;
+
+namespace murvel {
+
+// The language a setting ("nl", "en", "system") asks for.
+lang::Language languageOfSetting(const QString& setting);
+
+// Installs the program's own translation for this language (none for Dutch, the source language) and
+// tells the play layer's messages. A translation file that is missing or damaged leaves everything Dutch,
+// so no window is ever half translated. The translation stays installed for as long as the result lives.
+std::unique_ptr<QTranslator> installLanguage(lang::Language language);
+// The same with the translations taken from this folder.
+std::unique_ptr<QTranslator> installLanguage(lang::Language language, const QString& dir);
+
+// Where the compiled translations are: share/murvelmate/translations beside the program.
+QString translationsDir();
+
+}  // namespace murvel

@@ -1,0 +1,17 @@
+# Runs lupdate on the sources into a copy of the .ts and fails on every text without an English translation.
+file(MAKE_DIRECTORY ${WORK})
+configure_file(${TS} ${WORK}/check.ts COPYONLY)
+execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none ${SOURCES} -ts ${WORK}/check.ts
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed: ${status}")
+endif()
+file(READ ${WORK}/check.ts ts)
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n\r\t]*<translation type=\"unfinished\">" missing "${ts}")
+list(LENGTH missing count)
+if(count GREATER 0)
+  string(REGEX REPLACE "<translation type=\"unfinished\">" "" missing "${missing}")
+  string(REPLACE ";" "\n  " missing "${missing}")
+  message(FATAL_ERROR "${count} texts have no English translation (run the update_translations target and translate):\n  ${missing}")
+endif()
+message(STATUS "every text has its English")
