@@ -804,6 +804,102 @@ Manual: %1</translation>
         <source>standaarduitvoer: schrijffout</source>
         <translation>standard output: write error</translation>
     </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3 groepen, %4 cijfers</source>
+        <translation>read: %1 x %2, %3 groups, %4 digits</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3 groepen, %4 cijfers; %5 cellen onzeker</source>
+        <translation>read: %1 x %2, %3 groups, %4 digits; %5 cells uncertain</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3, %4</source>
+        <translation>read: %1 x %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3, %4; %5</source>
+        <translation>read: %1 x %2, %3, %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 groep</source>
+        <translation>%1 group</translation>
+    </message>
+    <message>
+        <source>%1 groepen</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>%1 cijfers</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>%1 cellen onzeker</source>
+        <translation>%1 cells uncertain</translation>
+    </message>
+    <message>
+        <source>%1 cijfer</source>
+        <translation>%1 digit</translation>
+    </message>
+    <message>
+        <source>%1 cel onzeker</source>
+        <translation>%1 cell uncertain</translation>
+    </message>
+    <message>
+        <source>onzeker: %1</source>
+        <translation>uncertain: %1</translation>
+    </message>
+    <message>
+        <source>leeg bestand</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>lege afbeelding</source>
+        <translation>empty picture</translation>
+    </message>
+    <message>
+        <source>afbeelding te groot: meer dan 50 megapixels</source>
+        <translation>picture too large: more than 50 megapixels</translation>
+    </message>
+    <message>
+        <source>geen afbeelding die gelezen kan worden (PNG of JPEG)</source>
+        <translation>not a picture that can be read (PNG or JPEG)</translation>
+    </message>
+    <message>
+        <source>geen afbeelding die gelezen kan worden</source>
+        <translation>not a picture that can be read</translation>
+    </message>
+    <message>
+        <source>geen puzzel gevonden in de afbeelding</source>
+        <translation>no puzzle found in the picture</translation>
+    </message>
+    <message>
+        <source>bord van %1 x %2 cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn</source>
+        <translation>board of %1 x %2 cells found; columns and rows must be 4 to 15</translation>
+    </message>
+    <message>
+        <source>groep van %1 cellen bij %2, hoogstens 5</source>
+        <translation>group of %1 cells at %2, at most 5</translation>
+    </message>
+    <message>
+        <source>cijfer %1 op %2 te groot voor een groep van %3 cellen</source>
+        <translation>digit %1 at %2 too big for a group of %3 cells</translation>
+    </message>
+    <message>
+        <source>cijfer %1 op %2 te groot voor een groep van 1 cel</source>
+        <translation>digit %1 at %2 too big for a group of 1 cell</translation>
+    </message>
+    <message>
+        <source>meer groepen dan een puzzel kan hebben</source>
+        <translation>more groups than a puzzle can have</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen…</source>
+        <translation>reading picture…</translation>
+    </message>
+    <message>
+        <source>afbeelding te groot</source>
+        <translation>picture too large</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1163,6 +1259,18 @@ Manual: %1</translation>
     <message>
         <source>Toch opslaan</source>
         <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>&amp;Afbeelding importeren…</source>
+        <translation>Import &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Afbeelding importeren</source>
+        <translation>Import picture</translation>
+    </message>
+    <message>
+        <source>Afbeeldingen</source>
+        <translation>Pictures</translation>
     </message>
 </context>
 </TS>

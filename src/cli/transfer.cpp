@@ -17,6 +17,8 @@ namespace {
 
 // A puzzle's text is a few kilobytes; more is not a puzzle, and is not read into memory whole.
 constexpr std::size_t kMaxText = 1 << 20;
+// A picture file of 50 megapixels stays well below this even uncompressed.
+constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
 
 std::string extensionOf(const std::string& path) {
   std::string e = std::filesystem::path(path).extension().string();
@@ -70,7 +72,7 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   }
 
   std::string text;
-  const InputResult read = readInput(o.file, text, kMaxText);
+  const InputResult read = readInput(o.file, text, kMaxPicture);
   if (read != InputResult::ok) {
     err << "murvel: " << o.file << ": "
         << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
@@ -79,12 +81,24 @@ int runImport(const ImportOptions& o, std::ostream& err) {
         << "\n";
     return exUnusable;
   }
-  Board b;
-  std::uint8_t mode = 0;
-  const TextResult r = readPuzzleText(text, b, mode);
-  if (!r.ok) {
-    err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
+  if (text.empty()) {
+    err << "murvel: " << o.file << ": " << lang::message("leeg bestand") << "\n";
     return exUnusable;
+  }
+  Board b;
+  std::uint8_t mode = mdDigits;
+  if (isPictureBytes(text)) {
+    if (!readPictureBoard(text, o, b, err)) return exUnusable;
+  } else {
+    if (text.size() > kMaxText) {
+      err << "murvel: " << o.file << ": " << lang::message("te groot voor een puzzel") << "\n";
+      return exUnusable;
+    }
+    const TextResult r = readPuzzleText(text, b, mode);
+    if (!r.ok) {
+      err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
+      return exUnusable;
+    }
   }
   return writeOutput(out, packPuzzle(b, mode)) ? exSolved : exWriteFailed;
 }

@@ -271,7 +271,7 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
       {"export --scale 3 " + kPuzzle, 64, "3"},
       {"export " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
       {"export -o " + (dir / "no" / "such.txt").string() + " " + kPuzzle, 4, "schrijffout"},
-      {"import --help", 0, "Exit status: 0 saved, 3 the text cannot be used"},
+      {"import --help", 0, "Exit status: 0 saved, 3 the text or picture cannot be used"},
   };
   for (const auto& c : cases) {
     const Outcome r = runMurvel(c.args);
@@ -279,6 +279,56 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
     EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
   }
   EXPECT_FALSE(fs::exists(dir / "bad.murv")) << "nothing written for a refused text";
+}
+
+// Pictures are told by their content: a screenshot of the window and a photo of a print are read exactly;
+// a page of text, a broken picture and an empty file are refused and nothing is written.
+TEST_F(Cli, ImportReadsPicturesByContent) {
+  const fs::path data = MURVEL_TEST_DATA;
+  const fs::path examples = fs::path(MURVEL_TEST_DATA).parent_path().parent_path() / "examples";
+  // A photo named .txt is still a picture.
+  fs::copy_file(data / "picture_9x9_photo.jpg", dir / "photo.txt");
+  const struct {
+    fs::path picture;
+    fs::path puzzle;
+  } read[] = {{data / "picture_6x6.png", examples / "murx_6x6_L1_1.murv"},
+              {dir / "photo.txt", examples / "murx_9x9_L2_1.murv"}};
+  for (const auto& c : read) {
+    const fs::path out = dir / "read.murv";
+    const Outcome r = runMurvel("import --verbose -o " + out.string() + " " + c.picture.string());
+    ASSERT_EQ(r.status, 0) << c.picture << "\n" << r.out;
+    EXPECT_NE(r.out.find("ingelezen: "), std::string::npos) << r.out;
+    Board want, got;
+    std::uint8_t wantMode = 0, gotMode = 0;
+    ASSERT_EQ(openPuzzlePath(c.puzzle, want, wantMode), 0);
+    ASSERT_EQ(openPuzzlePath(out, got, gotMode), 0);
+    EXPECT_EQ(gotMode, mdDigits);
+    ASSERT_EQ(got.hCount, want.hCount);
+    ASSERT_EQ(got.vCount, want.vCount);
+    for (int cell = 1; cell <= want.cellCount(); ++cell) {
+      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status) << c.picture << " " << cell;
+    }
+  }
+
+  std::ofstream(dir / "empty.png").close();
+  std::ofstream(dir / "broken.png") << "\x89PNG\r\n\x1a\n and then no picture at all";
+  const struct {
+    fs::path file;
+    std::string text;
+  } refused[] = {
+      {data / "picture_text_page.png", "geen puzzel gevonden in de afbeelding"},
+      {dir / "broken.png", "geen afbeelding die gelezen kan worden"},
+      {dir / "empty.png", "leeg bestand"},
+  };
+  for (const auto& c : refused) {
+    const fs::path out = dir / "refused.murv";
+    const Outcome r = runMurvel("import -o " + out.string() + " " + c.file.string());
+    EXPECT_EQ(r.status, 3) << c.file << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(out)) << c.file;
+  }
 }
 
 // murvel solve: the verdict in the exit status, both solutions and their differences, the written board.
