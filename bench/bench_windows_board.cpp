@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <cstdlib>
 #include <memory>
 
@@ -58,6 +59,22 @@ void BM_FullRepaint15WithOptions(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullRepaint15WithOptions)->Unit(benchmark::kMicrosecond);
+
+// The full repaint at a zoom in percent, and the box's paint of it on screen (a widget render into an image
+// of the zoomed size stands for the window's backing store).
+void BM_FullRepaint15WithOptionsZoomed(benchmark::State& state) {
+  auto form = fifteenWithOptions();
+  const qreal zoom = qreal(state.range(0)) / 100;
+  form->setZoom(zoom);
+  murvel::PaintBox& box = form->paintBox();
+  QImage screen(box.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    box.invalidate();
+    box.render(&screen);
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_FullRepaint15WithOptionsZoomed)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The model part of a typed solving digit: place it, test for completion, run the warning check.
 void BM_TypedDigitModelWork(benchmark::State& state) {

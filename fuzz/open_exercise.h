@@ -79,6 +79,9 @@ inline std::string runFinders(const Board& b, PatternTable& table) {
   findInternalBlock(b, list);
   for (std::uint8_t size = kMinPatternSize; size <= kMaxPatternSize; ++size)
     findGroupPattern(b, table, list, size);
+  findTouchingSet(b, list);
+  TrialResult trial;
+  findTrial(b, trial, list);
   return sameBoard(before, b) ? "" : "a finder changed the board";
 }
 
@@ -115,7 +118,7 @@ inline std::string workBoard(Board& b, PatternTable& table) {
     if (std::string fault = runFinders(b, table); !fault.empty()) return fault;
     const bool pending = state.hintKind != hkNone;
     const Board before = b;
-    lampBtnClick(b, table, state, view);
+    lampBtnClick(b, table, state, view, true);
     if (pending && sameBoard(before, b)) return "a carried-out hint changed nothing";
     if (state.hintKind == hkNone) break;
   }

@@ -7,10 +7,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6sql6-sqlite
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev fonts-dejavu-core
   fonts-liberation2 fontconfig libfontconfig-dev
   poppler-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info
+  man-db lintian dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

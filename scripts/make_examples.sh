@@ -8,11 +8,11 @@ dir=${2:-$root/examples}
 mkdir -p "$dir"
 rm -f "$dir"/murx_*.murv
 for size in 6x6 8x8 9x9 10x10 12x10 15x15; do
-  for level in 1 2 3 4; do
+  for level in 1 2 3 4 5; do
     # Seeds 1, 2, 3 and on: a seed whose tries end without the level is passed over, and a level that
-    # no seed up to 12 reaches is left out for that size.
+    # no seed up to 30 reaches is left out for that size.
     made=0
-    for seed in $(seq 1 12); do
+    for seed in $(seq 1 30); do
       if "$murvel" generate --size "$size" --level "$level" --seed "$seed" -o "$dir" 2>/dev/null; then
         made=$((made + 1))
       fi

@@ -54,6 +54,10 @@ cp "$root/tests/data/solvable_6x6.murv" x.murv
 type=$(xdg-mime query filetype x.murv)
 echo "xdg-mime query filetype x.murv: $type"
 [ "$type" = application/x-murvel-puzzle ] || fail "x.murv is $type"
+# murvel itself loads no Qt; its pictures come from murvel-extra, found beside it in /usr/lib/murvelmate.
+! ldd /usr/bin/murvel | grep -qi qt || fail "murvel links Qt: $(ldd /usr/bin/murvel | grep -i qt)"
+murvel export --format png -o x.png x.murv || fail "murvel export --format png failed"
+[ "$(head -c 4 x.png | tail -c 3)" = PNG ] || fail "x.png is no PNG"
 cp x.murv murx_record
 [ "$(xdg-mime query filetype murx_record)" = application/x-murvel-puzzle ] || fail "the murx tag is not recognised"
 printf 'murvel is a puzzle\n' >notes.txt

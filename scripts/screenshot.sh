@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts murvelmate on a virtual display, optionally with a puzzle file, and saves its window as a PNG.
 # Usage: scripts/screenshot.sh [-o OUT.png] [PUZZLE]   (default OUT: screenshot.png)
+# SCREENSHOT_SCREEN sets the virtual screen's size (default 1280x1024); a larger zoom needs a larger one.
 # OUT must end in .png and is never written over unless it already holds a PNG picture.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,7 +48,7 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 # The program grabs its own window after a short delay, saves it and quits.
 export MURVEL_SCREENSHOT=$out
 if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "${puzzle[@]}"
+  xvfb-run -a -s "-screen 0 ${SCREENSHOT_SCREEN:-1280x1024}x24" "$program" "${puzzle[@]}"
 else
   QT_QPA_PLATFORM=offscreen "$program" "${puzzle[@]}"
 fi

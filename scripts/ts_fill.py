@@ -3,7 +3,8 @@
 
 Usage: scripts/ts_fill.py translations/murvelmate_en.ts FILE.tsv...
 Contexts are not told apart: a Dutch text has one English text wherever it appears. \\n in a line is
-a line break. Prints the texts still without English.
+a line break. An entry the lines do not name keeps lupdate's guess from the same text elsewhere, if any.
+Prints the texts still without English.
 """
 import html
 import re
@@ -29,13 +30,13 @@ def main():
         source = html.unescape(m.group(1))
         if source in english:
             text = html.escape(english[source], quote=False).replace("'", "&apos;")
-            return m.group(0).replace('<translation type="unfinished"></translation>',
-                                      "<translation>%s</translation>" % text)
+            return "<source>%s</source>%s<translation>%s</translation>" % (m.group(1), m.group(2), text)
+        if m.group(3):  # lupdate's guess from the same text elsewhere
+            return "<source>%s</source>%s<translation>%s</translation>" % (m.group(1), m.group(2), m.group(3))
         missing.append(source)
         return m.group(0)
 
-    ts = re.sub(r'<source>(.*?)</source>\s*<translation type="unfinished"></translation>', fill, ts,
-                flags=re.S)
+    ts = re.sub(r'<source>([^<]*)</source>(\s*)<translation type="unfinished">([^<]*)</translation>', fill, ts)
     with open(ts_path, "w", encoding="utf-8") as f:
         f.write(ts)
     for source in missing:

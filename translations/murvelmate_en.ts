@@ -39,6 +39,198 @@
         <source>aanwijzing</source>
         <translation>hint</translation>
     </message>
+    <message>
+        <source>speelbord</source>
+        <translation>game board</translation>
+    </message>
+    <message>
+        <source>openen</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>een puzzel openen</source>
+        <translation>open a puzzle</translation>
+    </message>
+    <message>
+        <source>opslaan</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>de puzzel opslaan</source>
+        <translation>save the puzzle</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>de handleiding openen</source>
+        <translation>open the manual</translation>
+    </message>
+    <message>
+        <source>groepen tekenen; Shift met een pijltje zet of wist een lijn</source>
+        <translation>draw groups; Shift with an arrow draws or erases a line</translation>
+    </message>
+    <message>
+        <source>gegeven cijfers invullen</source>
+        <translation>enter the given digits</translation>
+    </message>
+    <message>
+        <source>zoeken</source>
+        <translation>solve</translation>
+    </message>
+    <message>
+        <source>de puzzel oplossen</source>
+        <translation>solve the puzzle</translation>
+    </message>
+    <message>
+        <source>de puzzel afdrukken</source>
+        <translation>print the puzzle</translation>
+    </message>
+    <message>
+        <source>groepspatronen</source>
+        <translation>group patterns</translation>
+    </message>
+    <message>
+        <source>de groepspatronen bekijken</source>
+        <translation>view the group patterns</translation>
+    </message>
+    <message>
+        <source>pijltjes kiezen een vak, cijfers 1 tot 5 vullen het in</source>
+        <translation>arrows choose a cell, digits 1 to 5 fill it in</translation>
+    </message>
+    <message>
+        <source>de opties in de vakken tonen</source>
+        <translation>show the options in the cells</translation>
+    </message>
+    <message>
+        <source>fouten meteen tonen</source>
+        <translation>show errors at once</translation>
+    </message>
+    <message>
+        <source>wissen</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>het bord leegmaken</source>
+        <translation>empty the board</translation>
+    </message>
+    <message>
+        <source>opties herstellen</source>
+        <translation>reset options</translation>
+    </message>
+    <message>
+        <source>de opties in de vakken opnieuw zetten</source>
+        <translation>set the options in the cells afresh</translation>
+    </message>
+    <message>
+        <source>een aanwijzing vragen</source>
+        <translation>ask for a hint</translation>
+    </message>
+    <message>
+        <source>STORE</source>
+        <translation>STORE</translation>
+    </message>
+    <message>
+        <source>de stand bewaren om later naar terug te gaan</source>
+        <translation>keep the position to come back to later</translation>
+    </message>
+    <message>
+        <source>RELOAD</source>
+        <translation>RELOAD</translation>
+    </message>
+    <message>
+        <source>terug naar de laatst bewaarde stand</source>
+        <translation>back to the position kept last</translation>
+    </message>
+    <message>
+        <source>website</source>
+        <translation>website</translation>
+    </message>
+    <message>
+        <source>naar de website</source>
+        <translation>to the website</translation>
+    </message>
+    <message>
+        <source>versie</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>breder</source>
+        <translation>wider</translation>
+    </message>
+    <message>
+        <source>een kolom erbij</source>
+        <translation>add a column</translation>
+    </message>
+    <message>
+        <source>smaller</source>
+        <translation>narrower</translation>
+    </message>
+    <message>
+        <source>een kolom eraf</source>
+        <translation>remove a column</translation>
+    </message>
+    <message>
+        <source>hoger</source>
+        <translation>taller</translation>
+    </message>
+    <message>
+        <source>een rij erbij</source>
+        <translation>add a row</translation>
+    </message>
+    <message>
+        <source>lager</source>
+        <translation>shorter</translation>
+    </message>
+    <message>
+        <source>een rij eraf</source>
+        <translation>remove a row</translation>
+    </message>
+    <message>
+        <source>breedte</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>aantal kolommen</source>
+        <translation>number of columns</translation>
+    </message>
+    <message>
+        <source>hoogte</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>aantal rijen</source>
+        <translation>number of rows</translation>
+    </message>
+    <message>
+        <source>meldingen</source>
+        <translation>messages</translation>
+    </message>
+    <message>
+        <source>gegeven</source>
+        <translation>given</translation>
+    </message>
+    <message>
+        <source>groep %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>leeg</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>opties %1</source>
+        <translation>options %1</translation>
+    </message>
+    <message>
+        <source>fout</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Er is geen webbrowser gevonden om %1 te openen.</source>
+        <translation>No web browser was found to open %1.</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -108,6 +300,14 @@ Manual: %1</translation>
     <message>
         <source>Puzzel maken…</source>
         <translation>Making a puzzle…</translation>
+    </message>
+    <message>
+        <source>Puzzel van de &amp;dag</source>
+        <translation>Puzzle of the &amp;day</translation>
+    </message>
+    <message>
+        <source>Puzzel van de dag %1</source>
+        <translation>Puzzle of the day %1</translation>
     </message>
 </context>
 <context>
@@ -476,6 +676,266 @@ Manual: %1</translation>
         <source>printen mislukt</source>
         <translation>printing failed</translation>
     </message>
+    <message>
+        <source>oplossing getoond</source>
+        <translation>solution shown</translation>
+    </message>
+    <message>
+        <source>buur opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>touching set:...click HINT or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>proberen:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>trial:...click HINT or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>geen hints gevonden: deze puzzel heeft meer dan één oplossing</source>
+        <translation>no hints found: this puzzle has more than one solution</translation>
+    </message>
+    <message>
+        <source>proberen</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>groep %1</source>
+        <translation>group %1</translation>
+    </message>
+    <message>
+        <source>%1 staat in buurcel %2</source>
+        <translation>%1 is in the touching cell %2</translation>
+    </message>
+    <message>
+        <source>%1 staat al in de groep (%2)</source>
+        <translation>%1 is already in the group (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is als optie weggestreept</source>
+        <translation>%1 has been struck as an option</translation>
+    </message>
+    <message>
+        <source>%1 zijn als optie weggestreept</source>
+        <translation>%1 have been struck as options</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn: het is een groep van één cel.</source>
+        <translation>%1 can only be %2: it is a group of one cell.</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn.</source>
+        <translation>%1 can only be %2.</translation>
+    </message>
+    <message>
+        <source>%1 kan alleen nog %2 zijn: %3.</source>
+        <translation>%1 can only be %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 raakt de %2 in %3</source>
+        <translation>%1 touches the %2 in %3</translation>
+    </message>
+    <message>
+        <source>%1 heeft %2 niet meer als optie</source>
+        <translation>%1 no longer has %2 as an option</translation>
+    </message>
+    <message>
+        <source>%1 hebben %2 niet meer als optie</source>
+        <translation>%1 no longer have %2 as an option</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 alleen nog in %3.</source>
+        <translation>In %1, %2 can only go in %3.</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 alleen nog in %3: %4.</source>
+        <translation>In %1, %2 can only go in %3: %4.</translation>
+    </message>
+    <message>
+        <source>%1 kan daar alleen nog in %2</source>
+        <translation>%1 can only go in %2 there</translation>
+    </message>
+    <message>
+        <source>%1 raakt elke cel van %2 waar het cijfer nog kan staan: %3. Een van die cellen krijgt het cijfer, dus %1 kan geen %4 zijn.</source>
+        <translation>%1 touches every cell of %2 where the digit can still go: %3. One of those cells gets the digit, so %1 cannot be %4.</translation>
+    </message>
+    <message>
+        <source>%1 verliest %2</source>
+        <translation>%1 loses %2</translation>
+    </message>
+    <message>
+        <source>In %1 kunnen %2 samen alleen %3 zijn, dus die cijfers staan daar en nergens anders in de groep: %4.</source>
+        <translation>In %1, %2 together can only be %3, so those digits are there and nowhere else in the group: %4.</translation>
+    </message>
+    <message>
+        <source>%1 kan daar alleen in %2</source>
+        <translation>%1 can only go in %2 there</translation>
+    </message>
+    <message>
+        <source>%1 raken elkaar of delen een groep, dus hebben ze verschillende cijfers; samen kunnen ze alleen %2 zijn, zodat elk van die cijfers er precies één keer in staat. %3, en %4 raakt die cellen of deelt er de groep mee. Dus %4 kan geen %5 zijn.</source>
+        <translation>%1 touch each other or share a group, so they hold different digits; together they can only be %2, so each of those digits is in them exactly once. %3, and %4 touches those cells or shares their group. So %4 cannot be %5.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is: dan loopt elke verdere keuze vast, maar dat blijkt pas na alles doorzoeken, niet uit een korte redenering. De puzzel heeft één oplossing, en daarin is %1 geen %2.</source>
+        <translation>Suppose %1 is %2: then every further choice gets stuck, but that only shows after searching everything, not from a short argument. The puzzle has one solution, and in it %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (enige plek voor %2 in %3)</source>
+        <translation>%1 = %2 (only place for %2 in %3)</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (enige optie)</source>
+        <translation>%1 = %2 (only option)</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan heeft %3 geen enkele optie meer. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then %3 has no option left. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan kan %3 nergens meer in %4. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then %3 can go nowhere in %4. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan volgt: %3. Dan heeft %4 geen enkele optie meer. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then: %3. Then %4 has no option left. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>Stel dat %1 %2 is. Dan volgt: %3. Dan kan %4 nergens meer in %5. Dat kan niet, dus %1 is geen %2.</source>
+        <translation>Suppose %1 is %2. Then: %3. Then %4 can go nowhere in %5. That cannot be, so %1 is not %2.</translation>
+    </message>
+    <message>
+        <source>schrijffout: geen gewoon bestand</source>
+        <translation>write error: not a regular file</translation>
+    </message>
+    <message>
+        <source>standaarduitvoer: schrijffout</source>
+        <translation>standard output: write error</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3 groepen, %4 cijfers</source>
+        <translation>read: %1 x %2, %3 groups, %4 digits</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3 groepen, %4 cijfers; %5 cellen onzeker</source>
+        <translation>read: %1 x %2, %3 groups, %4 digits; %5 cells uncertain</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3, %4</source>
+        <translation>read: %1 x %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>ingelezen: %1 x %2, %3, %4; %5</source>
+        <translation>read: %1 x %2, %3, %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 groep</source>
+        <translation>%1 group</translation>
+    </message>
+    <message>
+        <source>%1 groepen</source>
+        <translation>%1 groups</translation>
+    </message>
+    <message>
+        <source>%1 cijfers</source>
+        <translation>%1 digits</translation>
+    </message>
+    <message>
+        <source>%1 cellen onzeker</source>
+        <translation>%1 cells uncertain</translation>
+    </message>
+    <message>
+        <source>%1 cijfer</source>
+        <translation>%1 digit</translation>
+    </message>
+    <message>
+        <source>%1 cel onzeker</source>
+        <translation>%1 cell uncertain</translation>
+    </message>
+    <message>
+        <source>onzeker: %1</source>
+        <translation>uncertain: %1</translation>
+    </message>
+    <message>
+        <source>leeg bestand</source>
+        <translation>empty file</translation>
+    </message>
+    <message>
+        <source>lege afbeelding</source>
+        <translation>empty picture</translation>
+    </message>
+    <message>
+        <source>afbeelding te groot: meer dan 50 megapixels</source>
+        <translation>picture too large: more than 50 megapixels</translation>
+    </message>
+    <message>
+        <source>geen afbeelding die gelezen kan worden (PNG of JPEG)</source>
+        <translation>not a picture that can be read (PNG or JPEG)</translation>
+    </message>
+    <message>
+        <source>geen afbeelding die gelezen kan worden</source>
+        <translation>not a picture that can be read</translation>
+    </message>
+    <message>
+        <source>geen puzzel gevonden in de afbeelding</source>
+        <translation>no puzzle found in the picture</translation>
+    </message>
+    <message>
+        <source>bord van %1 x %2 cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn</source>
+        <translation>board of %1 x %2 cells found; columns and rows must be 4 to 15</translation>
+    </message>
+    <message>
+        <source>groep van %1 cellen bij %2, hoogstens 5</source>
+        <translation>group of %1 cells at %2, at most 5</translation>
+    </message>
+    <message>
+        <source>cijfer %1 op %2 te groot voor een groep van %3 cellen</source>
+        <translation>digit %1 at %2 too big for a group of %3 cells</translation>
+    </message>
+    <message>
+        <source>cijfer %1 op %2 te groot voor een groep van 1 cel</source>
+        <translation>digit %1 at %2 too big for a group of 1 cell</translation>
+    </message>
+    <message>
+        <source>meer groepen dan een puzzel kan hebben</source>
+        <translation>more groups than a puzzle can have</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen…</source>
+        <translation>reading picture…</translation>
+    </message>
+    <message>
+        <source>afbeelding te groot</source>
+        <translation>picture too large</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: dat is een gegeven cijfer</source>
+        <translation>%1 cannot go in %2: that is a given digit</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: daar staat al een %3</source>
+        <translation>%1 cannot go in %2: it already holds a %3</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: de groep heeft maar %3 cellen</source>
+        <translation>%1 cannot go in %2: the group has only %3 cells</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: de groep heeft maar 1 cel</source>
+        <translation>%1 cannot go in %2: the group has only 1 cell</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: %3 heeft al een %1</source>
+        <translation>%1 cannot go in %2: %3 already holds a %1</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: die optie is weggestreept</source>
+        <translation>%1 cannot go in %2: that option is struck out</translation>
+    </message>
+    <message>
+        <source>geen puzzel van de dag gevonden</source>
+        <translation>no puzzle of the day found</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -521,6 +981,64 @@ Manual: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>clear all</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleCommands</name>
+    <message>
+        <source>Waarom?</source>
+        <translation>Why?</translation>
+    </message>
+    <message>
+        <source>Er is geen hint: klik HINT of &lt;enter&gt; om er een te vragen.</source>
+        <translation>There is no hint: click HINT or &lt;enter&gt; to ask for one.</translation>
+    </message>
+    <message>
+        <source>&amp;Diepe hints</source>
+        <translation>&amp;Deep hints</translation>
+    </message>
+    <message>
+        <source>&amp;Waarom?</source>
+        <translation>&amp;Why?</translation>
+    </message>
+    <message>
+        <source>&amp;Statistieken…</source>
+        <translation>&amp;Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Statistics cannot be kept: %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept now: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a readable database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
+        <translation>The statistics in %1 could not be read and are now in %2; a fresh start is made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
     </message>
 </context>
 <context>
@@ -696,6 +1214,237 @@ Manual: %1</translation>
     <message>
         <source>(leeg)</source>
         <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Bo&amp;rd</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>&amp;Rooster tekenen</source>
+        <translation>Draw &amp;grid</translation>
+    </message>
+    <message>
+        <source>&amp;Cijfers geven</source>
+        <translation>Enter &amp;digits</translation>
+    </message>
+    <message>
+        <source>&amp;Zoeken</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>&amp;Opties tonen</source>
+        <translation>Show &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;Fouten tonen</source>
+        <translation>Show &amp;errors</translation>
+    </message>
+    <message>
+        <source>&amp;Aanwijzing</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Stand &amp;bewaren (STORE)</source>
+        <translation>&amp;Keep position (STORE)</translation>
+    </message>
+    <message>
+        <source>Stand &amp;terugzetten (RELOAD)</source>
+        <translation>&amp;Return to position (RELOAD)</translation>
+    </message>
+    <message>
+        <source>Bord &amp;wissen (clear)</source>
+        <translation>&amp;Clear board (clear)</translation>
+    </message>
+    <message>
+        <source>Opties &amp;herstellen (reset opts.)</source>
+        <translation>&amp;Reset options (reset opts.)</translation>
+    </message>
+    <message>
+        <source>Kolom &amp;erbij</source>
+        <translation>Add a &amp;column</translation>
+    </message>
+    <message>
+        <source>Kolom er&amp;af</source>
+        <translation>Remove a c&amp;olumn</translation>
+    </message>
+    <message>
+        <source>Rij e&amp;rbij</source>
+        <translation>Add a &amp;row</translation>
+    </message>
+    <message>
+        <source>Rij era&amp;f</source>
+        <translation>Remove a ro&amp;w</translation>
+    </message>
+    <message>
+        <source>&amp;Groepspatronen…</source>
+        <translation>Group &amp;patterns…</translation>
+    </message>
+    <message>
+        <source>B&amp;eeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Thema</source>
+        <translation>&amp;Theme</translation>
+    </message>
+    <message>
+        <source>&amp;Klassiek</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>&amp;Licht</source>
+        <translation>&amp;Light</translation>
+    </message>
+    <message>
+        <source>&amp;Donker</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>&amp;Hoog contrast</source>
+        <translation>&amp;High contrast</translation>
+    </message>
+    <message>
+        <source>&amp;Systeem</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;Inzoomen</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Uitzoomen</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Kleurenblind-veilig</source>
+        <translation>&amp;Colour-blind safe</translation>
+    </message>
+    <message>
+        <source>%1 is intussen door een ander programma gewijzigd. Toch opslaan?</source>
+        <translation>%1 has been changed by another program meanwhile. Save anyway?</translation>
+    </message>
+    <message>
+        <source>Toch opslaan</source>
+        <translation>Save anyway</translation>
+    </message>
+    <message>
+        <source>&amp;Afbeelding importeren…</source>
+        <translation>Import &amp;picture…</translation>
+    </message>
+    <message>
+        <source>Afbeelding importeren</source>
+        <translation>Import picture</translation>
+    </message>
+    <message>
+        <source>Afbeeldingen</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
+        <translation>There is unsaved work from %1. Recover it?</translation>
+    </message>
+    <message>
+        <source>&amp;Gelijke cijfers tonen</source>
+        <translation>Show &amp;same digits</translation>
+    </message>
+    <message>
+        <source>Groep van de &amp;selectie tonen</source>
+        <translation>Show the &amp;selection&apos;s group</translation>
+    </message>
+    <message>
+        <source>&amp;Timer tonen</source>
+        <translation>Show &amp;timer</translation>
+    </message>
+    <message>
+        <source>&amp;Uitleg in de statusbalk</source>
+        <translation>&amp;Guide in the status bar</translation>
+    </message>
+    <message>
+        <source>Sleep langs de randen om groepen te tekenen; daarna cijfers</source>
+        <translation>Drag along the edges to draw groups; then digits</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna zoek..</source>
+        <translation>Type the given digits; then zoek..</translation>
+    </message>
+    <message>
+        <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
+        <translation>Type digits in the selected cell; the lamp or Enter gives a hint; a right-click strikes an option</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
+        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+    </message>
+    <message>
+        <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
+        <translation>The recovery file %1 comes from a newer version of murvelmate and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
+        <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nog geen opgeloste puzzels.</source>
+        <translation>No puzzles solved yet.</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Opgelost</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Beste</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Mediaan</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Dagen achter elkaar: %1</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+    <message>
+        <source>Puzzels van de dag achter elkaar: %1</source>
+        <translation>Puzzles of the day in a row: %1</translation>
+    </message>
+    <message>
+        <source>4 weken geleden</source>
+        <translation>4 weeks ago</translation>
+    </message>
+    <message>
+        <source>vandaag</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden.</source>
+        <translation>Statistics cannot be kept.</translation>
+    </message>
+    <message>
+        <source>Beste tijd per dag:</source>
+        <translation>Best time per day:</translation>
     </message>
 </context>
 </TS>

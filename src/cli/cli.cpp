@@ -1,9 +1,15 @@
 // The helpers that murvel's subcommands share: names of cells and digits, the board table, opening a file.
 #include "cli/cli.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 
 #include "files/puzzle_file.h"
+#include "files/whole_file.h"
 #include "lang/lang.h"
 
 namespace murvel::cli {
@@ -63,11 +69,87 @@ void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
   });
 }
 
+namespace {
+// A puzzle's record is under a kilobyte and its text a few; more on standard input is not a puzzle.
+constexpr std::size_t kMaxInput = 1 << 20;
+}  // namespace
+
 bool openFile(const std::string& path, Board& b, std::uint8_t& mode) {
-  const std::uint8_t result = openPuzzlePath(path, b, mode);
+  std::uint8_t result = opReadError;
+  if (path == "-") {
+    // Standard input has no name to tell the kind by: it is read as a current record.
+    std::string bytes;
+    if (readInput("-", bytes, kMaxInput) == InputResult::ok) {
+      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+      result = readPuzzleBytes(std::span(data, bytes.size()), fkCurrent, b, mode);
+    }
+  } else {
+    result = openPuzzlePath(path, b, mode);
+  }
   if (result == opLoaded) return true;
   std::cerr << "murvel: " << path << ": " << lang::message(openMessage(result)) << "\n";
   return false;
+}
+
+InputResult readInput(const std::string& file, std::string& data, std::size_t limit) {
+  data.clear();
+  int fd = STDIN_FILENO;
+  if (file != "-") {
+    fd = ::open(file.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? InputResult::notFound : InputResult::notReadable;
+  }
+  InputResult result = InputResult::ok;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) result = InputResult::notReadable;
+    if (got <= 0) break;
+    data.append(buffer, std::size_t(got));
+    if (data.size() > limit) {
+      result = InputResult::tooLarge;
+      break;
+    }
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (result != InputResult::ok) data.clear();
+  return result;
+}
+
+bool isStandardOutput(const std::string& out) {
+  return out == "-" || out == "/dev/stdout" || out == "/dev/fd/1" || out == "/proc/self/fd/1";
+}
+
+bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes) {
+  if (isStandardOutput(out)) {
+    std::cout.flush();
+    const bool ok =
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+    if (!ok) std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
+    return ok;
+  }
+  switch (replaceWholeFile(out, bytes)) {
+    case WriteResult::ok:
+      return true;
+    case WriteResult::notRegularFile:
+      std::cerr << "murvel: " << out << ": " << lang::message("schrijffout: geen gewoon bestand") << "\n";
+      return false;
+    case WriteResult::failed:
+      break;
+  }
+  std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
+  return false;
+}
+
+bool writeOutput(const std::string& out, const std::string& bytes) {
+  return writeOutput(out, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+bool finishStandardOutput() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) return false;
+  // Some file systems report a lost write only on close.
+  return std::fclose(stdout) == 0;
 }
 
 const CLI::Validator& nonEmpty() {
@@ -76,6 +158,16 @@ const CLI::Validator& nonEmpty() {
         return s.empty() ? std::string("an empty name is no file") : std::string();
       },
       "", "NONEMPTY");
+  return validator;
+}
+
+const CLI::Validator& aFileName() {
+  static const CLI::Validator validator(
+      [](const std::string& s) {
+        return isStandardOutput(s) ? std::string("standard output carries the report: give OUT a file name")
+                                   : std::string();
+      },
+      "", "FILENAME");
   return validator;
 }
 

@@ -5,6 +5,7 @@
 #include <CLI/Validators.hpp>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 #include "model/board.h"
@@ -29,12 +30,27 @@ std::string digitsOf(std::uint8_t set);
 void printDigits(std::ostream& out, const Board& b);
 // The board as a table: one block for digits, one for groups, one for options.
 void printBoard(std::ostream& out, const Board& b, std::uint8_t mode);
-// Opens a file as the open button does (kind from its name, nothing half loaded); on failure prints
-// "murvel: PATH: MESSAGE" to stderr and returns false.
+// Opens a file as the open button does (kind from its name, nothing half loaded), or "-" as a current
+// record on standard input; on failure prints "murvel: PATH: MESSAGE" to stderr and returns false.
 bool openFile(const std::string& path, Board& b, std::uint8_t& mode);
+
+enum class InputResult : std::uint8_t { ok, notFound, notReadable, tooLarge };
+// All of FILE ("-" for standard input), refused past limit bytes.
+InputResult readInput(const std::string& file, std::string& data, std::size_t limit);
+
+// Whether OUT names standard output: "-", or /dev/stdout and its aliases, which a rename must not replace.
+bool isStandardOutput(const std::string& out);
+// Writes bytes to OUT, standard output or a file replaced whole; on failure prints
+// "murvel: OUT: schrijffout..." to stderr and returns false.
+bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes);
+bool writeOutput(const std::string& out, const std::string& bytes);
+// Flushes standard output at the end of a run: false when anything written there was lost.
+bool finishStandardOutput();
 
 // Refuses an empty argument (a file name of "" is a slip, not a name).
 const CLI::Validator& nonEmpty();
+// Refuses standard output for OUT where the command prints its report there.
+const CLI::Validator& aFileName();
 
 // Each subcommand lives in its own cmd_NAME.cpp: its add function registers options, help texts and a
 // callback that stores the command's exit code in `exit`. main.cpp calls them in the order --help lists
@@ -48,6 +64,5 @@ void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
 void addDailyCommand(CLI::App& app, int& exit);
-void addStatsCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

@@ -2,14 +2,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,8 +25,8 @@ namespace {
 struct GenerateOptions {
   std::string size;
   int level = kAnyLevel;
-  std::optional<std::uint64_t> seed;
-  int count = 1;
+  std::string seed;  // empty: a random one
+  std::string count = "1";
   int jobs = 0;
   std::string dir = ".";
 };
@@ -39,6 +37,10 @@ struct Made {
   double ms = 0;
   bool ready = false;
 };
+
+// How many puzzles may be made ahead of the one to be written next, per job: enough to keep every job busy
+// while one slow puzzle holds up the writing, few enough that memory does not grow with --count.
+constexpr std::uint64_t kAheadPerJob = 4;
 
 // "9x9", "12x10" (also with a capital X); false when it is not two sides of 4..15.
 bool parseSize(const std::string& text, int& columns, int& rows) {
@@ -58,21 +60,21 @@ bool parseSize(const std::string& text, int& columns, int& rows) {
 // A bar on stderr while it is a terminal, redrawn as puzzles are done; lines printed meanwhile go above it.
 class Progress {
  public:
-  explicit Progress(int total) : m_total(total), m_on(isatty(STDERR_FILENO) != 0 && total > 0) {}
+  explicit Progress(std::uint64_t total) : m_total(total), m_on(isatty(STDERR_FILENO) != 0 && total > 0) {}
   void clear() {
     if (m_on) std::cerr << "\r\033[K" << std::flush;
   }
-  void draw(int done) {
+  void draw(std::uint64_t done) {
     if (!m_on) return;
     constexpr int kWidth = 30;
-    const int filled = kWidth * done / m_total;
+    const auto filled = int(double(kWidth) * double(done) / double(m_total));
     std::cerr << "\r[" << std::string(std::size_t(filled), '#')
               << std::string(std::size_t(kWidth - filled), '.') << "] " << done << "/" << m_total
               << std::flush;
   }
 
  private:
-  int m_total;
+  std::uint64_t m_total;
   bool m_on;
 };
 
@@ -83,51 +85,70 @@ int runGenerate(const GenerateOptions& o) {
     std::cerr << "murvel: --size " << o.size << ": give columns and rows as CxR, each 4..15 (9x9, 12x10)\n";
     return exUsage;
   }
+  std::uint64_t first = 0;
+  if (o.seed.empty()) {
+    std::random_device device;
+    first = ((std::uint64_t(device()) << 32) ^ device()) % 1000000000u;
+  }
+  const auto level = std::uint8_t(o.level);
+  std::uint64_t count = 0;
+  parseUnsigned64(o.count, count);
+  if (!o.seed.empty()) parseUnsigned64(o.seed, first);
+  if (count - 1 > UINT64_MAX - first) {
+    std::cerr << "murvel: --seed " << first << " --count " << count << ": the last seed would pass "
+              << UINT64_MAX << "\n";
+    return exUsage;
+  }
   std::error_code error;
   std::filesystem::create_directories(o.dir, error);
   if (!std::filesystem::is_directory(o.dir)) {
     std::cerr << "murvel: " << o.dir << ": the folder cannot be made\n";
     return exWriteFailed;
   }
-  std::uint64_t first = 0;
-  if (o.seed) {
-    first = *o.seed;
-  } else {
-    std::random_device device;
-    first = ((std::uint64_t(device()) << 32) ^ device()) % 1000000000u;
-  }
-  const auto level = std::uint8_t(o.level);
-  const int count = o.count;
-  const int jobs = std::clamp(o.jobs > 0 ? o.jobs : int(std::thread::hardware_concurrency()), 1, count);
+  const auto jobs = std::uint64_t(std::clamp(o.jobs > 0 ? o.jobs : int(std::thread::hardware_concurrency()),
+                                             1, int(std::min<std::uint64_t>(count, 256))));
 
-  // Workers take the next puzzle in turn; this thread writes and prints them in seed order.
-  std::vector<Made> made(std::size_t(count), Made{});
+  // Workers take the next puzzle in turn, at most `ahead` past the one this thread writes next; this thread
+  // writes and prints them in seed order, each as soon as it and those before it are done.
+  const std::uint64_t ahead = jobs * kAheadPerJob;
+  std::vector<Made> slots(std::size_t(std::min(ahead, count)));
   std::mutex mutex;
-  std::condition_variable readyOne;
-  std::atomic<int> next{0};
+  std::condition_variable changed;
+  std::uint64_t next = 0;
+  std::uint64_t written = 0;
+  bool stop = false;
   auto work = [&] {
-    for (int i = next++; i < count; i = next++) {
+    for (;;) {
+      std::unique_lock<std::mutex> lock(mutex);
+      changed.wait(lock, [&] { return stop || next >= count || next < written + slots.size(); });
+      if (stop || next >= count) return;
+      const std::uint64_t i = next++;
+      lock.unlock();
       const auto start = std::chrono::steady_clock::now();
-      GenerateResult r = generate(columns, rows, level, first + std::uint64_t(i));
+      GenerateResult r = generate(columns, rows, level, first + i);
       const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      std::lock_guard<std::mutex> lock(mutex);
-      made[std::size_t(i)] = {std::move(r), ms, true};
-      readyOne.notify_all();
+      lock.lock();
+      slots[std::size_t(i % slots.size())] = {std::move(r), ms, true};
+      changed.notify_all();
     }
   };
   std::vector<std::thread> workers;
-  for (int j = 0; j < jobs; ++j) workers.emplace_back(work);
+  for (std::uint64_t j = 0; j < jobs; ++j) workers.emplace_back(work);
 
   Progress progress(count);
   progress.draw(0);
   int exit = exSolved;
-  for (int i = 0; i < count; ++i) {
+  for (std::uint64_t i = 0; i < count; ++i) {
     std::unique_lock<std::mutex> lock(mutex);
-    readyOne.wait(lock, [&] { return made[std::size_t(i)].ready; });
-    const Made m = made[std::size_t(i)];
+    Made& slot = slots[std::size_t(i % slots.size())];
+    changed.wait(lock, [&] { return slot.ready; });
+    const Made m = std::move(slot);
+    slot = Made{};
+    ++written;
+    changed.notify_all();
     lock.unlock();
-    const std::uint64_t seed = first + std::uint64_t(i);
+    const std::uint64_t seed = first + i;
     const GenerateResult& r = m.result;
     progress.clear();
     if (!r.ok) {
@@ -138,9 +159,7 @@ int runGenerate(const GenerateOptions& o) {
     } else {
       const std::filesystem::path path =
           std::filesystem::path(o.dir) / generatedFileName(columns, rows, r.grade.level, seed);
-      const std::uint8_t saved = savePuzzleTo(path, r.board, mdDigits);
-      if (saved != svSaved) {
-        std::cerr << "murvel: " << path.string() << ": " << lang::message(saveMessage(saved)) << "\n";
+      if (!writeOutput(path.string(), packPuzzle(r.board, mdDigits))) {
         exit = exWriteFailed;
       } else {
         std::cout << path.string() << ": level " << int(r.grade.level) << " "
@@ -149,6 +168,16 @@ int runGenerate(const GenerateOptions& o) {
       }
     }
     progress.draw(i + 1);
+    // Nobody reads the lines any more (a closed pipe, a full disk): the rest would be made for nothing.
+    if (!std::cout) {
+      exit = exWriteFailed;
+      break;
+    }
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    stop = true;
+    changed.notify_all();
   }
   progress.clear();
   for (std::thread& t : workers) t.join();
@@ -160,6 +189,18 @@ CLI::Validator range(int low, int high) {
   CLI::Validator v = CLI::Range(low, high);
   v.description("");
   return v;
+}
+
+// A whole number of 64 bits as typed, never wrapped or clamped; with positive, 0 too is refused.
+CLI::Validator unsigned64(bool positive) {
+  return CLI::Validator(
+      [positive](const std::string& s) {
+        std::uint64_t v = 0;
+        if (!parseUnsigned64(s, v) || (positive && v == 0))
+          return s + " is no whole number from " + (positive ? "1" : "0") + " to 18446744073709551615";
+        return std::string();
+      },
+      "", "");
 }
 
 }  // namespace
@@ -174,7 +215,7 @@ void addGenerateCommand(CLI::App& app, int& exit) {
       "--level the givens go as long as the solution stays unique, whatever level that gives.\n"
       "Each puzzle is written in digit entry as DIR/murx_<C>x<R>_L<level>_<seed>.murv and printed as\n"
       "one line: FILE: level N WORD, givens G, T ms. The same seed makes the same puzzle everywhere;\n"
-      "--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4\n"
+      "--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4 or 5\n"
       "on 4x4) ends with a message after a bounded number of tries.");
   cmd->footer(
       "Exit status: 0 every puzzle made, 1 a puzzle of that level was not found, 4 a file cannot be\n"
@@ -183,13 +224,16 @@ void addGenerateCommand(CLI::App& app, int& exit) {
   cmd->add_option("--size", o->size, "columns x rows, each 4..15, as 9x9 or 12x10")
       ->type_name("CxR")
       ->required();
-  cmd->add_option("--level", o->level, "1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk; default any")
+  cmd->add_option("--level", o->level, "1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen;\n"
+                  "default any")
       ->type_name("L")
-      ->check(range(1, 4));
-  cmd->add_option("--seed", o->seed, "the first seed; default a random one")->type_name("S");
-  cmd->add_option("--count", o->count, "how many puzzles (default 1)")
+      ->check(range(1, 5));
+  cmd->add_option("--seed", o->seed, "the first seed, 0 to 18446744073709551615; default a random one")
+      ->type_name("S")
+      ->check(unsigned64(false));
+  cmd->add_option("--count", o->count, "how many puzzles, at least 1 (default 1)")
       ->type_name("N")
-      ->check(range(1, 100000));
+      ->check(unsigned64(true));
   cmd->add_option("--jobs", o->jobs, "threads for --count above 1 (default every core)")
       ->type_name("J")
       ->check(range(1, 256));

@@ -15,11 +15,13 @@ namespace murvel::cli {
 
 namespace {
 
-const char* const kKindNames[] = {"none",         "single-option",  "only-cell",
-                                  "block-killer", "internal-block", "group-pattern"};
+const char* const kKindNames[] = {"none",           "single-option", "only-cell", "block-killer",
+                                  "internal-block", "group-pattern", "touching-set", "trial"};
 
 struct HintsOptions {
   bool noOptions = false;
+  bool basic = false;
+  bool explain = false;
   std::string out;
   std::string file;
 };
@@ -37,7 +39,7 @@ class CliView : public GameView {
 // One line per hint: number, kind, the cells it names, then the message as the window shows it.
 void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
                const std::string& message) {
-  out << "hint " << number << " " << kKindNames[s.hintKind < 6 ? s.hintKind : 0];
+  out << "hint " << number << " " << kKindNames[s.hintKind <= kHintKinds ? s.hintKind : 0];
   auto marks = [&](const HintList& list) {
     for (int k = 1; k <= kHintListSize; ++k) {
       const THintMark& m = list[std::size_t(k)];
@@ -62,6 +64,10 @@ void printHint(std::ostream& out, const Board& b, const HintState& s, int number
       break;
     case hkGroupPattern:
       marks(s.patternMarks);
+      break;
+    case hkTouchingSet:
+    case hkTrial:
+      marks(s.deepMarks);
       break;
     default:
       break;
@@ -104,6 +110,7 @@ int runHints(const HintsOptions& o) {
   }
   CliView view(!o.noOptions);
   Game game(view);
+  game.setDeepHints(!o.basic);
   loadPatterns(game.patterns(), builtinPatternWords());
   game.loadPuzzle(opened, Mode(mode));
   const Board& b = game.board();
@@ -152,7 +159,13 @@ int runHints(const HintsOptions& o) {
         if (game.mode() != mdSolved) std::cout << lang::message(game.message()) << "\n";
         break;
       }
-      printHint(std::cout, b, state, ++found, game.message());
+      ++found;
+      if (o.explain) {
+        std::cout << found << ". " << kKindNames[state.hintKind <= kHintKinds ? state.hintKind : 0] << ": "
+                  << game.hintExplanation() << "\n";
+      } else {
+        printHint(std::cout, b, state, found, game.message());
+      }
     }
     // Success is what the board shows after the run, not what the file or the mode claims.
     const int broken = ruleBreaker(b);
@@ -172,11 +185,7 @@ int runHints(const HintsOptions& o) {
   }
   printBoard(std::cout, b, game.mode());
   if (!o.out.empty()) {
-    const std::uint8_t saved = savePuzzleTo(o.out, b, game.mode());
-    if (saved != svSaved) {
-      std::cerr << "murvel: " << o.out << ": " << lang::message(saveMessage(saved)) << "\n";
-      return exWriteFailed;
-    }
+    if (!writeOutput(o.out, packPuzzle(b, game.mode()))) return exWriteFailed;
   }
   return exit;
 }
@@ -190,7 +199,12 @@ void addHintsCommand(CLI::App& app, int& exit) {
       "Opens FILE as the program's open does, enters solving (consistency check first) and asks\n"
       "for hints until the board is full, no hint is found or a contradiction shows.\n"
       "Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and\n"
-      "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.");
+      "column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.\n"
+      "Kinds: single-option, only-cell, block-killer, internal-block and group-pattern, then, when these\n"
+      "find nothing, touching-set (cells that see each other and together allow only as many digits as\n"
+      "they are) and trial (assume a digit, follow single options and only places to a contradiction);\n"
+      "a puzzle with exactly one solution is always solved to the end. --basic keeps to the first five.\n"
+      "With --explain each hint prints instead as: N. KIND: why, in Dutch, naming cells as above.");
   cmd->footer(
       "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n"
       "             4 OUT cannot be written, 64 wrong usage.\n"
@@ -199,10 +213,13 @@ void addHintsCommand(CLI::App& app, int& exit) {
   auto o = std::make_shared<HintsOptions>();
   cmd->add_flag("--no-options", o->noOptions,
                 "leave the option display off, so only the two simplest kinds are tried");
+  cmd->add_flag("--basic", o->basic, "use the five basic kinds alone, as with Diepe hints off in the window");
+  cmd->add_flag("--explain", o->explain, "print the solution path: N. KIND: EXPLANATION for each hint");
   cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
       ->type_name("OUT")
-      ->check(nonEmpty());
-  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does")
+      ->check(nonEmpty())
+      ->check(aFileName());
+  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does, or - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runHints(*o); });

@@ -7,18 +7,18 @@
 #include "cli/cli.h"
 #include "lang/lang.h"
 #include "model/grade.h"
+#include "model/hint_driver.h"
 
 namespace murvel::cli {
 
 namespace {
 
-// "FILE: level 2 gemiddeld, hints 34, kinds 21 11 2 0 0"; a puzzle without one solution says why.
+// "FILE: level 2 gemiddeld, hints 34, kinds 21 11 2 0 0 0 0"; a puzzle without one solution says why.
 std::string rateLine(const std::string& file, const Grade& g) {
   std::string line = file + ": level " + std::to_string(g.level) + " " + lang::message(levelName(g.level));
   if (g.level == glInvalid) return line + (g.solutions == 0 ? ", no solution" : ", more than one solution");
   line += ", hints " + std::to_string(g.hints) + ", kinds";
-  for (int kind = 1; kind <= 5; ++kind) line += " " + std::to_string(g.kinds[std::size_t(kind)]);
-  if (g.level == glVeryHard) line += ", the hints get stuck";
+  for (int kind = 1; kind <= kHintKinds; ++kind) line += " " + std::to_string(g.kinds[std::size_t(kind)]);
   return line;
 }
 
@@ -48,18 +48,19 @@ void addRateCommand(CLI::App& app, int& exit) {
       "rate",
       "grade the difficulty of puzzle files\n"
       "Solves the givens of each FILE with the program's own hints, options shown, as pressing the lamp\n"
-      "would, and prints one line per file: FILE: level N WORD, hints H, kinds K1 K2 K3 K4 K5.\n"
+      "would, and prints one line per file: FILE: level N WORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.\n"
       "  level 1 eenvoudig      single-option and only-cell hints (kinds 1, 2) suffice\n"
       "  level 2 gemiddeld      a block-killer or internal-block hint (kind 3 or 4) is needed\n"
       "  level 3 moeilijk       a group-pattern hint (kind 5) is needed\n"
-      "  level 4 zeer moeilijk  the hints get stuck, yet the puzzle has exactly one solution\n"
+      "  level 4 zeer moeilijk  a touching-set hint (kind 6) is needed\n"
+      "  level 5 proberen       a trial (kind 7) is needed; every puzzle with one solution is solved\n"
       "  level 0 ongeldig       no solution or more than one (the exact solver decides)\n"
       "Entered digits and options removed by hand play no part: the puzzle is graded as handed out.");
   cmd->footer(
       "Exit status: 0 every file graded, 3 a file cannot be used (the others are still graded),\n"
       "             64 wrong usage.");
   auto files = std::make_shared<std::vector<std::string>>();
-  cmd->add_option("FILE", *files, "puzzle files, opened as the open button does")
+  cmd->add_option("FILE", *files, "puzzle files, opened as the open button does, or - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, files] { exit = runRate(*files); });

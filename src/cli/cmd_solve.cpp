@@ -71,11 +71,7 @@ int runSolve(const SolveOptions& o) {
                                             : "een oplossing; niet gezocht naar een tweede")
             << "\n";
   if (!o.out.empty() && r.count >= 1) {
-    const std::uint8_t saved = savePuzzleTo(o.out, solvedBoard(b, r.first), mdSolved);
-    if (saved != svSaved) {
-      std::cerr << "murvel: " << o.out << ": " << lang::message(saveMessage(saved)) << "\n";
-      return exWriteFailed;
-    }
+    if (!writeOutput(o.out, packPuzzle(solvedBoard(b, r.first), mdSolved))) return exWriteFailed;
   }
   return exit;
 }
@@ -100,8 +96,9 @@ void addSolveCommand(CLI::App& app, int& exit) {
   cmd->add_flag("--entered", o->entered, "let the entered digits bind like givens");
   cmd->add_option("-o", o->out, "write the first solution to OUT as a puzzle file (solved, givens kept)")
       ->type_name("OUT")
-      ->check(nonEmpty());
-  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does")
+      ->check(nonEmpty())
+      ->check(aFileName());
+  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does, or - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runSolve(*o); });

@@ -1,6 +1,11 @@
 // murvel: the command-line companion that runs the program's rules and hints on puzzle files.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -8,6 +13,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/extra.h"
 #include "lang/lang.h"
 
 namespace murvel::cli {
@@ -91,7 +97,7 @@ int run(int argc, char** argv) {
   addExportCommand(app, exit);
   addImportCommand(app, exit);
   addDailyCommand(app, exit);
-  addStatsCommand(app, exit);
+  addExtraCommands(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "murvel help [COMMAND]" is "murvel [COMMAND] --help".
@@ -130,7 +136,22 @@ int run(int argc, char** argv) {
 }  // namespace murvel::cli
 
 int main(int argc, char** argv) {
+  using namespace murvel::cli;
+  // A closed standard stream's number would go to the next file opened, and what is written to the stream
+  // into that file. Read-only, the stand-in still fails every write, so lost output is reported.
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+      ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+  }
+  // Past a file size limit a write fails and the old file stays, rather than the run being killed.
+  ::signal(SIGXFSZ, SIG_IGN);
   // Messages in the desktop's language; help texts, exit codes and file formats stay as they are.
   murvel::lang::setLanguage(murvel::lang::languageFromEnvironment());
-  return murvel::cli::run(argc, argv);
+  const int exit = run(argc, argv);
+  // A report that never reached its reader is no success: a full disk, a closed pipe end.
+  if (!finishStandardOutput() && exit != exWriteFailed) {
+    std::cerr << "murvel: " << murvel::lang::message("standaarduitvoer: schrijffout") << "\n";
+    return exWriteFailed;
+  }
+  return exit;
 }

@@ -2,14 +2,8 @@
 #include "cli/transfer.h"
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <span>
-#include <sstream>
-#include <vector>
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
@@ -23,35 +17,8 @@ namespace {
 
 // A puzzle's text is a few kilobytes; more is not a puzzle, and is not read into memory whole.
 constexpr std::size_t kMaxText = 1 << 20;
-
-bool readAll(const std::string& file, std::string& data, std::size_t limit) {
-  std::ifstream in;
-  std::istream* from = &std::cin;
-  if (file != "-") {
-    in.open(file, std::ios::binary);
-    if (!in) return false;
-    from = &in;
-  }
-  data.clear();
-  char buffer[4096];
-  while (from->read(buffer, sizeof buffer) || from->gcount() > 0) {
-    data.append(buffer, std::size_t(from->gcount()));
-    if (data.size() > limit) return false;
-  }
-  return !from->bad();
-}
-
-bool writeAll(const std::string& out, const std::string& data) {
-  if (out == "-") {
-    std::cout.write(data.data(), std::streamsize(data.size()));
-    std::cout.flush();
-    return bool(std::cout);
-  }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file.write(data.data(), std::streamsize(data.size()));
-  file.close();
-  return bool(file);
-}
+// A picture file of 50 megapixels stays well below this even uncompressed.
+constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
 
 std::string extensionOf(const std::string& path) {
   std::string e = std::filesystem::path(path).extension().string();
@@ -78,36 +45,16 @@ int runExport(const ExportOptions& o, std::ostream& err) {
 
   Board b;
   std::uint8_t mode = 0;
-  std::uint8_t result = opLoaded;
-  if (o.file == "-") {
-    // Standard input has no name to tell the kind by: it is read as a current record.
-    std::string bytes;
-    result = opReadError;
-    if (readAll("-", bytes, kMaxText)) {
-      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-      result = readPuzzleBytes(std::span(data, bytes.size()), fkCurrent, b, mode);
-    }
-  } else {
-    result = openPuzzlePath(o.file, b, mode);
-  }
-  if (result != opLoaded) {
-    err << "murvel: " << o.file << ": " << lang::message(openMessage(result)) << "\n";
-    return exUnusable;
-  }
+  if (!openFile(o.file, b, mode)) return exUnusable;
 
-  if (format == "text") {
-    if (!writeAll(o.out, writePuzzleText(b, mode))) {
-      err << "murvel: " << o.out << ": " << lang::message("schrijffout") << "\n";
-      return exWriteFailed;
-    }
-    return exSolved;
-  }
+  if (format == "text") return writeOutput(o.out, writePuzzleText(b, mode)) ? exSolved : exWriteFailed;
+  std::string picture;
   std::string message;
-  if (!writeBoardPicture(b, mode, o, format, message)) {
+  if (!drawBoardPicture(b, mode, o, format, picture, message)) {
     err << "murvel: " << o.out << ": " << lang::message(message) << "\n";
     return exWriteFailed;
   }
-  return exSolved;
+  return writeOutput(o.out, picture) ? exSolved : exWriteFailed;
 }
 
 int runImport(const ImportOptions& o, std::ostream& err) {
@@ -125,29 +72,35 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   }
 
   std::string text;
-  if (!readAll(o.file, text, kMaxText)) {
+  const InputResult read = readInput(o.file, text, kMaxPicture);
+  if (read != InputResult::ok) {
     err << "murvel: " << o.file << ": "
-        << lang::message(text.size() > kMaxText ? "te groot voor een puzzel" : "leesfout") << "\n";
+        << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
+                         : read == InputResult::tooLarge ? "te groot voor een puzzel"
+                                                         : "leesfout")
+        << "\n";
+    return exUnusable;
+  }
+  if (text.empty()) {
+    err << "murvel: " << o.file << ": " << lang::message("leeg bestand") << "\n";
     return exUnusable;
   }
   Board b;
-  std::uint8_t mode = 0;
-  const TextResult r = readPuzzleText(text, b, mode);
-  if (!r.ok) {
-    err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
-    return exUnusable;
+  std::uint8_t mode = mdDigits;
+  if (isPictureBytes(text)) {
+    if (!readPictureBoard(text, o, b, err)) return exUnusable;
+  } else {
+    if (text.size() > kMaxText) {
+      err << "murvel: " << o.file << ": " << lang::message("te groot voor een puzzel") << "\n";
+      return exUnusable;
+    }
+    const TextResult r = readPuzzleText(text, b, mode);
+    if (!r.ok) {
+      err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
+      return exUnusable;
+    }
   }
-  if (out == "-") {
-    const PuzzleRecord rec = packPuzzle(b, mode);
-    if (!writeAll("-", std::string(rec.begin(), rec.end()))) return exWriteFailed;
-    return exSolved;
-  }
-  const std::uint8_t saved = savePuzzleTo(out, b, mode);
-  if (saved != svSaved) {
-    err << "murvel: " << out << ": " << lang::message(saveMessage(saved)) << "\n";
-    return exWriteFailed;
-  }
-  return exSolved;
+  return writeOutput(out, packPuzzle(b, mode)) ? exSolved : exWriteFailed;
 }
 
 }  // namespace murvel::cli

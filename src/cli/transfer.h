@@ -20,15 +20,21 @@ struct ExportOptions {
 struct ImportOptions {
   std::string file;  // text file, "-" for standard input
   std::string out;   // puzzle file, "-" for standard output; empty: the text file's name with .murv
+  bool verbose = false;  // of a picture: print what was found
 };
 
 // Exit status 0 done, 3 the input cannot be used, 4 the output not written, 64 usage; messages on err.
 int runExport(const ExportOptions& o, std::ostream& err);
 int runImport(const ImportOptions& o, std::ostream& err);
 
-// Writes the board as drawn on screen (PNG at scale 1 or 2) or alone on an A4 page (PDF) to out ("-" for
-// standard output). False with a message when it could not be made or written.
-bool writeBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o, const std::string& format,
-                       std::string& message);
+// The board as drawn on screen (PNG at scale 1 or 2) or alone on an A4 page (PDF), made by the picture
+// helper program. False with a message when it could not be made.
+bool drawBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o, const std::string& format,
+                      std::string& picture, std::string& message);
+
+// Pictures for import: true when the bytes start as a PNG or a JPEG does. The board is read from them by
+// the picture helper program, in digits mode; false with the message on err.
+bool isPictureBytes(const std::string& data);
+bool readPictureBoard(const std::string& data, const ImportOptions& o, Board& b, std::ostream& err);
 
 }  // namespace murvel::cli

@@ -56,8 +56,13 @@ TextResult failed(const Failure& f) {
   return {false, f.line, f.column, f.message};
 }
 
+// A token may be a whole pasted text: quote its start only, never cutting a character in two.
 std::string quoted(std::string_view s) {
-  return "'" + std::string(s) + "'";
+  constexpr std::size_t kShown = 32;
+  if (s.size() <= kShown) return "'" + std::string(s) + "'";
+  std::size_t end = kShown - 2;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  return "'" + std::string(s.substr(0, end)) + "…'";
 }
 
 // What the lines say before any board is built.

@@ -1,12 +1,17 @@
 // Files by path, byte-exact whatever their names: reading a regular file, and replacing a file atomically.
 #include "files/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace murvel {
@@ -43,10 +48,34 @@ std::filesystem::path saveTarget(const std::filesystem::path& path) {
   return {};
 }
 
+constexpr std::string_view kTemporaryPrefix = ".murv_";
+
 // A new, empty file with a short name in folder, so a target name of up to 255 bytes still leaves room.
 int createTemporary(const std::filesystem::path& folder, std::string& name) {
-  name = (folder / ".murv_XXXXXX").string();
+  name = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
   return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// A kill during a save leaves its temporary behind. Those of this user older than a day belong to no
+// running save, so they go; once per folder and run, as generate saves thousands of files into one.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!swept.insert(std::filesystem::absolute(folder).lexically_normal().string()).second) return;
+  }
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < dayAgo)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 // What a newly created file gets: everything the umask allows of read and write.
@@ -92,30 +121,43 @@ ReadResult readFileStart(const std::filesystem::path& path, std::size_t limit, s
   return ok ? ReadResult::ok : ReadResult::notReadable;
 }
 
-bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target = saveTarget(path);
-  if (target.empty()) return false;
+bool isTemporaryName(std::string_view name) {
+  return name.size() == kTemporaryPrefix.size() + 6 && name.starts_with(kTemporaryPrefix) &&
+         std::all_of(name.begin() + std::ptrdiff_t(kTemporaryPrefix.size()), name.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
+}
 
-  // Replacing by rename would pass over a file the user made read-only; a plain rewrite would fail there.
+WriteResult replaceWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path target = saveTarget(path);
+  if (target.empty()) return WriteResult::failed;
+
   struct stat old {};
   const bool hadFile = ::stat(target.c_str(), &old) == 0;
-  if (hadFile && ::access(target.c_str(), W_OK) != 0) return false;
+  if (hadFile && !S_ISREG(old.st_mode)) return WriteResult::notRegularFile;
+  // Replacing by rename would pass over a file the user made read-only; a plain rewrite would fail there.
+  if (hadFile && ::access(target.c_str(), W_OK) != 0) return WriteResult::failed;
 
   const std::filesystem::path folder = folderOf(target);
+  removeStaleTemporaries(folder);
   std::string temporary;
   const int fd = createTemporary(folder, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return WriteResult::failed;
   bool ok = writeAll(fd, bytes.data(), bytes.size());
   // The new file keeps the permissions of the one it replaces.
-  ok = ok && ::fchmod(fd, hadFile && S_ISREG(old.st_mode) ? old.st_mode & 07777 : newFileMode()) == 0;
+  ok = ok && ::fchmod(fd, hadFile ? old.st_mode & 07777 : newFileMode()) == 0;
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());
-    return false;
+    return WriteResult::failed;
   }
-  return syncFolder(folder);
+  return syncFolder(folder) ? WriteResult::ok : WriteResult::failed;
+}
+
+bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  return replaceWholeFile(path, bytes) == WriteResult::ok;
 }
 
 }  // namespace murvel

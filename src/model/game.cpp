@@ -47,6 +47,7 @@ void Game::start() {
 
 void Game::loadPuzzle(const Board& b, Mode m) {
   m_stepDepth = 0;
+  m_checkShown = false;
   takePuzzle(b, m);
   m_undo.clear();
   m_redo.clear();
@@ -69,6 +70,7 @@ void Game::takePuzzle(const Board& b, Mode m) {
   dropHint();
   m_board = b;
   m_board.levelCount = 0;
+  m_solutionShown = false;
   setMode(m);
   // A smaller board may leave the selection beyond its last cell.
   if (m_state.selCell > m_board.cellCount()) deselect();
@@ -90,6 +92,7 @@ void Game::showMode(Mode m) {
 
 void Game::setMode(Mode m) {
   m_state.mode = m;
+  if (m != mdSolved) m_solutionShown = false;
   switch (m) {
     case mdLines:
       deselect();
@@ -112,7 +115,8 @@ void Game::setMode(Mode m) {
       m_tally = {};
       break;
     case mdSolved:
-      showMsg(solvedMessage(m_hints.hintCount));
+      // A solution given away is no win: say so, and let the host count it apart.
+      showMsg(m_solutionShown ? std::string("oplossing getoond") : solvedMessage(m_hints.hintCount));
       break;
     default:
       break;
@@ -226,6 +230,7 @@ void Game::dropLevels() {
 
 bool Game::formGroups() {
   if (m_state.marksShown) clearMarks();
+  const Board before = m_board;
   const FormResult result = murvel::formGroups(m_board);
   m_state.marksShown = 0;
   if (result.ok) {
@@ -234,6 +239,12 @@ bool Game::formGroups() {
   }
   showMsg(result.message);
   if (result.ringGroup != 0) ringGroup(result.ringGroup);
+  // A refused change leaves the puzzle as it was: only the message and the rings say why.
+  const int n = m_board.cellCount();
+  for (int c = 1; c <= n; ++c) m_board.cells[c].group = before.cells[c].group;
+  m_board.groupCount = before.groupCount;
+  m_board.groupSize = before.groupSize;
+  m_board.groupCell = before.groupCell;
   return false;
 }
 
@@ -476,6 +487,56 @@ bool Game::keyDown(std::uint8_t key) {
   return consumed;
 }
 
+bool Game::lineKey(std::uint8_t key) {
+  if (m_board.cellCount() == 0) return false;
+  // Plain arrows only move a selection; the keyboard needs a way to make the first.
+  if (m_state.selCell == 0) {
+    selectCell(1);
+    return true;
+  }
+  if (m_state.mode != mdLines) return false;
+  const int s = m_state.selCell;
+  const int h = m_board.hCount;
+  const int column = columnOf(m_board, std::uint8_t(s));
+  int other = 0;
+  std::uint8_t bit = 0, otherBit = 0;
+  switch (key) {
+    case vkLeft:
+      if (column > 0) other = s - 1;
+      bit = lnLeft;
+      otherBit = lnRight;
+      break;
+    case vkRight:
+      if (column < h - 1) other = s + 1;
+      bit = lnRight;
+      otherBit = lnLeft;
+      break;
+    case vkUp:
+      other = s - h;
+      bit = lnTop;
+      otherBit = lnBottom;
+      break;
+    case vkDown:
+      other = s + h;
+      bit = lnBottom;
+      otherBit = lnTop;
+      break;
+    default:
+      return false;
+  }
+  // The board's outer edge is no line of a group: as with the mouse, nothing to draw there.
+  if (!onBoard(other)) return true;
+  beginStep();
+  m_state.lineAction = (m_board.cells[s].lines & bit) ? 2 : 1;
+  setLine(std::uint8_t(s), bit);
+  setLine(std::uint8_t(other), otherBit);
+  m_state.lineAction = 0;
+  // The selection frame lies over the line's cell: draw it again.
+  m_view.drawSelFrame(std::uint8_t(s), true);
+  endStep();
+  return true;
+}
+
 void Game::keyPress(char ch) {
   if (ch < '1' || ch > '5' || m_state.selCell == 0) return;
   const auto d = std::uint8_t(ch - '0');
@@ -621,6 +682,7 @@ void Game::reloadLevel() {
   }
   showMsg(message);
   m_state.mode = mdSearch;
+  m_solutionShown = false;
   endStep();
 }
 
@@ -629,9 +691,10 @@ void Game::reloadLevel() {
 void Game::requestHint() {
   beginStep();
   const std::uint8_t before = m_hints.hintCount;
-  lampBtnClick(m_board, m_patterns, m_hints, *this);
+  lampBtnClick(m_board, m_patterns, m_hints, *this, m_deepHints);
   if (m_hints.hintCount != before) ++m_tally.hints;
   endStep();
+  m_view.showExplanation(hintExplanation());
 }
 
 // ---- undo
@@ -672,13 +735,15 @@ Game::Snapshot Game::snapshot() const {
     *p++ = level.firstDigit;
     p = std::copy_n(savedBytes(level), 2 * n, p);
   }
-  s.screen.resize(std::size_t(3 + n));
+  s.screen.resize(std::size_t(4 + n));
   std::uint8_t* q = s.screen.data();
   *q++ = m_state.selCell;
   *q++ = m_state.marksShown;
   *q++ = m_hints.hintCount;
+  *q++ = m_solutionShown;
   for (int c = 1; c <= n; ++c) *q++ = b.cells[c].mark;
   s.message = m_message;
+  s.hints = m_hints;
   s.revision = m_revision;
   return s;
 }
@@ -720,18 +785,36 @@ void Game::restore(const Snapshot& s) {
   const std::uint8_t* q = s.screen.data();
   m_state.selCell = *q++;
   m_state.marksShown = *q++;
+  m_hints = s.hints;
   m_hints.hintCount = *q++;
+  m_solutionShown = *q++ != 0;
   for (int c = 1; c <= n; ++c) b.cells[c].mark = *q++;
   m_message = s.message;
+  m_checkShown = false;
   m_revision = s.revision;
 
-  m_hints.hintKind = hkNone;
   m_state.lineAction = 0;
   m_state.hoverCell = 0;
   m_state.hoverDigit = 0;
   m_dragging = false;
   m_stepDepth = 0;
   showAll();
+  // The hint comes back with its marks, so that the line's invitation is what the next press does.
+  switch (m_hints.hintKind) {
+    case hkBlockKiller:
+      m_view.drawHintMarks(m_hints.killerMarks);
+      break;
+    case hkInternalBlock:
+      m_view.drawHintMarks(m_hints.internalMarks);
+      break;
+    case hkGroupPattern:
+      for (int k = 1; k <= m_hints.hintGroupSize && k <= kHintListSize; ++k)
+        paintCell(m_hints.patternMarks[k].cell, true);
+      m_view.drawHintMarks(m_hints.patternMarks);
+      break;
+    default:
+      break;
+  }
   m_view.showMsg(m_message);
 }
 
@@ -759,6 +842,21 @@ void Game::endStep() {
   m_redo.clear();
   m_revision = ++m_lastRevision;
   trimHistory();
+  dropCheck();
+}
+
+void Game::dropCheck() {
+  if (!m_checkShown) return;
+  m_checkShown = false;
+  bool ringsLeft = false;
+  for (std::uint8_t c : m_checkRings) {
+    if (!onBoard(c) || m_board.cells[c].mark == 0) continue;
+    m_board.cells[c].mark = 0;
+    m_view.paintCell(c, false);
+  }
+  for (int c = 1; c <= m_board.cellCount(); ++c) ringsLeft = ringsLeft || m_board.cells[c].mark != 0;
+  if (!ringsLeft) m_state.marksShown = 0;
+  if (m_message == m_checkMessage) showMsg("");
 }
 
 void Game::pushHistory(std::deque<Snapshot>& stack, Snapshot s) {

@@ -91,6 +91,8 @@ class GameView {
   virtual void puzzleSolved(const PlayTally&) {}
   // A digit typed or clicked was refused by the rules, and why ("2 kan niet in B9: A9 heeft al een 2").
   virtual void digitRefused(const std::string&) {}
+  // After every hint request: why the pending hint holds, empty when none is pending.
+  virtual void showExplanation(const std::string&) {}
 };
 
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
@@ -150,6 +152,10 @@ class Game : private HintView {
   // True when the key was consumed: Enter and Escape, and with a cell selected the arrows, Backspace,
   // Space and Delete.
   bool keyDown(std::uint8_t key);
+  // An arrow key with the line modifier: with no cell selected, selects the first (in any mode); in line
+  // drawing, draws the line on that side of the selected cell, or erases it when it is there. True when
+  // consumed; otherwise the key is an ordinary arrow.
+  bool lineKey(std::uint8_t key);
   void keyPress(char ch);
   void enterGiven(std::uint8_t c, std::uint8_t d);
   void enterDigit(std::uint8_t c, std::uint8_t d) override;
@@ -166,6 +172,11 @@ class Game : private HintView {
   // A hint request (lamp or Enter); dropHint forgets a pending hint without carrying it out.
   void requestHint();
   void dropHint() { m_hints.hintKind = hkNone; }
+  // Deep hints: the kinds beyond the five, tried when those find nothing. Off, the lamp is the five alone.
+  void setDeepHints(bool on) { m_deepHints = on; }
+  bool deepHints() const { return m_deepHints; }
+  // Why the pending hint holds, in Dutch; empty when no hint is pending.
+  std::string hintExplanation() const { return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation; }
 
   // The Puzzel menu. checkPuzzle answers on the message line and rings cells, and is no undo step;
   // showSolution fills in every cell from the unique solution as one step; revealDigit fills in one cell:
@@ -173,6 +184,9 @@ class Game : private HintView {
   void checkPuzzle();
   void showSolution();
   void revealDigit();
+
+  // True while the board shows a solution that was given away rather than found.
+  bool solutionShown() const { return m_solutionShown; }
 
   // Undo and redo of whole steps; false when there is nothing to undo or redo.
   bool undo();
@@ -211,8 +225,9 @@ class Game : private HintView {
   // The play state at one moment, compactly: the puzzle part decides whether a step changed anything.
   struct Snapshot {
     std::vector<std::uint8_t> puzzle;  // size, mode, cells, group tables, backup levels
-    std::vector<std::uint8_t> screen;  // selection, rings, hint count
+    std::vector<std::uint8_t> screen;  // selection, rings, hint count, solution shown
     std::string message;
+    HintState hints;  // a pending hint comes back with the message that announced it
     std::uint64_t revision = 0;
     std::size_t bytes() const;
   };
@@ -230,6 +245,8 @@ class Game : private HintView {
   // What loadPuzzle and replacePuzzle share: the board, its mode and its picture, no history.
   void takePuzzle(const Board& b, Mode m);
   void endDrag();
+  // A board change takes the last check's message and rings away.
+  void dropCheck();
 
   Snapshot snapshot() const;
   void restore(const Snapshot& s);
@@ -252,6 +269,12 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  // What the last check showed, so that the next change of the board can take it away.
+  bool m_checkShown = false;
+  std::string m_checkMessage;
+  std::vector<std::uint8_t> m_checkRings;
+  bool m_solutionShown = false;
+  bool m_deepHints = true;
 };
 
 }  // namespace murvel

@@ -28,6 +28,9 @@ void Game::checkPuzzle() {
   const PuzzleCheck check = murvel::checkPuzzle(m_board, m_state.mode);
   showMsg(check.message);
   for (std::uint8_t c : check.ringCells) ringCell(c);
+  m_checkShown = true;
+  m_checkMessage = check.message;
+  m_checkRings = check.ringCells;
 }
 
 void Game::showSolution() {
@@ -50,6 +53,7 @@ void Game::showSolution() {
   initOptions(m_board);
   paintBoard();
   m_tally.solutionShown = true;
+  m_solutionShown = true;
   modeCommand(cmSolved);
   endStep();
 }

@@ -58,7 +58,7 @@ bool mayGo(const Board& b, std::uint8_t level, bool& required) {
     required = true;
     return false;
   }
-  return level == kAnyLevel || level == glVeryHard || hintsSolveWithin(b, level);
+  return level == kAnyLevel || level == glTrial || hintsSolveWithin(b, level);
 }
 
 // Takes givens away in the order given until none can go. A given kept for the grade's sake is tried
@@ -94,7 +94,7 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
   GenerateResult result;
   columns = std::clamp(columns, kMinSide, kMaxSide);
   rows = std::clamp(rows, kMinSide, kMaxSide);
-  level = std::min<std::uint8_t>(level, glVeryHard);
+  level = std::min<std::uint8_t>(level, glTrial);
   const int tries = settings.maxTries > 0 ? settings.maxTries : kDefaultTries;
   Random rng(seed);
   const int n = columns * rows;
@@ -126,6 +126,19 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
 std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed) {
   return "murx_" + std::to_string(columns) + "x" + std::to_string(rows) + "_L" + std::to_string(level) + "_" +
          std::to_string(seed) + ".murv";
+}
+
+bool parseUnsigned64(std::string_view text, std::uint64_t& value) {
+  if (text.empty()) return false;
+  std::uint64_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    const auto digit = std::uint64_t(c - '0');
+    if (v > (UINT64_MAX - digit) / 10) return false;
+    v = v * 10 + digit;
+  }
+  value = v;
+  return true;
 }
 
 }  // namespace murvel

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/board.h"
 #include "model/grade.h"
@@ -30,11 +31,11 @@ struct GenerateResult {
   Grade grade;
   int givens = 0;
   int tries = 0;
-  // Tries that ended at each grade, glEasy to glVeryHard (a minimal puzzle is never glInvalid).
-  std::array<int, 5> reached{};
+  // Tries that ended at each grade, glEasy to glTrial (a minimal puzzle is never glInvalid).
+  std::array<int, 6> reached{};
 };
 
-// A columns x rows puzzle (clamped to 4..15) of the level asked (0..4), the same for the same seed on
+// A columns x rows puzzle (clamped to 4..15) of the level asked (0..5), the same for the same seed on
 // every machine. Every puzzle is irreducible at its level: taking away any one given makes the solution
 // ambiguous or the grade higher.
 GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t seed,
@@ -42,5 +43,9 @@ GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t
 
 // The file name a made puzzle goes by, "murx_9x9_L2_1234.murv": the seed and size remake it.
 std::string generatedFileName(int columns, int rows, std::uint8_t level, std::uint64_t seed);
+
+// A seed or count as typed: decimal digits only, and a value that fits 64 bits; false for anything else
+// (a sign, a blank, an empty text, 2^64 or more).
+bool parseUnsigned64(std::string_view text, std::uint64_t& value);
 
 }  // namespace murvel

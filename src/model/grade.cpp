@@ -41,7 +41,7 @@ struct HintRun {
   bool solved = false;
   bool above = false;  // stopped because a harder kind than allowed was needed
   int hints = 0;
-  std::array<int, 6> kinds{};
+  std::array<int, 8> kinds{};
 };
 
 const PatternTable& builtinTable() {
@@ -54,18 +54,19 @@ const PatternTable& builtinTable() {
 }
 
 // The hardest kind each ceiling allows.
-constexpr std::array<std::uint8_t, 5> kKindCeiling = {0, hkOnlyCell, hkInternalBlock, hkGroupPattern,
-                                                      hkGroupPattern};
+constexpr std::array<std::uint8_t, 6> kKindCeiling = {0,           hkOnlyCell,    hkInternalBlock,
+                                                      hkGroupPattern, hkTouchingSet, hkTrial};
 
 HintRun runHints(const Board& b, std::uint8_t ceiling) {
   HintRun run;
   // Kinds 1 and 2 are all a person sees with the options hidden, and they come first either way.
   GradeView view(ceiling > glEasy);
   Game game(view);
+  game.setDeepHints(ceiling >= glVeryHard);
   game.patterns() = builtinTable();
   game.loadPuzzle(puzzleOf(b), mdDigits);
   game.modeCommand(cmPlay);  // refused when the givens contradict each other
-  const std::uint8_t hardest = kKindCeiling[std::min<int>(ceiling, glVeryHard)];
+  const std::uint8_t hardest = kKindCeiling[std::min<int>(ceiling, glTrial)];
   // Every hint fills a cell or removes an option, so the run ends; the bound only guards a fault.
   const int bound = (kMaxGroupSize + 1) * kMaxCells;
   for (int press = 0; press < bound && game.mode() == mdSearch; ++press) {
@@ -98,6 +99,8 @@ std::string levelName(std::uint8_t level) {
       return "moeilijk";
     case glVeryHard:
       return "zeer moeilijk";
+    case glTrial:
+      return "proberen";
     default:
       return "ongeldig";
   }
@@ -109,10 +112,13 @@ Grade gradePuzzle(const Board& b) {
   grade.solutions = solved.verdict == Verdict::one ? 1 : solved.verdict == Verdict::several ? 2 : 0;
   if (grade.solutions != 1) return grade;
 
-  const HintRun run = runHints(b, glVeryHard);
+  const HintRun run = runHints(b, glTrial);
   grade.hints = run.hints;
   grade.kinds = run.kinds;
-  if (!run.solved) {
+  // A run that stops short can only be a fault: the trial reaches the end of every unique puzzle.
+  if (!run.solved || run.kinds[hkTrial] > 0) {
+    grade.level = glTrial;
+  } else if (run.kinds[hkTouchingSet] > 0) {
     grade.level = glVeryHard;
   } else if (run.kinds[hkGroupPattern] > 0) {
     grade.level = glHard;

@@ -14,18 +14,19 @@ enum GradeLevel : std::uint8_t {
   glEasy = 1,      // single-option and only-cell hints suffice
   glMedium = 2,    // a block-killer or internal-block hint is needed
   glHard = 3,      // a group-pattern hint is needed
-  glVeryHard = 4,  // the hints get stuck, yet there is exactly one solution
+  glVeryHard = 4,  // a touching-set hint is needed
+  glTrial = 5,     // a trial is needed: the top level, every puzzle with one solution reaches the end
 };
 
-// "eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk"; "ongeldig" for anything else.
+// "eenvoudig", "gemiddeld", "moeilijk", "zeer moeilijk", "proberen"; "ongeldig" for anything else.
 std::string levelName(std::uint8_t level);
 
 struct Grade {
   std::uint8_t level = glInvalid;
   int solutions = 0;  // 0, 1, or 2 for more than one
   int hints = 0;      // hints found until the board was full or no hint came
-  // Hints of each kind 1..5 among them; element 0 unused.
-  std::array<int, 6> kinds{};
+  // Hints of each kind 1..7 among them; element 0 unused.
+  std::array<int, 8> kinds{};
 };
 
 // Grades the puzzle of b: its givens alone (entered digits and hand-removed options play no part),
@@ -33,7 +34,7 @@ struct Grade {
 Grade gradePuzzle(const Board& b);
 
 // The hint side of the grade alone, for the generator: true when the hints solve the givens of b within
-// `ceiling` (1..3), stopping as soon as the run needs a harder kind. Hints that fill the board prove the
+// `ceiling` (1..5), stopping as soon as the run needs a harder kind. Hints that fill the board prove the
 // solution unique, so no solver runs.
 bool hintsSolveWithin(const Board& b, std::uint8_t ceiling);
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "model/explain.h"
+#include "model/solver.h"
+
 namespace murvel {
 
 namespace {
@@ -68,13 +71,54 @@ void applyHint(Board& b, HintState& state, HintView& view) {
       for (int e = 1; e <= n + 1; ++e) repaint(b, view, state.patternMarks[e].cell);
       break;
     }
+    case hkTouchingSet:
+    case hkTrial:
+      for (int e = 1; e <= kHintListSize; ++e) removeOptions(b, state.deepMarks[e]);
+      for (int e = 1; e <= kHintListSize; ++e) repaint(b, view, state.deepMarks[e].cell);
+      break;
     default:
       break;
   }
   state.hintKind = hkNone;
+  state.explanation.clear();
 }
 
-void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& view) {
+namespace {
+
+const char* const kSeveral = "geen hints gevonden: deze puzzel heeft meer dan één oplossing";
+
+// Kinds 6 and 7; true when one was found. several is set when nothing is left and the solver finds more
+// than one solution.
+bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
+  if (findTouchingSet(b, state.deepMarks)) {
+    state.hintKind = hkTouchingSet;
+    for (int e = 1; e <= kHintListSize && state.deepMarks[e].red == 0; ++e)
+      view.paintCell(state.deepMarks[e].cell, true);
+    view.drawHintMarks(state.deepMarks);
+    view.showMsg(std::string("buur opties:...") + kRemoveRed);
+    return true;
+  }
+  bool found = findTrial(b, state.trial, state.deepMarks);
+  if (!found) {
+    SolveSettings settings;
+    settings.withEntered = true;
+    // Bounds the request on any board; a puzzle a person plays needs a tiny fraction of this.
+    settings.nodeLimit = 200000;
+    const SolveResult r = solve(b, settings);
+    if (r.verdict == Verdict::one) found = trialBySolution(b, r.first.data(), state.trial, state.deepMarks);
+    several = r.verdict == Verdict::several;
+  }
+  if (!found) return false;
+  state.hintKind = hkTrial;
+  view.paintCell(state.trial.cell, true);
+  view.drawHintMarks(state.deepMarks);
+  view.showMsg(std::string("proberen:...") + kRemoveRed);
+  return true;
+}
+
+}  // namespace
+
+void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& view, bool deep) {
   if (view.mode() != mdSearch) return;
   if (state.hintKind != hkNone) applyHint(b, state, view);
   if (!view.reportErrors()) return;
@@ -121,10 +165,16 @@ void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& vie
     }
   }
 
+  bool several = false;
+  if (deep && state.hintKind == hkNone && !isComplete(b) && findDeepHint(b, state, view, several)) {
+    countHint(state);
+  }
+  state.explanation = explainHint(b, state);
+
   if (isComplete(b)) {
     view.setMode(mdSolved);
   } else if (state.hintKind == hkNone) {
-    view.showMsg("geen hints gevonden");
+    view.showMsg(several ? kSeveral : "geen hints gevonden");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/board.h"
+#include "model/deep_hints.h"
 #include "model/hints.h"
 #include "model/patterns.h"
 
@@ -17,7 +18,11 @@ enum HintKind : std::uint8_t {
   hkBlockKiller = 3,
   hkInternalBlock = 4,
   hkGroupPattern = 5,
+  // Beyond the five, tried only when they find nothing and deep hints are on.
+  hkTouchingSet = 6,
+  hkTrial = 7,
 };
+inline constexpr int kHintKinds = 7;
 
 inline constexpr std::uint8_t kMaxHintCount = 250;
 
@@ -32,6 +37,9 @@ struct HintState {
   HintList killerMarks{};
   HintList internalMarks{};
   HintList patternMarks{};
+  HintList deepMarks{};  // kinds 6 and 7
+  TrialResult trial;     // kind 7: the assumption and its chain
+  std::string explanation;  // why the pending hint holds, in Dutch
 };
 
 // What the driver needs from the window (or any other host) that owns the board.
@@ -51,8 +59,9 @@ class HintView {
   virtual void setMode(Mode m) = 0;
 };
 
-// One request (lamp or Enter); the caller has already taken the focus from the controls.
-void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& view);
+// One request (lamp or Enter); the caller has already taken the focus from the controls. Without deep
+// only the five kinds are tried.
+void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& view, bool deep = false);
 // Carries out the pending hint and clears it.
 void applyHint(Board& b, HintState& state, HintView& view);
 

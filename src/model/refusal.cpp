@@ -3,10 +3,6 @@
 
 namespace murvel {
 
-std::string cellLabel(const Board& b, int c) {
-  return std::string(1, char('A' + rowOf(b, c))) + std::to_string(columnOf(b, c) + 1);
-}
-
 std::string refusalReason(const Board& b, std::uint8_t c, std::uint8_t d, std::uint8_t s) {
   if (c < 1 || c > b.cellCount() || d < 1 || d > 5) return {};
   const TCell& cell = b.cells[c];

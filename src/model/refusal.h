@@ -5,11 +5,9 @@
 #include <string>
 
 #include "model/board.h"
+#include "model/explain.h"  // cellLabel
 
 namespace murvel {
-
-// A cell as the board's labels name it: row letter, then column number ("B9").
-std::string cellLabel(const Board& b, int c);
 
 // Empty when placeDigit would place d in c with status s; else why not, as
 // "2 kan niet in B9: A9 heeft al een 2".

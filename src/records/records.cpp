@@ -27,10 +27,6 @@ constexpr int kApplicationId = 0x6D757276;
 constexpr int kCorrupt = 11;
 constexpr int kNotADatabase = 26;
 
-QString text(const char* source) {
-  return QCoreApplication::translate("RecordStore", source);
-}
-
 // Each step takes the schema from its index to the next version, inside the migration's transaction.
 const std::vector<std::vector<const char*>> kMigrations = {
     // 0 -> 1
@@ -140,27 +136,32 @@ void RecordStore::fail(const QString& why) {
 bool RecordStore::open() {
   const QFileInfo info(m_path);
   if (!QDir().mkpath(info.absolutePath())) {
-    fail(text("De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
+    fail(QCoreApplication::translate(
+             "RecordStore",
+             "De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
              .arg(QDir::toNativeSeparators(info.absolutePath())));
     return false;
   }
   // SQLite needs to write its journal beside the file, so a read-only folder is as bad as a read-only file.
   if ((info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()) {
-    fail(text("De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.")
+    fail(QCoreApplication::translate("RecordStore",
+                                     "De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.")
              .arg(QDir::toNativeSeparators(m_path)));
     return false;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     if (!db.isValid()) {
-      fail(text(
+      fail(QCoreApplication::translate(
+          "RecordStore",
           "De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt."));
       return false;
     }
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMillis));
     db.setDatabaseName(m_path);
     if (!db.open()) {
-      fail(text("De statistieken kunnen niet worden bijgehouden: %1").arg(db.lastError().text()));
+      fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
+               .arg(db.lastError().text()));
       return false;
     }
     QSqlQuery q(db);
@@ -176,7 +177,8 @@ bool RecordStore::open() {
     }
     if (readable && (ours || empty)) return migrate();
     if (!readable && lockCode != kCorrupt && lockCode != kNotADatabase) {
-      fail(text("De statistieken kunnen nu niet worden bijgehouden: %1").arg(q.lastError().text()));
+      fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
+               .arg(q.lastError().text()));
       return false;
     }
     // Damaged or someone else's: never written over, but moved aside for the user and begun afresh.
@@ -189,16 +191,19 @@ bool RecordStore::open() {
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
                           QLatin1Char('.') + info.suffix();
     if (attempt > 0 || !QFile::rename(m_path, aside)) {
-      fail(text("De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet "
-                "opzij worden gezet.")
+      fail(QCoreApplication::translate(
+               "RecordStore",
+               "De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet "
+               "opzij worden gezet.")
                .arg(QDir::toNativeSeparators(m_path)));
       return false;
     }
     QFile::rename(m_path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
     m_movedTo = aside;
-    m_problem =
-        text("De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.")
-            .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside));
+    m_problem = QCoreApplication::translate(
+                    "RecordStore",
+                    "De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.")
+                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside));
   }
   return false;
 }
@@ -216,14 +221,17 @@ bool RecordStore::migrate() {
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
   const int version = schemaVersion();
   if (version < 0 || version > kSchemaVersion) {
-    fail(text("De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-              "murvelmate.")
+    fail(QCoreApplication::translate(
+             "RecordStore",
+             "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
+             "murvelmate.")
              .arg(QDir::toNativeSeparators(m_path)));
     return false;
   }
   if (version == kSchemaVersion) return true;
   if (!db.transaction()) {
-    fail(text("De statistieken kunnen nu niet worden bijgehouden: %1").arg(db.lastError().text()));
+    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
+             .arg(db.lastError().text()));
     return false;
   }
   QSqlQuery q(db);
@@ -238,7 +246,7 @@ bool RecordStore::migrate() {
   const QString error = q.lastError().text();
   if (!ok || !db.commit()) {
     db.rollback();
-    fail(text("De statistieken kunnen nu niet worden bijgehouden: %1")
+    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
              .arg(ok ? db.lastError().text() : error));
     return false;
   }
@@ -251,7 +259,8 @@ bool RecordStore::add(const SolveRecord& r) {
   auto failed = [&](const QSqlQuery& q) {
     const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
     db.rollback();
-    fail(text("De statistieken kunnen nu niet worden bijgehouden: %1").arg(why));
+    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
+             .arg(why));
     return false;
   };
   QSqlQuery q(db);

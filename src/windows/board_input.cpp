@@ -1,14 +1,11 @@
 // Board input: the mouse on the board and the keys of the window, turned into calls of the game.
 #include "windows/canvas.h"
-#include "windows/colours.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 
 namespace murvel {
 
 namespace {
-
-const QColor& kHoverFrame = colour::blue;
 
 MouseButton gameButton(Qt::MouseButton button) {
   switch (button) {
@@ -80,12 +77,7 @@ void TForm1::PaintBox1MouseUp() {
 
 void TForm1::drawHoverFrame(std::uint8_t c, std::uint8_t d) {
   if (!onBoard(c) || d < 1 || d > 5) return;
-  const int cx = columnOf(model(), c) * kCellPixels;
-  const int cy = rowOf(model(), c) * kCellPixels;
-  const OptionPlace& p = optPlace[d];
-  m_paintBox->draw([&](Canvas& canvas) {
-    canvas.frameRect(cx + p.left, cy + p.top, cx + p.right, cy + p.bottom, kHoverFrame);
-  });
+  m_paintBox->draw([&](Canvas& canvas) { m_renderer.drawHoverFrame(canvas, model(), c, d); });
 }
 
 bool TForm1::FormKeyDown(int key) {

@@ -1,9 +1,10 @@
 // The board renderer: the cell layers, marks and frames of a board picture, on any canvas.
 #include "windows/board_renderer.h"
 
+#include <algorithm>
+
 #include "model/game.h"
 #include "windows/canvas.h"
-#include "windows/colours.h"
 
 namespace murvel {
 
@@ -11,26 +12,15 @@ namespace {
 
 constexpr int kCell = BoardRenderer::kCell;
 
-const QColor& kWhite = colour::white;
-const QColor& kBlack = colour::black;
-const QColor kHighlight(255, 192, 128);
-const QColor& kSelection = colour::fuchsia;
-const QColor& kGivenDigit = colour::maroon;
-const QColor& kOptionDigit = colour::grey;
-const QColor& kRing = colour::red;
-const QColor kGreenMark(0, 224, 0);
-const QColor kSameDigit(200, 222, 255);
-const QColor kStrongOption(0, 64, 224);
-const QColor kGroupOutline(140, 180, 255);
-
-const QColor& digitColour(std::uint8_t status) {
-  switch (status) {
-    case csGiven:
-      return kGivenDigit;
-    case csEntered:
-      return kBlack;
-    default:
-      return kWhite;
+// A frame of dashes two pixels long, for a second cue besides colour.
+void dashedFrame(Canvas& canvas, int left, int top, int right, int bottom, const QColor& colour) {
+  for (int x = left; x < right; x += 4) {
+    canvas.fillRect(x, top, std::min(x + 2, right), top + 1, colour);
+    canvas.fillRect(x, bottom - 1, std::min(x + 2, right), bottom, colour);
+  }
+  for (int y = top; y < bottom; y += 4) {
+    canvas.fillRect(left, y, left + 1, std::min(y + 2, bottom), colour);
+    canvas.fillRect(right - 1, y, right, std::min(y + 2, bottom), colour);
   }
 }
 
@@ -43,6 +33,25 @@ bool onBoard(const Board& b, int c) {
 BoardRenderer::BoardRenderer()
     : m_digitFont(arialFont(32)), m_optionFont(arialFont(16)), m_labelFont(arialFont(18)) {}
 
+void BoardRenderer::setPalette(const BoardPalette& palette) {
+  if (palette == m_palette) return;
+  m_palette = palette;
+  // The glyphs carry their colours.
+  m_digitGlyphs = {};
+  m_optionGlyphs = {};
+}
+
+const QColor& BoardRenderer::digitColour(std::uint8_t status) const {
+  switch (status) {
+    case csGiven:
+      return m_palette.givenDigit;
+    case csEntered:
+      return m_palette.enteredDigit;
+    default:
+      return m_palette.otherDigit;
+  }
+}
+
 const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) const {
   Glyph& glyph = m_digitGlyphs[status][digit];
   if (glyph.isNull()) glyph = Glyph(m_digitFont, QString::number(digit), digitColour(status));
@@ -52,7 +61,8 @@ const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) 
 const Glyph& BoardRenderer::optionGlyph(int digit, bool strong) const {
   Glyph& glyph = m_optionGlyphs[strong ? 1 : 0][std::size_t(digit)];
   if (glyph.isNull())
-    glyph = Glyph(m_optionFont, QString::number(digit), strong ? kStrongOption : kOptionDigit);
+    glyph =
+        Glyph(m_optionFont, QString::number(digit), strong ? m_palette.strongOption : m_palette.optionDigit);
   return glyph;
 }
 
@@ -87,33 +97,47 @@ void BoardRenderer::cellOrigin(const Board& b, std::uint8_t c, int& x, int& y) {
 }
 
 void BoardRenderer::drawGrid(Canvas& canvas, const Board& b, int width, int height) const {
-  canvas.fillRect(0, 0, width, height, kWhite);
-  for (int k = 0; k <= b.hCount; ++k) canvas.line(kCell * k, 0, kCell * k, height, kBlack);
-  for (int k = 0; k <= b.vCount; ++k) canvas.line(0, kCell * k, width, kCell * k, kBlack);
+  const BoardPalette& p = m_palette;
+  canvas.fillRect(0, 0, width, height, p.background);
+  for (int k = 0; k <= b.hCount; ++k) canvas.line(kCell * k, 0, kCell * k, height, p.grid);
+  for (int k = 0; k <= b.vCount; ++k) canvas.line(0, kCell * k, width, kCell * k, p.grid);
 }
 
 void BoardRenderer::drawLines(Canvas& canvas, const Board& b, std::uint8_t c) const {
   int x, y;
   cellOrigin(b, c, x, y);
-  canvas.squareOutline(x + 1, y + 1, x + 47, y + 47, kWhite);
+  const BoardPalette& p = m_palette;
   const std::uint8_t lines = b.cells[c].lines;
-  if (lines & lnLeft) canvas.line(x + 1, y + 1, x + 1, y + 48, kBlack);
-  if (lines & lnTop) canvas.line(x + 1, y + 1, x + 48, y + 1, kBlack);
-  if (lines & lnRight) canvas.line(x + 47, y + 1, x + 47, y + 48, kBlack);
-  if (lines & lnBottom) canvas.line(x + 1, y + 47, x + 48, y + 47, kBlack);
+  for (int w = 0; w < p.groupLineWidth; ++w) {
+    const int lo = 1 + w;
+    const int hi = 47 - w;
+    canvas.squareOutline(x + lo, y + lo, x + hi, y + hi, p.background);
+  }
+  for (int w = 0; w < p.groupLineWidth; ++w) {
+    const int lo = 1 + w;
+    const int hi = 47 - w;
+    if (lines & lnLeft) canvas.line(x + lo, y + 1, x + lo, y + 48, p.groupLine);
+    if (lines & lnTop) canvas.line(x + 1, y + lo, x + 48, y + lo, p.groupLine);
+    if (lines & lnRight) canvas.line(x + hi, y + 1, x + hi, y + 48, p.groupLine);
+    if (lines & lnBottom) canvas.line(x + 1, y + hi, x + 48, y + hi, p.groupLine);
+  }
 }
 
 void BoardRenderer::paintBackground(Canvas& canvas, const BoardScene& scene, std::uint8_t c,
                                     bool highlight) const {
   int x, y;
   cellOrigin(scene.board, c, x, y);
+  const int rim = this->rim();
   const int look = aidLook(scene, c);
-  canvas.fillRect(x + 2, y + 2, x + 47, y + 47, highlight ? kHighlight : (look & 1) ? kSameDigit : kWhite);
+  canvas.fillRect(x + rim, y + rim, x + 49 - rim, y + 49 - rim,
+                  highlight    ? m_palette.highlight
+                  : (look & 1) ? m_palette.sameDigit
+                               : m_palette.background);
   if (look & 4) drawGroupOutline(canvas, scene.board, c);
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }
 
-// Two pixels inside each side the group shares with no neighbour of its own, within the cell's background.
+// Along each side the group shares with no neighbour of its own, within the cell's background.
 void BoardRenderer::drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_t c) const {
   int x, y;
   cellOrigin(b, c, x, y);
@@ -121,17 +145,23 @@ void BoardRenderer::drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_
   const int row = rowOf(b, c);
   const std::uint8_t g = b.cells[c].group;
   auto other = [&](bool inside, int n) { return !inside || b.cells[n].group != g; };
-  if (other(column > 0, c - 1)) canvas.fillRect(x + 2, y + 2, x + 4, y + 47, kGroupOutline);
-  if (other(row > 0, c - b.hCount)) canvas.fillRect(x + 2, y + 2, x + 47, y + 4, kGroupOutline);
-  if (other(column + 1 < b.hCount, c + 1)) canvas.fillRect(x + 45, y + 2, x + 47, y + 47, kGroupOutline);
-  if (other(row + 1 < b.vCount, c + b.hCount)) canvas.fillRect(x + 2, y + 45, x + 47, y + 47, kGroupOutline);
+  // Inside the rim the group lines take, two pixels wide.
+  const int lo = rim();
+  const int hi = 49 - lo;
+  const QColor& colour = m_palette.groupOutline;
+  if (other(column > 0, c - 1)) canvas.fillRect(x + lo, y + lo, x + lo + 2, y + hi, colour);
+  if (other(row > 0, c - b.hCount)) canvas.fillRect(x + lo, y + lo, x + hi, y + lo + 2, colour);
+  if (other(column + 1 < b.hCount, c + 1)) canvas.fillRect(x + hi - 2, y + lo, x + hi, y + hi, colour);
+  if (other(row + 1 < b.vCount, c + b.hCount)) canvas.fillRect(x + lo, y + hi - 2, x + hi, y + hi, colour);
 }
 
 void BoardRenderer::drawSelFrame(Canvas& canvas, const Board& b, std::uint8_t c, bool on) const {
   int x, y;
   cellOrigin(b, c, x, y);
+  const int rim = this->rim();
   for (int i = 0; i <= 2; ++i) {
-    canvas.squareOutline(x + 2 + i, y + 2 + i, x + 46 - i, y + 46 - i, on ? kSelection : kWhite);
+    canvas.squareOutline(x + rim + i, y + rim + i, x + 48 - rim - i, y + 48 - rim - i,
+                         on ? m_palette.selection : m_palette.background);
   }
 }
 
@@ -162,7 +192,15 @@ void BoardRenderer::drawOptions(Canvas& canvas, const BoardScene& scene, std::ui
 void BoardRenderer::drawRing(Canvas& canvas, const Board& b, std::uint8_t c) const {
   int x, y;
   cellOrigin(b, c, x, y);
-  canvas.ellipse(x + 5, y + 5, x + 43, y + 43, kRing);
+  canvas.ellipse(x + 5, y + 5, x + 43, y + 43, m_palette.ring);
+  if (m_palette.shapeCues) canvas.ellipse(x + 8, y + 8, x + 40, y + 40, m_palette.ring);
+}
+
+void BoardRenderer::drawHoverFrame(Canvas& canvas, const Board& b, std::uint8_t c, std::uint8_t d) const {
+  int x, y;
+  cellOrigin(b, c, x, y);
+  const OptionPlace& p = optPlace[d];
+  canvas.frameRect(x + p.left, y + p.top, x + p.right, y + p.bottom, m_palette.hoverFrame);
 }
 
 void BoardRenderer::paintCell(Canvas& canvas, const BoardScene& scene, std::uint8_t c, bool highlight) const {
@@ -191,8 +229,16 @@ void BoardRenderer::drawHintMarks(Canvas& canvas, const Board& b, const HintList
       const int left = x + optPlace[d].x - 1;
       const int top = y + optPlace[d].y;
       // Red goes last, so it shows where both sets hold the digit.
-      if (mark.green & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, kGreenMark);
-      if (mark.red & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, kRing);
+      if (mark.green & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, m_palette.keepMark);
+      if (mark.red & (1 << d)) {
+        if (m_palette.shapeCues) {
+          // The kept frame may lie beneath: clear it, so the dashes read as dashes.
+          if (mark.green & (1 << d)) canvas.frameRect(left, top, left + 10, top + 16, m_palette.background);
+          dashedFrame(canvas, left, top, left + 10, top + 16, m_palette.removeMark);
+        } else {
+          canvas.frameRect(left, top, left + 10, top + 16, m_palette.removeMark);
+        }
+      }
     }
   }
 }

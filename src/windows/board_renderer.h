@@ -11,6 +11,7 @@
 #include "model/board.h"
 #include "model/hints.h"
 #include "windows/canvas.h"
+#include "windows/looks.h"
 
 namespace murvel {
 
@@ -44,6 +45,10 @@ class BoardRenderer {
 
   BoardRenderer();
 
+  // The colours and cues of every layer; the default is the classic look, which print and export keep.
+  void setPalette(const BoardPalette& palette);
+  const BoardPalette& palette() const { return m_palette; }
+
   // The picture of a board of h x v cells: 48 per cell and one for the last grid line.
   static QSize boardSize(int hCount, int vCount);
   static void cellOrigin(const Board& b, std::uint8_t c, int& x, int& y);
@@ -58,6 +63,8 @@ class BoardRenderer {
   static int aidLook(const BoardScene& scene, std::uint8_t c);
   void drawDigit(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
   void drawOptions(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
+  // The hover frame around an option place of a cell.
+  void drawHoverFrame(Canvas& canvas, const Board& b, std::uint8_t c, std::uint8_t d) const;
   // The red ring only; setting the cell's mark is the caller's.
   void drawRing(Canvas& canvas, const Board& b, std::uint8_t c) const;
   void paintCell(Canvas& canvas, const BoardScene& scene, std::uint8_t c, bool highlight) const;
@@ -73,6 +80,11 @@ class BoardRenderer {
   void drawLabels(Canvas& canvas, const Board& b, int left, int top, const QColor& text) const;
 
  private:
+  // The rim a cell's group lines take on each side: the background and the selection stay inside it.
+  int rim() const { return 1 + m_palette.groupLineWidth; }
+  const QColor& digitColour(std::uint8_t status) const;
+
+  BoardPalette m_palette;
   QFont m_digitFont;
   QFont m_optionFont;
   QFont m_labelFont;

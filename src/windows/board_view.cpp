@@ -1,6 +1,7 @@
 // The board view: the window's drawing of its board through the board renderer, and the labels beside it.
 #include <QPalette>
 
+#include "windows/board_accessible.h"
 #include "windows/board_renderer.h"
 #include "windows/canvas.h"
 #include "windows/main_window.h"
@@ -124,6 +125,7 @@ void TForm1::paintCell(std::uint8_t c, bool highlight) {
   m_paintBox->draw([&](Canvas& canvas) { paintCellOn(canvas, c, highlight); });
   notePainted(c, highlight);
   refreshAids(state().selCell);
+  announceCellChange(*m_paintBox, c);
 }
 
 void TForm1::paintBoardOn(Canvas& canvas) {
@@ -133,6 +135,7 @@ void TForm1::paintBoardOn(Canvas& canvas) {
 void TForm1::paintBoard() {
   m_paintBox->draw([&](Canvas& canvas) { paintBoardOn(canvas); });
   notePaintedAll();
+  announceCellChange(*m_paintBox, 0);
 }
 
 void TForm1::clearMarks() {
@@ -152,6 +155,7 @@ void TForm1::drawSelFrame(std::uint8_t c, bool on) {
   m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, on); });
   // The game draws the frame before it records the new selection.
   refreshAids(on ? c : 0);
+  if (on) announceFocus(*m_paintBox);
 }
 
 void TForm1::repaintBoard() {
@@ -166,7 +170,7 @@ void TForm1::drawHintMarks(const HintList& list) {
 }
 
 void TForm1::drawLabels(Canvas& canvas) {
-  m_renderer.drawLabels(canvas, model(), m_paintBox->x(), m_paintBox->y(),
+  m_renderer.drawLabels(canvas, model(), m_paintBox->boxGeometry().x(), m_paintBox->boxGeometry().y(),
                         palette().color(QPalette::WindowText));
 }
 
@@ -175,6 +179,7 @@ void TForm1::PaintBox1Paint() {
     m_renderer.paintAll(canvas, scene(), m_paintBox->image().width(), m_paintBox->image().height());
   });
   notePaintedAll();
+  announceCellChange(*m_paintBox, 0);
   // The labels live on the window.
   update();
 }

@@ -2,6 +2,8 @@
 #include "windows/controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 #include "windows/canvas.h"
 
@@ -44,6 +46,16 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
   m_pressed = false;
   event->accept();
   if (click) emit clicked();
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen pen(palette().color(QPalette::Highlight));
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace murvel

@@ -34,6 +34,8 @@ class ImageControl : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Reached with Tab: a dotted frame shows the focus.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool m_pressed = false;

@@ -13,13 +13,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
+#include <cmath>
 
 #include "lang/lang.h"
+#include "windows/board_accessible.h"
 #include "windows/canvas.h"
 #include "windows/colours.h"
 #include "windows/controls.h"
+#include "files/puzzle_file.h"
 #include "windows/data_files.h"
 #include "windows/paint_box.h"
 #include "windows/pattern_viewer.h"
@@ -42,6 +48,7 @@ namespace {
 void setTextColour(QWidget* widget, const QColor& colour) {
   // Set in the palette, not by a style sheet: a style sheet puts every paint of the control through
   // rule matching, which was a good part of the window's start-up.
+  widget->setProperty("captionColour", colour);
   QPalette palette = widget->palette();
   const QColor grey = palette.color(QPalette::Disabled, QPalette::ButtonText);
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -50,6 +57,35 @@ void setTextColour(QWidget* widget, const QColor& colour) {
       palette.setColor(group, role, text);
   }
   widget->setPalette(palette);
+}
+
+// The form keeps its own pixel picture whatever font resolution the desktop sets: its controls measure
+// their fonts and their style's sizes (check box indicators, margins) at 96 dots per inch.
+template <class W>
+class FormControl : public W {
+ public:
+  using W::W;
+
+ protected:
+  int metric(QPaintDevice::PaintDeviceMetric m) const override {
+    if (m == QPaintDevice::PdmDpiX || m == QPaintDevice::PdmDpiY) return 96;
+    return W::metric(m);
+  }
+};
+
+std::uint8_t arrowKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return vkLeft;
+    case Qt::Key_Right:
+      return vkRight;
+    case Qt::Key_Up:
+      return vkUp;
+    case Qt::Key_Down:
+      return vkDown;
+    default:
+      return 0;
+  }
 }
 
 void place(QWidget* widget, const char* name, int left, int top, int width, int height) {
@@ -89,7 +125,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
 
-  urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  urlOpener = [this](const QUrl& url) { return openInBrowser(url); };
+  showNotice = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("murvelmate"), text); };
 
   m_timer.setObjectName(QStringLiteral("Timer1"));
   m_timer.setInterval(333);
@@ -108,7 +145,7 @@ TForm1::~TForm1() {
 void TForm1::createControls() {
   auto button = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                        const QColor& colour, const char* hint) {
-    auto* b = new QPushButton(QCoreApplication::translate("Form", caption), this);
+    auto* b = new FormControl<QPushButton>(QCoreApplication::translate("Form", caption), this);
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
     setTextColour(b, colour);
@@ -118,7 +155,7 @@ void TForm1::createControls() {
   };
   auto speedButton = [this](const char* name, const char* caption, int l, int t, int w, int h, int font,
                             bool bold, const QColor& colour, const char* hint) {
-    auto* b = new SpeedButton(this);
+    auto* b = new FormControl<SpeedButton>(this);
     b->setText(QCoreApplication::translate("Form", caption));
     place(b, name, l, t, w, h);
     b->setFont(arialFont(font, bold));
@@ -128,7 +165,7 @@ void TForm1::createControls() {
   };
   auto label = [this](const char* name, const char* caption, int l, int t, int w, int h, int font, bool bold,
                       const QColor* colour) {
-    auto* lb = new QLabel(QCoreApplication::translate("Form", caption), this);
+    auto* lb = new FormControl<QLabel>(QCoreApplication::translate("Form", caption), this);
     place(lb, name, l, t, w, h);
     lb->setFont(arialFont(font, bold));
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,7 +174,7 @@ void TForm1::createControls() {
   };
   auto image = [this](const char* name, const QPixmap& picture, int l, int t, int w, int h, const char* hint,
                       bool hand) {
-    auto* im = new ImageControl(this);
+    auto* im = new FormControl<ImageControl>(this);
     place(im, name, l, t, w, h);
     im->setPixmap(picture);
     im->setToolTip(QCoreApplication::translate("Form", hint));
@@ -146,7 +183,7 @@ void TForm1::createControls() {
   };
   auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
                          const char* hint) {
-    auto* cb = new QCheckBox(QCoreApplication::translate("Form", caption), this);
+    auto* cb = new FormControl<QCheckBox>(QCoreApplication::translate("Form", caption), this);
     place(cb, name, l, t, w, h);
     cb->setFont(arialFont(16));
     cb->setFocusPolicy(Qt::NoFocus);
@@ -219,7 +256,7 @@ void TForm1::createControls() {
     m_sizeButtons[tag] = b;
   }
   auto staticText = [this](const char* name, int left) {
-    auto* st = new QLabel(QStringLiteral("9"), this);
+    auto* st = new FormControl<QLabel>(QStringLiteral("9"), this);
     place(st, name, left, 104, 41, 25);
     st->setFont(arialFont(19, true));
     st->setAlignment(Qt::AlignCenter);
@@ -255,21 +292,69 @@ void TForm1::createControls() {
   connect(btReload, &QPushButton::clicked, this, [this] { btReloadBtnClick(); });
 
   m_msglabel = label("msglabel", "", 32, 808, 721, 25, 16, false, nullptr);
+  setUpAccess();
+
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == m_paintBox) continue;
+    const auto* picture = qobject_cast<QLabel*>(w);
+    m_bases.push_back({w, w->geometry(), w->font().pixelSize(),
+                       picture != nullptr ? picture->pixmap() : QPixmap(),
+                       w->property("captionColour").value<QColor>()});
+  }
+}
+
+void TForm1::setLooks(const BoardPalette& board, Theme theme, const QPalette& desktop) {
+  for (const ControlBase& base : m_bases) {
+    if (base.caption.isValid()) setTextColour(base.widget, captionColour(theme, base.caption, desktop));
+  }
+  m_renderer.setPalette(board);
+  m_paintBox->invalidate();
+  update();
+}
+
+void TForm1::setZoom(qreal zoom) {
+  if (zoom == m_zoom) return;
+  m_zoom = zoom;
+  auto scaled = [zoom](int v) { return int(std::lround(v * zoom)); };
+  const bool whole = zoom == qreal(int(zoom));
+  setFixedSize(scaled(912), scaled(846));
+  for (const ControlBase& base : m_bases) {
+    const QRect& g = base.geometry;
+    base.widget->setGeometry(scaled(g.left()), scaled(g.top()), scaled(g.width()), scaled(g.height()));
+    if (base.pixelSize > 0) {
+      QFont font = base.widget->font();
+      font.setPixelSize(scaled(base.pixelSize));
+      base.widget->setFont(font);
+    }
+    if (!base.picture.isNull()) {
+      static_cast<QLabel*>(base.widget)
+          ->setPixmap(zoom == 1 ? base.picture
+                                : base.picture.scaled(base.picture.size() * zoom, Qt::IgnoreAspectRatio,
+                                                      whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+    }
+  }
+  m_paintBox->setZoom(zoom);
+  update();
 }
 
 void TForm1::FormCreate(const QStringList& arguments) {
-  // The first showing of the window repaints the board; the image has to hold the fresh board already.
-  m_game.start();
-  clearActiveControl();
-  if (arguments.size() == 1) {
-    const std::uint8_t result = openPuzzleFile(arguments.front());
-    reportOpen(result);
+  // A puzzle named on the command line is read before the start board is placed: placing that first
+  // would build a board image only to replace it at once.
+  const bool opening = arguments.size() == 1;
+  const std::uint8_t result = opening ? openPuzzleFile(arguments.front()) : std::uint8_t(opLoaded);
+  if (!opening || result != opLoaded) {
+    m_game.start();
+    if (opening) showMsg(openMessage(result));
   }
+  clearActiveControl();
+  if (opening) reportOpen(result);
   loadPatterns(m_game.patterns(), builtinPatternWords());
 }
 
 void TForm1::clearActiveControl() {
-  if (QWidget* focused = focusWidget(); focused != nullptr && focused != this) focused->clearFocus();
+  // The board keeps the focus Tab gave it: the keys are its own.
+  if (QWidget* focused = focusWidget(); focused != nullptr && focused != this && focused != m_paintBox)
+    focused->clearFocus();
 }
 
 QString TForm1::message() const {
@@ -283,7 +368,14 @@ void TForm1::showMsg(const QString& text) {
 
 void TForm1::showMsg(const std::string& text) {
   // The play layer keeps its messages in Dutch; the line shows them in the language in use.
-  m_msglabel->setText(QString::fromStdString(lang::message(text)));
+  const QString line = QString::fromStdString(lang::message(text));
+  if (line == m_msglabel->text()) return;
+  m_msglabel->setText(line);
+  announceMessage(*m_msglabel);
+}
+
+void TForm1::showExplanation(const std::string& text) {
+  emit hintExplained(QString::fromStdString(text));
 }
 
 void TForm1::enableSizeButtons(bool on) {
@@ -377,11 +469,40 @@ void TForm1::warningboxClick() {
 
 void TForm1::helpBtnClick() {
   clearActiveControl();
-  if (urlOpener) urlOpener(helpPageUrl());
+  openUrl(helpPageUrl());
 }
 
 void TForm1::Image1Click() {
-  if (urlOpener) urlOpener(homePageUrl());
+  openUrl(homePageUrl());
+}
+
+void TForm1::openUrl(const QUrl& url) {
+  if (urlOpener && !urlOpener(url)) noBrowser(url);
+}
+
+void TForm1::noBrowser(const QUrl& url) {
+  const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+  if (showNotice) showNotice(QCoreApplication::translate("Form", "Er is geen webbrowser gevonden om %1 te openen.").arg(where));
+}
+
+bool TForm1::openInBrowser(const QUrl& url) {
+  // Qt reports success once the launcher has started, also when it then finds no browser: wait for its
+  // answer so that a help page that cannot be shown says where it is instead of doing nothing.
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (launcher.isEmpty()) return QDesktopServices::openUrl(url);
+  auto* process = new QProcess(this);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(process, &QProcess::finished, this, [this, process, url](int code, QProcess::ExitStatus status) {
+    process->deleteLater();
+    if (status == QProcess::NormalExit && code != 0) noBrowser(url);
+  });
+  connect(process, &QProcess::errorOccurred, this, [this, process, url](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    noBrowser(url);
+  });
+  process->start(launcher, {url.toString(QUrl::FullyEncoded)});
+  return true;
 }
 
 void TForm1::lampBtnClick() {
@@ -412,14 +533,29 @@ Tprintform& TForm1::printWindow() {
 
 void TForm1::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // Drawn in the form's own pixels, scaled as a whole.
+  painter.scale(m_zoom, m_zoom);
   Canvas canvas(painter);
   FormPaint(canvas);
 }
 
 void TForm1::FormPaint(Canvas& canvas) {
-  frameControl(canvas, *m_lampBtn, colour::black);
-  frameControl(canvas, *m_paintBox, colour::black);
-  frameControl(canvas, *m_printerBtn, colour::black);
+  const QColor& frame = m_renderer.palette().frame;
+  auto frameAround = [&](const QRect& g) {
+    canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(), frame);
+  };
+  for (const ControlBase& base : m_bases) {
+    if (base.widget == m_lampBtn || base.widget == m_printerBtn) frameAround(base.geometry);
+  }
+  if (m_paintBox->hasFocus()) {
+    // Two pixels of the focus colour around the board's frame.
+    const QRect g = m_paintBox->boxGeometry().adjusted(-2, -2, 2, 2);
+    canvas.squareOutline(g.left() - 1, g.top() - 1, g.left() + g.width(), g.top() + g.height(),
+                         palette().color(QPalette::Highlight));
+    canvas.squareOutline(g.left(), g.top(), g.left() + g.width() - 1, g.top() + g.height() - 1,
+                         palette().color(QPalette::Highlight));
+  }
+  frameAround(m_paintBox->boxGeometry());
   drawLabels(canvas);
 }
 
@@ -445,6 +581,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     redo();
     key->accept();
     return true;
+  }
+  // Tab and Shift+Tab move the focus through the controls, for the eye and for screen readers; every
+  // other key stays the board's, whatever has the focus.
+  if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+      (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
+    return QWidget::eventFilter(watched, event);
+  if (mods == Qt::ShiftModifier) {
+    if (const std::uint8_t arrow = arrowKey(key->key()); arrow != 0) {
+      if (m_game.lineKey(arrow)) {
+        key->accept();
+        return true;
+      }
+    }
   }
   FormKeyDown(key->key());
   FormKeyPress(key->text());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -11,12 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/board.h"
 #include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/patterns.h"
 #include "windows/board_renderer.h"
+#include "windows/looks.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -94,6 +97,7 @@ class TForm1 : public QWidget, public GameView {
   void digitRefused(const std::string& reason) override {
     if (refused) refused(QString::fromStdString(reason));
   }
+  void showExplanation(const std::string& text) override;
   void placeBoard() override;
   void PaintBox1Paint();
   // The selection and the rings, through the game.
@@ -152,6 +156,10 @@ class TForm1 : public QWidget, public GameView {
   std::function<void(const PlayTally&)> solved;
   // Told why the rules refused a digit.
   std::function<void(const QString&)> refused;
+  // Asked before a save writes over a file; false leaves the file alone.
+  std::function<bool(const QString& path)> mayWrite;
+  // The file and caption of a state that undo or redo brought back.
+  void setFile(const QString& fileName, const QString& caption);
 
   // Undo and redo of the game, with the repaint they need.
   void undo();
@@ -181,15 +189,37 @@ class TForm1 : public QWidget, public GameView {
   void setPlayAids(const PlayAids& aids);
   const PlayAids& playAids() const { return m_aids; }
 
-  // Opens web pages; tests replace it to see what would be opened.
+  // Looks: the board's palette and the captions' colours of a theme, and the zoom of the whole form.
+  void setLooks(const BoardPalette& board, Theme theme, const QPalette& desktop);
+  void setZoom(qreal zoom);
+  qreal zoom() const { return m_zoom; }
+  const BoardRenderer& renderer() const { return m_renderer; }
+
+  // Opens web pages, false when nothing can show them; tests replace it to see what would be opened.
   std::function<bool(const QUrl&)> urlOpener;
+  // A notice in a message box; tests replace it to read the text.
+  std::function<void(const QString&)> showNotice;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ signals:
+  // After every hint request: why the pending hint holds (the game's hintExplanation), empty without one.
+  void hintExplained(const QString& text);
+
  private:
   void createControls();
+  // Accessible names and descriptions, the board's cells for screen readers, and the Tab order.
+  void setUpAccess();
+ public:
+  // What a screen reader says of a cell: place, group and contents.
+  QString accessibleCellName(std::uint8_t c) const;
+
+ private:
+  void openUrl(const QUrl& url);
+  bool openInBrowser(const QUrl& url);
+  void noBrowser(const QUrl& url);
   void clearActiveControl();
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }
@@ -216,6 +246,17 @@ class TForm1 : public QWidget, public GameView {
   // Marks that only the picture holds, so a repaint for the aids can put them back.
   void notePainted(std::uint8_t c, bool highlight);
   void notePaintedAll();
+
+  // Each control's place, font and picture at zoom 1, and its classic caption colour (invalid for none).
+  struct ControlBase {
+    QWidget* widget;
+    QRect geometry;
+    int pixelSize;
+    QPixmap picture;
+    QColor caption;
+  };
+  std::vector<ControlBase> m_bases;
+  qreal m_zoom = 1;
 
   Game m_game{*this};
   QString m_fileName;

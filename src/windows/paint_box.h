@@ -16,8 +16,15 @@ class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent = nullptr);
 
-  QImage& image() { return m_image; }
-  const QImage& image() const { return m_image; }
+  // The image with every invalidation carried out.
+  QImage& image() {
+    flush();
+    return m_image;
+  }
+  const QImage& image() const {
+    const_cast<PaintBox*>(this)->flush();
+    return m_image;
+  }
 
   // Draws into the image through a canvas, then schedules the widget update.
   void draw(const std::function<void(Canvas&)>& paint);
@@ -29,9 +36,21 @@ class PaintBox : public QWidget {
   std::function<void(int, int)> onMouseMove;
   std::function<void(Qt::MouseButton, int, int)> onMouseUp;
 
-  // Reruns the full repaint handler.
+  // Reruns the full repaint handler: before the next drawing, reading of the image or paint event, so
+  // that several in a row (placing a board, then repainting it) cost one.
   void invalidate();
+  // Place and size in the form's own pixels, at zoom 1; the box itself is zoomed.
   void setBoxGeometry(int left, int top, int width, int height);
+  QRect boxGeometry() const { return m_base; }
+  // A whole zoom shows every pixel of the image as a block; any other draws a second image of its own
+  // at that size, so shapes and text stay crisp. Mouse positions arrive in image pixels either way.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return m_zoom; }
+  // The picture as shown at a fractional zoom; null otherwise.
+  const QImage& zoomedImage() const {
+    const_cast<PaintBox*>(this)->flush();
+    return m_zoomed;
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,9 +58,20 @@ class PaintBox : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The frame around the box belongs to the form, which shows the focus in it.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  QPoint toImage(const QPointF& p) const;
+
+  QImage m_zoomed;
+  QRect m_base;
+  qreal m_zoom = 1;
+  void flush();
+
   QImage m_image;
+  bool m_stale = false;
 };
 
 }  // namespace murvel

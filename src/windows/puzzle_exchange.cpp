@@ -59,6 +59,10 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
                   QKeySequence(), [this] { importCommand(); })
       ->setObjectName(QStringLiteral("actionImport"));
   shell
+      .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Shell", "&Afbeelding importeren…"),
+                  QKeySequence(), [this] { importPictureCommand(); })
+      ->setObjectName(QStringLiteral("actionImportPicture"));
+  shell
       .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Shell", "&Exporteren…"),
                   QKeySequence(), [this] { exportCommand(); })
       ->setObjectName(QStringLiteral("actionExport"));
@@ -76,6 +80,15 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
     setUpFileDialog(dialog, false,
                     {QCoreApplication::translate("Shell", "Tekst (*.txt)"),
                      QCoreApplication::translate("Shell", "Alle bestanden (*)")},
+                    folder);
+    return runFileDialog(dialog);
+  };
+  choosePicturePath = [this](const QString& folder) {
+    QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Afbeelding importeren"));
+    setUpFileDialog(dialog, false,
+                    {QCoreApplication::translate("Shell", "Afbeeldingen") +
+                         QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.ppm *.pgm)"),
+                     QStringLiteral("Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
@@ -110,11 +123,22 @@ void PuzzleExchange::copyCommand() {
 
 void PuzzleExchange::pasteCommand() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  // A picture alone is what screenshot tools leave; our own copy holds the text beside its picture.
+  if (data != nullptr && data->hasImage() && !data->hasText()) {
+    pastePicture(qvariant_cast<QImage>(data->imageData()));
+    return;
+  }
   pasteText(data != nullptr && data->hasText() ? data->text() : QString());
 }
 
 bool PuzzleExchange::pasteText(const QString& text) {
-  return takeText(text, QStringLiteral("plakken mislukt: "), QString(), true);
+  const QString prefix = QStringLiteral("plakken mislukt: ");
+  // The same limit as an imported file: a huge clipboard would freeze the window while it is read.
+  if (text.size() > kMaxText || text.toUtf8().size() > kMaxText) {
+    m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
+    return false;
+  }
+  return takeText(text, prefix, QString(), true);
 }
 
 void PuzzleExchange::importCommand() {
@@ -135,6 +159,7 @@ bool PuzzleExchange::importFile(const QString& path) {
       m_shell.form().showMsg(prefix + QStringLiteral("leesfout"));
       return false;
   }
+  if (isPictureStart(bytes)) return importPicture(path);
   if (bytes.size() > std::size_t(kMaxText)) {
     m_shell.form().showMsg(prefix + QStringLiteral("te groot voor een puzzel"));
     return false;

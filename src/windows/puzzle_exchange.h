@@ -4,6 +4,12 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <string>
+
+#include "vision/picture_reader.h"
+
+class QThread;
 
 namespace murvel {
 
@@ -11,22 +17,39 @@ class ShellWindow;
 
 enum class ExportFormat { Text, Png, Png2x, Pdf };
 
+// True when the first bytes of a file are those of a picture Qt or the picture reader can decode.
+bool isPictureStart(const std::string& bytes);
+
 // Adds Kopiëren and Plakken to Bewerken and Importeren… and Exporteren… to Bestand of the shell it is
 // made for, and carries them out on the shell's puzzle.
 class PuzzleExchange {
  public:
   explicit PuzzleExchange(ShellWindow& shell);
+  ~PuzzleExchange();
+  PuzzleExchange(const PuzzleExchange&) = delete;
+  PuzzleExchange& operator=(const PuzzleExchange&) = delete;
 
   // The menu commands.
   void copyCommand();
   void pasteCommand();
   void importCommand();
+  void importPictureCommand();
   void exportCommand();
 
   // What the commands do once the text or the path is known, for drops and tests. Each is all or
   // nothing: a text that cannot be used changes nothing but the message line.
   bool pasteText(const QString& text);
+  // A file that holds a picture (told by its content) is read as one.
   bool importFile(const QString& path);
+
+  // Pictures (a screenshot, a scan, a photo) are read off the GUI thread; when the reading is done the
+  // board replaces the puzzle as one undo step, in digits mode, with the uncertain cells ringed. False when
+  // no reading was started (one is running, or the file cannot be read); the message line says why.
+  bool importPicture(const QString& path);
+  bool pastePicture(const QImage& image);
+  // Waits until a running reading has been taken in (tests; closing the window).
+  void waitForPicture();
+  bool readingPicture() const { return m_reader != nullptr; }
   bool exportTo(const QString& path, ExportFormat format);
 
   // The puzzle as the text format writes it, and as the picture a PNG gets (scale 1 or 2).
@@ -36,6 +59,7 @@ class PuzzleExchange {
   // Replaced by tests: the import dialog, and the export dialog with its choice of format (an empty path
   // means cancelled); both hand back the name with its real bytes.
   std::function<QString(const QString& folder)> chooseImportPath;
+  std::function<QString(const QString& folder)> choosePicturePath;
   std::function<QString(const QString& folder, ExportFormat& format)> chooseExportPath;
   // Asked before an export replaces a file that is there: true to replace it.
   std::function<bool(const QString& path)> askReplace;
@@ -44,7 +68,12 @@ class PuzzleExchange {
   // A text read into the shell's puzzle after the unsaved-changes question; failure starts with prefix.
   bool takeText(const QString& text, const QString& prefix, const QString& caption, bool undoable);
 
+  void startReading(std::function<vision::PictureReading()> work, const QString& caption, bool undoable);
+  void takeReading(const vision::PictureReading& r, const QString& caption, bool undoable);
+
   ShellWindow& m_shell;
+  QThread* m_reader = nullptr;
+  std::shared_ptr<vision::PictureReading> m_reading;
 };
 
 }  // namespace murvel

@@ -116,6 +116,10 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
 }
 
 std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
+  if (mayWrite && !mayWrite(path)) {
+    showMsg(saveMessage(svCancelled));
+    return svCancelled;
+  }
   const std::uint8_t result = savePuzzleTo(toPath(path), model(), state().mode);
   showMsg(saveMessage(result));
   if (result == svSaved) {
@@ -123,6 +127,11 @@ std::uint8_t TForm1::savePuzzleToPath(const QString& path) {
     if (fileChanged) fileChanged(path);
   }
   return result;
+}
+
+void TForm1::setFile(const QString& fileName, const QString& caption) {
+  m_fileName = fileName;
+  setWindowTitle(caption);
 }
 
 void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption, bool undoable) {

@@ -10,14 +10,14 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QThread>
+#include <QValidator>
 #include <random>
 
 #include "files/puzzle_file.h"
 #include "lang/lang.h"
+#include "model/generator.h"
 #include "model/grade.h"
 #include "windows/main_window.h"
 #include "windows/play_session.h"
@@ -34,6 +34,16 @@ QSpinBox* sideBox(int value, QWidget* parent) {
   return box;
 }
 
+// Every seed murvel generate takes: digits up to 2^64 - 1, never a wrapped or clamped number.
+class SeedValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    std::uint64_t seed = 0;
+    return input.isEmpty() || parseUnsigned64(input.toStdString(), seed) ? Acceptable : Invalid;
+  }
+};
+
 }  // namespace
 
 NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent) : QDialog(parent) {
@@ -44,17 +54,15 @@ NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent)
   m_rows->setObjectName(QStringLiteral("rows"));
   m_level = new QComboBox(this);
   m_level->setObjectName(QStringLiteral("level"));
-  for (int level = glEasy; level <= glVeryHard; ++level)
+  for (int level = glEasy; level <= glTrial; ++level)
     m_level->addItem(
         QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
         level);
-  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glVeryHard)) - 1);
+  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glTrial)) - 1);
   m_seed = new QLineEdit(start.seed, this);
   m_seed->setObjectName(QStringLiteral("seed"));
   m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
-  // Nineteen digits always fit the seed's 64 bits.
-  m_seed->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), m_seed));
+  m_seed->setValidator(new SeedValidator(m_seed));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));
@@ -90,8 +98,9 @@ PuzzleMaker::PuzzleMaker(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
       m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "&Nieuwe puzzel…"),
                          QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
   make->setObjectName(QStringLiteral("actionNewPuzzle"));
-  QAction* daily = m_shell.addCommand(MenuPlace::FileNew, tr("Puzzel van de &dag"), QKeySequence(),
-                                      [this] { dailyCommand(); });
+  QAction* daily =
+      m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "Puzzel van de &dag"),
+                         QKeySequence(), [this] { dailyCommand(); });
   daily->setObjectName(QStringLiteral("actionDaily"));
   QAction* grade =
       m_shell.addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Maker", "&Moeilijkheid"),
@@ -133,7 +142,7 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   m_isDaily = false;
   const int columns = request.columns;
   const int rows = request.rows;
-  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glVeryHard)));
+  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
   const std::uint64_t seed = m_seed;
   startWork([this, columns, rows, level, seed] {
     GenerateSettings settings;
@@ -195,7 +204,7 @@ void PuzzleMaker::done() {
     return;
   }
   if (!r.ok && m_isDaily) {
-    m_shell.form().showMsg(tr("geen puzzel van de dag gevonden"));
+    m_shell.form().showMsg(QStringLiteral("geen puzzel van de dag gevonden"));
     emit finished(false);
     return;
   }
@@ -213,7 +222,8 @@ void PuzzleMaker::done() {
   if (m_isDaily) {
     const QString day = QString::fromStdString(dailyDateText(m_daily));
     m_shell.showNewBoard(r.board, mdSearch,
-                         QStringLiteral("murvelmate: ") + tr("Puzzel van de dag %1").arg(day));
+                         QStringLiteral("murvelmate: ") +
+                             QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
     m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
   } else {
     const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
@@ -228,7 +238,7 @@ QString PuzzleMaker::gradeMessage(const Grade& grade) {
                                 : QStringLiteral("moeilijkheid: ongeldig, meer dan één oplossing");
   }
   QString kinds;
-  for (int kind = 1; kind <= 5; ++kind)
+  for (int kind = 1; kind <= kHintKinds; ++kind)
     kinds += (kind > 1 ? QStringLiteral(" ") : QString()) + QString::number(grade.kinds[kind]);
   return QStringLiteral("moeilijkheid: %1 %2, %3 hints (per soort: %4)")
       .arg(grade.level)

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <QVariantList>
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "windows/data_files.h"
 #include "windows/file_names.h"
@@ -18,6 +21,10 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("files/lastFolder");
 const QString kRecentKey = QStringLiteral("files/recent");
+const QString kThemeKey = QStringLiteral("looks/theme");
+const QString kZoomKey = QStringLiteral("looks/zoom");
+const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
+const QString kDeepHintsKey = QStringLiteral("hints/deep");
 const QString kLanguageKey = QStringLiteral("view/language");
 
 QString absolute(const QString& filePath) {
@@ -47,29 +54,71 @@ QStringList namesOf(const QVariant& stored) {
   return names;
 }
 
+// Whether the settings file may be opened: missing (it will be made) or a regular file, links followed.
+// Opening a pipe would block start-up, and writing to a device would feed it the settings.
+bool usableFile(const QString& fileName) {
+  struct stat st {};
+  if (::stat(fileNameToBytes(fileName).constData(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-ShellSettings::ShellSettings()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("murvelmate"), QStringLiteral("murvelmate"))) {}
+QString ShellSettings::userFileName() {
+  // Where QSettings keeps the organisation's and program's file, named here so it can be checked first.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/murvelmate/murvelmate.conf");
+}
 
-ShellSettings::ShellSettings(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+ShellSettings::ShellSettings() : ShellSettings(userFileName()) {}
+
+ShellSettings::ShellSettings(const QString& fileName) : m_fileName(fileName) {
+  if (usableFile(fileName)) m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
 
 ShellSettings::~ShellSettings() = default;
 
+QVariant ShellSettings::value(const QString& key) const {
+  return m_settings ? m_settings->value(key) : m_memory.value(key);
+}
+
+void ShellSettings::setValue(const QString& key, const QVariant& value) {
+  if (m_settings && !usableFile(m_fileName)) {
+    // Replaced since it was opened: keep what was read, write nothing there any more. Every earlier
+    // write was synced, so closing writes nothing either.
+    for (const QString& k : m_settings->allKeys()) m_memory.insert(k, m_settings->value(k));
+    m_settings.reset();
+  }
+  if (!m_settings) {
+    m_memory.insert(key, value);
+    return;
+  }
+  m_settings->setValue(key, value);
+  m_settings->sync();
+}
+
 QString ShellSettings::lastFolder() const {
-  const QVariant stored = m_settings->value(kFolderKey);
+  const QVariant stored = value(kFolderKey);
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   return QDir::homePath();
 }
 
 QString ShellSettings::openFolder() const {
-  const QVariant stored = m_settings->value(kFolderKey);
+  const QVariant stored = value(kFolderKey);
   const QString folder = stored.typeId() == QMetaType::QString ? stored.toString() : QString();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   const QString examples = examplesFolder();
   return examples.isEmpty() ? QDir::homePath() : examples;
+}
+
+bool ShellSettings::deepHints() const {
+  const QVariant stored = value(kDeepHintsKey);
+  return stored.isValid() && stored.canConvert<bool>() ? stored.toBool() : true;
+}
+
+void ShellSettings::setDeepHints(bool on) {
+  setValue(kDeepHintsKey, on);
 }
 
 QString examplesFolder() {
@@ -79,13 +128,12 @@ QString examplesFolder() {
 }
 
 void ShellSettings::rememberFolder(const QString& filePath) {
-  m_settings->setValue(kFolderKey, QFileInfo(filePath).absolutePath());
-  m_settings->sync();
+  setValue(kFolderKey, QFileInfo(filePath).absolutePath());
 }
 
 QStringList ShellSettings::recentFiles() {
   // A damaged file may hold anything under the key: keep only names of files that are still there.
-  const QStringList stored = namesOf(m_settings->value(kRecentKey));
+  const QStringList stored = namesOf(value(kRecentKey));
   QStringList files;
   for (const QString& file : stored) {
     if (files.size() == kMaxRecent) break;
@@ -127,7 +175,7 @@ constexpr ViewKey kViewKeys[] = {
 
 bool ShellSettings::view(View choice) const {
   const ViewKey& k = kViewKeys[int(choice)];
-  const QVariant stored = m_settings->value(QString::fromLatin1(k.key));
+  const QVariant stored = value(QString::fromLatin1(k.key));
   // A damaged file may hold anything: only a clear yes or no counts.
   const QString text = stored.toString();
   if (text == QLatin1String("true")) return true;
@@ -136,24 +184,39 @@ bool ShellSettings::view(View choice) const {
 }
 
 void ShellSettings::setView(View choice, bool on) {
-  m_settings->setValue(QString::fromLatin1(kViewKeys[int(choice)].key), on);
-  m_settings->sync();
+  setValue(QString::fromLatin1(kViewKeys[int(choice)].key), on);
 }
 
 void ShellSettings::writeRecent(const QStringList& files) {
   QVariantList names;
   for (const QString& file : files) names.append(fileNameToBytes(file));
-  m_settings->setValue(kRecentKey, names);
-  m_settings->sync();
+  setValue(kRecentKey, names);
+}
+
+Looks ShellSettings::looks() const {
+  Looks looks;
+  looks.theme = themeFromName(value(kThemeKey).toString());
+  bool ok = false;
+  const int zoom = value(kZoomKey).toInt(&ok);
+  looks.zoom = ok ? zoomFromValue(zoom) : 100;
+  const QString safe = value(kSafeKey).toString();
+  looks.colourBlindSafe = safe == QStringLiteral("true");
+  return looks;
+}
+
+void ShellSettings::setLooks(const Looks& looks) {
+  setValue(kThemeKey, themeName(looks.theme));
+  setValue(kZoomKey, looks.zoom);
+  setValue(kSafeKey, looks.colourBlindSafe ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString ShellSettings::language() const {
-  const QString code = m_settings->value(kLanguageKey).toString();
+  const QString code = value(kLanguageKey).toString();
   return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
 }
 
 void ShellSettings::setLanguage(const QString& code) {
-  m_settings->setValue(kLanguageKey, code);
+  setValue(kLanguageKey, code);
 }
 
 }  // namespace murvel

@@ -1,8 +1,11 @@
 // The window around the board form: its menus, the file commands, unsaved work, recent files and drops.
 #include "windows/shell_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,10 +24,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
+#include "lang/lang.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
 #include "windows/play_session.h"
@@ -75,25 +82,30 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
-  // The form is a window of its own by birth; here it is the window's client area.
+  // The form is a window of its own by birth; here it is the window's client area, in a scroll area
+  // that shows scroll bars only where the screen is too small for it.
   m_form->setWindowFlags(Qt::Widget);
-  setCentralWidget(m_form);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);
+  m_scroll->setWidget(m_form);
+  setCentralWidget(m_scroll);
   m_form->show();
+  screenArea = [this] {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  };
   createMenus();
   addPuzzleCommands(*this);
+  addFormCommands(*this);
   connectForm();
   createStatusBar();
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_exchange = std::make_unique<PuzzleExchange>(*this);
-  // The form keeps its fixed client area; the window is that plus the menu bar and the status bar, and
-  // never resizes.
-  setFixedSize(m_form->width(),
-               m_form->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize size = this->size();
-    const QRect area = screen->availableGeometry();
-    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-  }
+  m_looks = m_settings->looks();
+  syncLooksMenu();
+  applyLooks();
 
   askSaveChanges = [this] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
@@ -132,12 +144,30 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   askRecover = [this](const QString& time) {
-    return QMessageBox::question(this, QStringLiteral("murvelmate"),
-                                 tr("Er is niet-opgeslagen werk van %1. Herstellen?").arg(time),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return QMessageBox::question(
+               this, QStringLiteral("murvelmate"),
+               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
+                   .arg(time),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   };
   tellRecovery = [this](const QString& text) {
     QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
+  };
+  askOverwriteChanged = [this](const QString& path) {
+    const QString name = QFileInfo(shownFileName(path)).fileName();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate(
+                        "Shell", "%1 is intussen door een ander programma gewijzigd. Toch opslaan?")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Toch opslaan"), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
   };
   languageChosen = [this](const QString&) {
     QMessageBox::information(this, QStringLiteral("murvelmate"),
@@ -158,6 +188,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
 
 ShellWindow::~ShellWindow() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
+  if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
 }
 
 void ShellWindow::createMenus() {
@@ -207,11 +238,13 @@ void ShellWindow::createMenus() {
   QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
   m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
                         QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
+                          followIdentity();
                           m_form->undo();
                           refreshModified();
                         });
   m_redoAction =
       action(edit, QCoreApplication::translate("Shell", "Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+        followIdentity();
         m_form->redo();
         refreshModified();
       });
@@ -222,12 +255,12 @@ void ShellWindow::createMenus() {
   edit->addSeparator();
   place(edit, MenuPlace::EditClipboard);
 
-  createViewMenu();
-
   QMenu* puzzle = makeMenu(MenuId::Puzzle, QCoreApplication::translate("Shell", "&Puzzel"), "menuPuzzel");
   place(puzzle, MenuPlace::Puzzle);
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
   puzzle->menuAction()->setVisible(false);
+
+  createViewMenu();
 
   QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
   action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",
@@ -267,9 +300,11 @@ void ShellWindow::languageMenu(QMenu* help) {
 // Every choice of how the board and the window look lives here, so features that add one find the menu
 // in one place.
 void ShellWindow::createViewMenu() {
-  QMenu* view = menuBar()->addMenu(tr("Bee&ld"));
+  QMenu* view = menuBar()->addMenu(QCoreApplication::translate("Shell", "B&eeld"));
   view->setObjectName(QStringLiteral("menuBeeld"));
   m_menus[int(MenuId::View)] = view;
+  addLooksMenu(view);
+  view->addSeparator();
   using View = ShellSettings::View;
   auto toggle = [this, view](const QString& text, const char* name, View choice) {
     QAction* a = view->addAction(text);
@@ -282,11 +317,13 @@ void ShellWindow::createViewMenu() {
     });
     return a;
   };
-  toggle(tr("&Gelijke cijfers tonen"), "actionSameDigits", View::SameDigits);
-  toggle(tr("Groep van de &selectie tonen"), "actionSelectionGroup", View::SelectionGroup);
+  toggle(QCoreApplication::translate("Shell", "&Gelijke cijfers tonen"), "actionSameDigits",
+         View::SameDigits);
+  toggle(QCoreApplication::translate("Shell", "Groep van de &selectie tonen"), "actionSelectionGroup",
+         View::SelectionGroup);
   view->addSeparator();
-  toggle(tr("&Timer tonen"), "actionTimer", View::Timer);
-  toggle(tr("&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
+  toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -305,7 +342,10 @@ void ShellWindow::createStatusBar() {
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
   m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
-  m_form->refused = [this](const QString& reason) { showStatus(reason); };
+  // The play layer gives its reasons in Dutch, as it gives the message line's texts.
+  m_form->refused = [this](const QString& reason) {
+    showStatus(QString::fromStdString(lang::message(reason.toStdString())));
+  };
   applyView();
 }
 
@@ -321,14 +361,16 @@ void ShellWindow::applyView() {
 QString ShellWindow::guideText(Mode mode) {
   switch (mode) {
     case mdLines:
-      return tr("Sleep langs de randen om groepen te tekenen; daarna cijfers");
+      return QCoreApplication::translate("Shell",
+                                         "Sleep langs de randen om groepen te tekenen; daarna cijfers");
     case mdDigits:
-      return tr("Typ de gegeven cijfers; daarna zoek..");
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
     case mdSearch:
-      return tr(
+      return QCoreApplication::translate(
+          "Shell",
           "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
     case mdSolved:
-      return tr("Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
     default:
       return {};
   }
@@ -352,11 +394,142 @@ QString ShellWindow::statusText() const {
   return m_statusLabel->text();
 }
 
+void ShellWindow::addLooksMenu(QMenu* view) {
+  QMenu* theme = view->addMenu(QCoreApplication::translate("Shell", "&Thema"));
+  theme->setObjectName(QStringLiteral("menuThema"));
+  m_themeGroup = new QActionGroup(this);
+  const std::pair<Theme, QString> themes[] = {
+      {Theme::Classic, QCoreApplication::translate("Shell", "&Klassiek")},
+      {Theme::Light, QCoreApplication::translate("Shell", "&Licht")},
+      {Theme::Dark, QCoreApplication::translate("Shell", "&Donker")},
+      {Theme::HighContrast, QCoreApplication::translate("Shell", "&Hoog contrast")},
+      {Theme::System, QCoreApplication::translate("Shell", "&Systeem")}};
+  for (const auto& [t, text] : themes) {
+    QAction* a = theme->addAction(text);
+    a->setObjectName(QStringLiteral("actionTheme_") + themeName(t));
+    a->setCheckable(true);
+    a->setData(int(t));
+    m_themeGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, t] {
+      Looks looks = m_looks;
+      looks.theme = t;
+      setLooks(looks);
+    });
+  }
+
+  QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
+  zoom->setObjectName(QStringLiteral("menuZoom"));
+  m_zoomGroup = new QActionGroup(this);
+  for (const int z : kZooms) {
+    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+    a->setCheckable(true);
+    a->setData(z);
+    if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    a->setShortcutContext(Qt::WindowShortcut);
+    m_zoomGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, z] {
+      Looks looks = m_looks;
+      looks.zoom = z;
+      setLooks(looks);
+    });
+  }
+  zoom->addSeparator();
+  auto stepAction = [this, zoom](const QString& text, const char* name, QList<QKeySequence> keys, int step) {
+    QAction* a = zoom->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, step] {
+      Looks looks = m_looks;
+      looks.zoom = zoomStep(m_shownZoom, step);
+      setLooks(looks);
+    });
+  };
+  stepAction(QCoreApplication::translate("Shell", "&Inzoomen"), "actionZoomIn",
+             {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
+  stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut",
+             {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+
+  m_safeAction = view->addAction(QCoreApplication::translate("Shell", "&Kleurenblind-veilig"));
+  m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));
+  m_safeAction->setCheckable(true);
+  connect(m_safeAction, &QAction::toggled, this, [this](bool on) {
+    if (on == m_looks.colourBlindSafe) return;
+    Looks looks = m_looks;
+    looks.colourBlindSafe = on;
+    setLooks(looks);
+  });
+}
+
+void ShellWindow::syncLooksMenu() {
+  for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  m_safeAction->setChecked(m_looks.colourBlindSafe);
+}
+
+void ShellWindow::setLooks(const Looks& looks) {
+  const bool changed = looks != m_looks;
+  m_looks = looks;
+  if (changed) m_settings->setLooks(looks);
+  applyLooks();
+}
+
+void ShellWindow::applyLooks() {
+  // The desktop's own palette, as it was before any theme of ours replaced the application's.
+  static const QPalette desktop = QApplication::palette();
+  const Theme theme = m_looks.theme;
+  QApplication::setPalette(widgetPalette(theme, desktop));
+  m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
+
+  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
+  const QRect area = screenArea ? screenArea() : QRect();
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  // Room for the window's frame and title, which the window manager adds outside it.
+  constexpr int kFrame = 48;
+  int zoom = 100;
+  for (const int z : kZooms) {
+    if (z > m_looks.zoom) break;
+    const bool fits = area.isEmpty() ||
+                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
+    if (z == 100 || fits) zoom = z;
+  }
+  m_shownZoom = zoom;
+  m_form->setZoom(zoom / 100.0);
+  syncLooksMenu();
+  fitToScreen();
+}
+
+void ShellWindow::fitToScreen() {
+  const QSize form = m_form->size();
+  // The menu bar above the form and the status bar below it.
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  const QRect area = screenArea ? screenArea() : QRect();
+  constexpr int kFrame = 48;
+  QSize client(form.width(), form.height() + menuHeight);
+  if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
+    // Too large for the screen: the form scrolls, with room for the scroll bars.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    client = QSize(std::min(form.width() + bar, area.width()),
+                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+  }
+  // The window is its client area and never resizes by hand.
+  setFixedSize(client);
+  if (!area.isEmpty()) {
+    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+         area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
+  }
+}
+
 void ShellWindow::connectForm() {
   m_form->beforeReplace = [this] { return maybeSave(); };
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
-  connect(m_form, &QWidget::windowTitleChanged, this, [this] { updateCaption(); });
+  m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
+  connect(m_form, &QWidget::windowTitleChanged, this, [this] {
+    m_identity->caption = m_form->windowTitle();
+    updateCaption();
+  });
   m_form->printWindowMade = [this](Tprintform& print) {
     print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
     print.pdfWritten = [this](const QString& path) {
@@ -384,6 +557,7 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);
   a->setShortcutContext(Qt::WindowShortcut);
   connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    followIdentity();
     run();
     refreshModified();
   });
@@ -393,8 +567,11 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
 }
 
 void ShellWindow::start(const QStringList& arguments) {
+  m_starting = true;
   m_form->FormCreate(arguments);
+  m_starting = false;
   if (m_form->fileName().isEmpty()) markUnmodified();
+  followIdentity();
 }
 
 bool ShellWindow::offerRecovery() {
@@ -404,9 +581,13 @@ bool ShellWindow::offerRecovery() {
       const QString kept = QDir::toNativeSeparators(RecoveryKeeper::setAside(left.path));
       const QString text =
           left.read == RecoveryRead::newer
-              ? tr("Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; "
-                   "het blijft bewaard.")
-              : tr("Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.");
+              ? QCoreApplication::translate("Shell",
+                                            "Het herstelbestand %1 komt van een nieuwere versie van "
+                                            "murvelmate en wordt niet geladen; "
+                                            "het blijft bewaard.")
+              : QCoreApplication::translate(
+                    "Shell",
+                    "Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.");
       if (tellRecovery) tellRecovery(text.arg(kept));
       continue;
     }
@@ -439,7 +620,7 @@ QStringList ShellWindow::recentFiles() const {
 }
 
 void ShellWindow::markUnmodified() {
-  m_savedRecord = packPuzzle(m_form->board(), m_form->state().mode);
+  m_identity->saved = packPuzzle(m_form->board(), m_form->state().mode);
   m_modified = false;
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
@@ -456,6 +637,42 @@ void ShellWindow::statisticsCommand() {
   showStatistics(this, m_session->store());
 }
 
+ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
+  FileStamp stamp;
+  struct stat st {};
+  if (path.isEmpty() || ::stat(fileNameToBytes(path).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = std::uint64_t(st.st_dev);
+  stamp.inode = std::uint64_t(st.st_ino);
+  stamp.size = std::uint64_t(st.st_size);
+  stamp.seconds = std::int64_t(st.st_mtim.tv_sec);
+  stamp.nanoseconds = std::int64_t(st.st_mtim.tv_nsec);
+  return stamp;
+}
+
+bool ShellWindow::mayWrite(const QString& path) {
+  if (m_identity->file.isEmpty() || path != m_identity->file) return true;
+  const FileStamp now = stampOf(path);
+  // A file that is gone loses nothing by being written again.
+  if (!now.exists || now == m_identity->stamp) return true;
+  return askOverwriteChanged && askOverwriteChanged(path);
+}
+
+void ShellWindow::followIdentity() {
+  const std::uint64_t revision = m_form->game().revision();
+  const auto [at, added] = m_identities.try_emplace(revision, m_identity);
+  if (added || at->second == m_identity) return;
+  // Undo or redo went back to a state of another file.
+  m_identity = at->second;
+  showIdentity();
+}
+
+void ShellWindow::showIdentity() {
+  m_form->setFile(m_identity->file, m_identity->caption);
+  m_modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
+  updateCaption();
+}
+
 void ShellWindow::updateUndoActions() {
   // While an action is disabled its keys still reach the form, which undoes and redoes by itself.
   m_undoAction->setEnabled(m_form->game().canUndo());
@@ -464,10 +681,11 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  followIdentity();
   updateUndoActions();
   updateGuide();
   if (m_session != nullptr) m_session->update(isMinimized());
-  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_savedRecord;
+  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;
   m_modified = modified;
@@ -486,9 +704,27 @@ void ShellWindow::updateCaption() {
   setWindowTitle(caption);
 }
 
-void ShellWindow::fileChanged(const QString& path) {
+void ShellWindow::rememberFile(const QString& path) {
   m_settings->rememberFolder(path);
   m_settings->addRecentFile(path);
+}
+
+void ShellWindow::fileChanged(const QString& path) {
+  if (m_starting) {
+    m_startFile = path;
+  } else {
+    rememberFile(path);
+  }
+  const Game& game = m_form->game();
+  if (!game.canUndo() && !game.canRedo()) {
+    // A fresh history (an open): no earlier state can come back.
+    m_identities.clear();
+    m_identity = std::make_shared<FileIdentity>();
+  }
+  m_identity->file = path;
+  m_identity->caption = m_form->windowTitle();
+  m_identity->stamp = stampOf(path);
+  m_identities[game.revision()] = m_identity;
   markUnmodified();
 }
 
@@ -508,10 +744,16 @@ bool ShellWindow::maybeSave() {
 
 void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified,
                                bool undoable) {
+  // The state it replaces keeps its file, for undo to bring back.
+  followIdentity();
+  if (!undoable) m_identities.clear();
+  m_identity = std::make_shared<FileIdentity>();
   m_form->takeBoard(board, mode, caption, undoable);
+  m_identity->caption = m_form->windowTitle();
+  m_identities[m_form->game().revision()] = m_identity;
   markUnmodified();
   if (modified) {
-    m_savedRecord = {};
+    m_identity->saved = {};
     refreshModified();
   }
 }
@@ -533,7 +775,21 @@ void ShellWindow::openCommand() {
 
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
-  return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
+  QString name = m_form->windowTitle();
+  if (name.startsWith(QStringLiteral("murvelmate:"))) {
+    name = name.mid(11).trimmed();
+  } else {
+    name.clear();
+  }
+  if (name.isEmpty() || name.contains(QLatin1Char('/')))
+    return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  if (fileKind(fileNameToBytes(name).toStdString()) == fkNone) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) name.truncate(dot);
+    name += QStringLiteral(".murv");
+  }
+  return m_settings->lastFolder() + QLatin1Char('/') + name;
 }
 
 QString ShellWindow::pdfSuggestion() const {
@@ -545,7 +801,7 @@ QString ShellWindow::pdfSuggestion() const {
 
 bool ShellWindow::saveCommand() {
   if (currentFile().isEmpty()) return saveAsCommand();
-  return m_form->savePuzzleToPath(currentFile()) == svSaved;
+  return saveTo(currentFile());
 }
 
 bool ShellWindow::saveAsCommand() {
@@ -554,7 +810,14 @@ bool ShellWindow::saveAsCommand() {
     m_form->showMsg(QString::fromStdString(saveMessage(svCancelled)));
     return false;
   }
-  return m_form->savePuzzleToPath(path) == svSaved;
+  return saveTo(path);
+}
+
+bool ShellWindow::saveTo(const QString& path) {
+  if (m_form->savePuzzleToPath(path) != svSaved) return false;
+  // The caption names the file that the next save writes.
+  m_form->setFile(path, QString::fromStdString(puzzleCaption(pathOfFileName(path))));
+  return true;
 }
 
 void ShellWindow::printCommand() {
@@ -609,10 +872,22 @@ void ShellWindow::dropEvent(QDropEvent* event) {
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Paint:
+      if (watched == m_form && !m_startFile.isEmpty()) {
+        // Shortly after, so that the write does not hold up the events that complete the picture.
+        QTimer::singleShot(250, this, [this] {
+          if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
+        });
+      }
+      break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) scheduleRefresh();
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // The state before the input keeps its file, in case the input leaves it.
+        followIdentity();
+        scheduleRefresh();
+      }
       break;
     default:
       break;

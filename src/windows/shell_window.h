@@ -4,17 +4,22 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "files/puzzle_file.h"
 #include "model/board.h"
+#include "windows/looks.h"
 #include "windows/shell_settings.h"
 
 class QAction;
+class QActionGroup;
 class QKeySequence;
 class QLabel;
 class QMenu;
+class QScrollArea;
 
 namespace murvel {
 
@@ -97,6 +102,15 @@ class ShellWindow : public QMainWindow {
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
+  // the screen is capped to the largest that does.
+  void setLooks(const Looks& looks);
+  const Looks& looks() const { return m_looks; }
+  // The zoom in use, after the cap.
+  int shownZoom() const { return m_shownZoom; }
+  // The screen area the window has to fit in; tests replace it.
+  std::function<QRect()> screenArea;
+
   // The file the puzzle belongs to; empty for a new puzzle.
   QString currentFile() const;
   // True while the puzzle differs from what was last opened or saved.
@@ -119,6 +133,8 @@ class ShellWindow : public QMainWindow {
   // After start-up, once the window shows: offers the work a crashed window left; true when it was taken
   // back. Recovery files that cannot be used are set aside with a message.
   bool offerRecovery();
+  // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
+  std::function<bool(const QString& path)> askOverwriteChanged;
   // After a language was chosen under Help (tests replace the note it shows).
   std::function<void(const QString& code)> languageChosen;
 
@@ -135,6 +151,12 @@ class ShellWindow : public QMainWindow {
   void createStatusBar();
   void applyView();
   void updateGuide();
+  // Beeld: Thema, Zoom and Kleurenblind-veilig.
+  void addLooksMenu(QMenu* view);
+  void applyLooks();
+  void syncLooksMenu();
+  // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
+  void fitToScreen();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
@@ -144,6 +166,30 @@ class ShellWindow : public QMainWindow {
   void scheduleRefresh();
   void updateUndoActions();
   QString saveSuggestion() const;
+  bool saveTo(const QString& path);
+  // Before a save: false when the file changed on disk since it was opened or saved here and the user
+  // keeps it.
+  bool mayWrite(const QString& path);
+  // The file identity at the current puzzle state, following undo and redo.
+  void followIdentity();
+  void showIdentity();
+
+  // What a file looked like when it was last opened or saved here; another program's write changes it.
+  struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static FileStamp stampOf(const QString& path);
+  // The file a puzzle state belongs to: its name, caption, and what was last read or written there.
+  // Undo and redo bring back the identity of the state they return to.
+  struct FileIdentity {
+    QString file;
+    QString caption;
+    PuzzleRecord saved{};
+    FileStamp stamp;
+  };
 
   std::unique_ptr<ShellSettings> m_settings;
   std::unique_ptr<PuzzleExchange> m_exchange;
@@ -158,9 +204,22 @@ class ShellWindow : public QMainWindow {
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;
-  PuzzleRecord m_savedRecord{};
+  QScrollArea* m_scroll = nullptr;
+  Looks m_looks;
+  int m_shownZoom = 100;
+  QActionGroup* m_themeGroup = nullptr;
+  QActionGroup* m_zoomGroup = nullptr;
+  QAction* m_safeAction = nullptr;
+  std::shared_ptr<FileIdentity> m_identity = std::make_shared<FileIdentity>();
+  // By the game's revision; states of one file share one identity, so a save renames them all.
+  std::map<std::uint64_t, std::shared_ptr<FileIdentity>> m_identities;
   bool m_modified = false;
   bool m_refreshPending = false;
+  // The file opened at start-up is remembered once the window has shown its first picture: writing the
+  // settings safely waits for the disk, which the first picture need not.
+  bool m_starting = false;
+  QString m_startFile;
+  void rememberFile(const QString& path);
 };
 
 }  // namespace murvel

@@ -9,16 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "lang/lang.h"
 #include "model/grade.h"
 #include "model/play_clock.h"
 
 namespace murvel {
 
 namespace {
-
-QString say(const char* text) {
-  return QCoreApplication::translate("Statistics", text);
-}
 
 QString timeText(std::int64_t millis) {
   return QString::fromStdString(clockText(millis));
@@ -27,24 +24,31 @@ QString timeText(std::int64_t millis) {
 }  // namespace
 
 QString statisticsHtml(const RecordFigures& f) {
-  if (f.total == 0) return say("Nog geen opgeloste puzzels.");
+  if (f.total == 0) return QCoreApplication::translate("Statistics", "Nog geen opgeloste puzzels.");
   QString html = QStringLiteral(
                      "<table cellspacing=\"0\" cellpadding=\"3\"><tr><th align=\"left\">%1</th>"
                      "<th align=\"left\">%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
-                     .arg(say("Grootte"), say("Niveau"), say("Opgelost"), say("Beste"), say("Mediaan"));
+                     .arg(QCoreApplication::translate("Statistics", "Grootte"),
+                          QCoreApplication::translate("Statistics", "Niveau"),
+                          QCoreApplication::translate("Statistics", "Opgelost"),
+                          QCoreApplication::translate("Statistics", "Beste"),
+                          QCoreApplication::translate("Statistics", "Mediaan"));
   for (const RecordFigures::Row& r : f.rows) {
     html += QStringLiteral(
                 "<tr><td>%1 x %2</td><td>%3</td><td align=\"right\">%4</td>"
                 "<td align=\"right\">%5</td><td align=\"right\">%6</td></tr>")
                 .arg(r.columns)
                 .arg(r.rows)
-                .arg(say(levelName(std::uint8_t(r.level)).c_str()))
+                .arg(QString::fromStdString(lang::message(levelName(std::uint8_t(r.level)))))
                 .arg(r.solved)
                 .arg(timeText(r.best), timeText(r.median));
   }
-  html += QStringLiteral("</table><p>") + say("Dagen achter elkaar: %1").arg(f.streak) +
-          QStringLiteral("<br>") + say("Puzzels van de dag achter elkaar: %1").arg(f.dailyStreak) +
-          QStringLiteral("</p>");
+  html +=
+      QStringLiteral("</table><p>") +
+      QCoreApplication::translate("Statistics", "Dagen achter elkaar: %1").arg(f.streak) +
+      QStringLiteral("<br>") +
+      QCoreApplication::translate("Statistics", "Puzzels van de dag achter elkaar: %1").arg(f.dailyStreak) +
+      QStringLiteral("</p>");
   return html;
 }
 
@@ -71,26 +75,27 @@ void TimesChart::paintEvent(QPaintEvent*) {
     p.fillRect(area.left() + index * step + 1, area.bottom() - height, std::max(1, step - 2), height,
                palette().highlight());
   }
-  p.drawText(area.left(), rect().bottom() - 2, say("4 weken geleden"));
-  const QString now = say("vandaag");
+  p.drawText(area.left(), rect().bottom() - 2, QCoreApplication::translate("Statistics", "4 weken geleden"));
+  const QString now = QCoreApplication::translate("Statistics", "vandaag");
   p.drawText(area.right() - p.fontMetrics().horizontalAdvance(now), rect().bottom() - 2, now);
 }
 
 QDialog* makeStatisticsDialog(QWidget* parent, RecordStore* store, const QDate& today) {
   auto* dialog = new QDialog(parent);
   dialog->setObjectName(QStringLiteral("statisticsDialog"));
-  dialog->setWindowTitle(say("Statistieken"));
+  dialog->setWindowTitle(QCoreApplication::translate("Statistics", "Statistieken"));
   auto* layout = new QVBoxLayout(dialog);
   auto* label = new QLabel(dialog);
   label->setObjectName(QStringLiteral("statisticsText"));
   layout->addWidget(label);
   if (store == nullptr) {
-    label->setText(say("De statistieken kunnen niet worden bijgehouden."));
+    label->setText(
+        QCoreApplication::translate("Statistics", "De statistieken kunnen niet worden bijgehouden."));
   } else {
     const RecordFigures figures = figuresOf(store->all(), today);
     label->setText(statisticsHtml(figures));
     if (!figures.recent.empty()) {
-      layout->addWidget(new QLabel(say("Beste tijd per dag:"), dialog));
+      layout->addWidget(new QLabel(QCoreApplication::translate("Statistics", "Beste tijd per dag:"), dialog));
       layout->addWidget(new TimesChart(figures, today, dialog));
     }
   }

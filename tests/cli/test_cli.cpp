@@ -83,6 +83,32 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
   EXPECT_EQ(shown.out.rfind("size 6 x 6, mode mdSolved\n", 0), 0u);
 }
 
+TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
+  const std::string stalled = std::string(MURVEL_TEST_DATA) + "/deep/trial_9x9.murv";
+  const Outcome basic = runMurvel("hints --basic " + stalled);
+  EXPECT_EQ(basic.status, 1) << basic.out;
+  EXPECT_NE(basic.out.find("\ngeen hints gevonden\n"), std::string::npos) << basic.out;
+  EXPECT_EQ(basic.out.find(" trial "), std::string::npos);
+
+  const Outcome deep = runMurvel("hints " + stalled);
+  EXPECT_EQ(deep.status, 0) << deep.out;
+  EXPECT_NE(deep.out.find("Puzzel is opgelost."), std::string::npos);
+  EXPECT_NE(deep.out.find(" trial "), std::string::npos);
+
+  const Outcome open = runMurvel("hints " + std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv");
+  EXPECT_EQ(open.status, 1) << open.out;
+  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"), std::string::npos)
+      << open.out;
+
+  // The solution path: a numbered line per hint with its kind and why, the rest of the output as before.
+  const Outcome path = runMurvel("hints --explain " + kPuzzle);
+  EXPECT_EQ(path.status, 0) << path.out;
+  EXPECT_EQ(path.out.rfind("1. single-option: C6 kan alleen nog 3 zijn", 0), 0u) << path.out;
+  EXPECT_NE(path.out.find("\n2. "), std::string::npos);
+  EXPECT_EQ(path.out.find("\nhint "), std::string::npos);
+  EXPECT_NE(path.out.find("Puzzel is opgelost."), std::string::npos);
+}
+
 TEST_F(Cli, OutcomesAndExitCodes) {
   const std::string contradiction = variant("contradiction.murv", [](Board& b, std::uint8_t&) {
     b.cells[2].options = 0;  // an empty cell with no option left
@@ -137,11 +163,11 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"show ''", 64, "usage: murvel show"},
       {"show", 64, "usage: murvel show FILE"},
       {"patterns extra", 64, "usage: murvel patterns"},
-      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"", 64, "usage: murvel COMMAND"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
       {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
-      {"help hints", 0, "usage: murvel hints [--no-options] [-o OUT] FILE"},
+      {"help hints", 0, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"show --help", 0, "Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage."},
       {"--help", 0, "  hints                       solve a puzzle file with hints\n"},
   };
@@ -237,14 +263,15 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
     std::string text;
   } cases[] = {
       {"import " + bad, 3, "murvel: " + bad + ": regel 3, kolom 5: rij te lang: meer dan 4 velden\n"},
-      {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3, "leesfout"},
+      {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3,
+       "missing.txt: file niet gevonden"},
       {"import -", 64, "needs -o"},
       {"import -o " + (dir / "no" / "such.murv").string() + " " + good, 4, "schrijffout"},
       {"export --format gif " + kPuzzle, 64, "gif"},
       {"export --scale 3 " + kPuzzle, 64, "3"},
       {"export " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
       {"export -o " + (dir / "no" / "such.txt").string() + " " + kPuzzle, 4, "schrijffout"},
-      {"import --help", 0, "Exit status: 0 saved, 3 the text cannot be used"},
+      {"import --help", 0, "Exit status: 0 saved, 3 the text or picture cannot be used"},
   };
   for (const auto& c : cases) {
     const Outcome r = runMurvel(c.args);
@@ -252,6 +279,56 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
     EXPECT_NE(r.out.find(c.text), std::string::npos) << c.args << "\n" << r.out;
   }
   EXPECT_FALSE(fs::exists(dir / "bad.murv")) << "nothing written for a refused text";
+}
+
+// Pictures are told by their content: a screenshot of the window and a photo of a print are read exactly;
+// a page of text, a broken picture and an empty file are refused and nothing is written.
+TEST_F(Cli, ImportReadsPicturesByContent) {
+  const fs::path data = MURVEL_TEST_DATA;
+  const fs::path examples = fs::path(MURVEL_TEST_DATA).parent_path().parent_path() / "examples";
+  // A photo named .txt is still a picture.
+  fs::copy_file(data / "picture_9x9_photo.jpg", dir / "photo.txt");
+  const struct {
+    fs::path picture;
+    fs::path puzzle;
+  } read[] = {{data / "picture_6x6.png", examples / "murx_6x6_L1_1.murv"},
+              {dir / "photo.txt", examples / "murx_9x9_L2_1.murv"}};
+  for (const auto& c : read) {
+    const fs::path out = dir / "read.murv";
+    const Outcome r = runMurvel("import --verbose -o " + out.string() + " " + c.picture.string());
+    ASSERT_EQ(r.status, 0) << c.picture << "\n" << r.out;
+    EXPECT_NE(r.out.find("ingelezen: "), std::string::npos) << r.out;
+    Board want, got;
+    std::uint8_t wantMode = 0, gotMode = 0;
+    ASSERT_EQ(openPuzzlePath(c.puzzle, want, wantMode), 0);
+    ASSERT_EQ(openPuzzlePath(out, got, gotMode), 0);
+    EXPECT_EQ(gotMode, mdDigits);
+    ASSERT_EQ(got.hCount, want.hCount);
+    ASSERT_EQ(got.vCount, want.vCount);
+    for (int cell = 1; cell <= want.cellCount(); ++cell) {
+      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status) << c.picture << " " << cell;
+    }
+  }
+
+  std::ofstream(dir / "empty.png").close();
+  std::ofstream(dir / "broken.png") << "\x89PNG\r\n\x1a\n and then no picture at all";
+  const struct {
+    fs::path file;
+    std::string text;
+  } refused[] = {
+      {data / "picture_text_page.png", "geen puzzel gevonden in de afbeelding"},
+      {dir / "broken.png", "geen afbeelding die gelezen kan worden"},
+      {dir / "empty.png", "leeg bestand"},
+  };
+  for (const auto& c : refused) {
+    const fs::path out = dir / "refused.murv";
+    const Outcome r = runMurvel("import -o " + out.string() + " " + c.file.string());
+    EXPECT_EQ(r.status, 3) << c.file << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(out)) << c.file;
+  }
 }
 
 // murvel solve: the verdict in the exit status, both solutions and their differences, the written board.

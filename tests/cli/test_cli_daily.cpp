@@ -92,4 +92,15 @@ TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
   EXPECT_FALSE(fs::exists(dir / "none"));
 }
 
+TEST_F(CliDaily, StatsReadsItsOwnOptions) {
+  // murvel hands stats on whole to murvel-extra, which must answer --help and wrong usage itself.
+  const auto help = runMurvel("stats --help");
+  EXPECT_EQ(help.status, 0) << help.out;
+  EXPECT_NE(help.out.find("--db"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("Exit status: 0 printed"), std::string::npos) << help.out;
+  const auto wrong = runMurvel("stats --no-such-option");
+  EXPECT_EQ(wrong.status, 64) << wrong.out;
+  EXPECT_EQ(runMurvel("stats --db ''").status, 64);
+}
+
 }  // namespace

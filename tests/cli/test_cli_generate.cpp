@@ -1,6 +1,8 @@
 // murvel rate and murvel generate, run as a program: lines, files, exit codes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,7 +83,7 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
   const std::string lines = kData + "/corpus/current_4x4_lines";
   const Outcome r = run("rate " + good + " " + (dir / "missing.murv").string() + " " + lines + " " + good);
   EXPECT_EQ(r.status, 3) << r.out;
-  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0\n";
+  const std::string line = good + ": level 2 gemiddeld, hints 33, kinds 27 3 3 0 0 0 0\n";
   EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(line, r.out.find(line) + 1), std::string::npos)
       << "the file after the bad ones is graded too";
@@ -100,13 +102,41 @@ TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
 }
 
 TEST_F(CliGenerate, WrongUsageIsRefused) {
-  for (const char* args : {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
-                           "generate --size 9x9 --level 0", "generate --size 9x9 --level 5",
-                           "generate --size 9x9 --count 0", "generate --size axb"}) {
-    const Outcome r = run(std::string(args) + " -o " + dir.string());
+  for (const char* args :
+       {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
+        "generate --size 9x9 --level 0", "generate --size 9x9 --level 6", "generate --size 9x9 --count 0",
+        "generate --size axb",
+        // Out of 64 bits: never wrapped or clamped into a seed or count.
+        "generate --size 4x4 --seed -1", "generate --size 4x4 --seed 18446744073709551616",
+        "generate --size 4x4 --seed ' 1'", "generate --size 4x4 --count 18446744073709551616",
+        "generate --size 4x4 --seed 18446744073709551615 --count 2"}) {
+    const Outcome r = run(std::string(args) + " -o " + (dir / "made").string());
     EXPECT_EQ(r.status, 64) << args << "\n" << r.out;
   }
-  EXPECT_TRUE(fs::is_empty(dir));
+  EXPECT_TRUE(fs::is_empty(dir)) << "no folder made for a refused run";
+}
+
+TEST_F(CliGenerate, TheLargestSeedIsTaken) {
+  const Outcome r = run("generate --size 4x4 --seed 18446744073709551615 -o " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("_18446744073709551615.murv: level "), std::string::npos) << r.out;
+}
+
+// Each puzzle is written as soon as it and those before it are done, and memory stays bounded by the jobs:
+// the reader stops after the first line, long before a whole run of 50000 could be kept.
+TEST_F(CliGenerate, ManyPuzzlesStreamWithBoundedMemory) {
+  const std::string command = std::string(MURVEL_CLI) +
+                              " generate --size 4x4 --seed 1 --count 50000 --jobs 2 -o " + dir.string() +
+                              " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[512] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+  EXPECT_NE(std::string(line).find("murx_4x4_L"), std::string::npos) << line;
+  pclose(pipe);  // the next line meets a closed pipe and ends the run
+  rusage children{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+  EXPECT_LT(children.ru_maxrss, 100 * 1024) << "kilobytes at most of any run so far";
 }
 
 TEST_F(CliGenerate, AnyLevelWhenNoneIsAsked) {

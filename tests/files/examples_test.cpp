@@ -18,7 +18,7 @@ namespace murvel {
 namespace {
 
 TEST(Examples, EveryFileHasTheLevelOfItsNameOneSolutionAndItsSeedsPuzzle) {
-  const std::regex name(R"(murx_(\d+)x(\d+)_L([1-4])_(\d+)\.murv)");
+  const std::regex name(R"(murx_(\d+)x(\d+)_L([1-5])_(\d+)\.murv)");
   std::map<std::pair<std::string, int>, int> perLevel;  // size and level: how many
   int files = 0;
   for (const auto& entry : fs::directory_iterator(MURVEL_EXAMPLES)) {
@@ -50,7 +50,7 @@ TEST(Examples, EveryFileHasTheLevelOfItsNameOneSolutionAndItsSeedsPuzzle) {
     }
   }
   // Three of every level for every size.
-  EXPECT_EQ(files, 72);
+  EXPECT_EQ(files, 90);
   for (const auto& [key, count] : perLevel) EXPECT_EQ(count, 3) << key.first << " level " << key.second;
 }
 

@@ -219,6 +219,19 @@ TEST(PuzzleText, RefusesWithLineAndColumnAndLeavesTheBoardAlone) {
       {"4 x 16\n", "regel 1, kolom 5: hoogte 16 buiten 4..15"},
       {"4-4\n", "regel 1, kolom 2: 'x' verwacht tussen breedte en hoogte"},
       {"4x4 playing\n", "regel 1, kolom 5: onbekende modus 'playing' (lines, digits, search, solved)"},
+      // A long word is quoted by its start, never cut inside a character.
+      {"4x4 a" + std::string(5000, 'q') + "\n",
+       "regel 1, kolom 5: onbekende modus 'a" + std::string(29, 'q') + "…' (lines, digits, search, solved)"},
+      {"4x4 a" + [] {
+         std::string e;
+         for (int i = 0; i < 40; ++i) e += "\xC3\xA9";
+         return e;
+       }() + "\n",
+       "regel 1, kolom 5: onbekende modus 'a" + [] {
+         std::string e;
+         for (int i = 0; i < 14; ++i) e += "\xC3\xA9";
+         return e;
+       }() + "…' (lines, digits, search, solved)"},
       {"4x4 search now\n", "regel 1, kolom 12: tekst na de modus"},
       {"4x4\nAABB\nCCDD\n", "regel 4: te weinig rijen met groepen: 2 van 4"},
       {"4x4\nAABB\nCCDDD\nEEFF\nGGHH\n", "regel 3, kolom 5: rij te lang: meer dan 4 velden"},

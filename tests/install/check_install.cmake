@@ -28,3 +28,17 @@ if(missing OR extra)
 endif()
 list(LENGTH installed count)
 message(STATUS "${count} files installed as expected")
+
+# The removal step the README gives for this route (the uninstall target runs this script) takes away
+# every file again.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND}
+                        -DMANIFEST=${BUILD_DIR}/install_manifest.txt -P ${SOURCE_DIR}/cmake/uninstall.cmake
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the uninstall target failed: ${rc}")
+endif()
+file(GLOB_RECURSE left RELATIVE ${STAGE} ${STAGE}/*)
+if(left)
+  string(REPLACE ";" "\n  " left "${left}")
+  message(FATAL_ERROR "left after the uninstall target:\n  ${left}")
+endif()

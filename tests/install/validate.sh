@@ -11,8 +11,11 @@ status=0
 out=$(desktop-file-validate "$res/$id.desktop" 2>&1) || status=1
 [ -z "$out" ] || { echo "$out"; status=1; }
 echo "desktop-file-validate $id.desktop: ${out:-clean}"
+# Docks match windows to the entry by class: Qt names the class after the application, murvelmate.
+grep -qx 'StartupWMClass=murvelmate' "$res/$id.desktop" || { echo "no StartupWMClass=murvelmate"; status=1; }
 
-appstreamcli validate --no-net --pedantic "$res/$id.metainfo.xml" || status=1
+# No URL to reach, so it passes without --no-net, as a software centre would check it.
+appstreamcli validate --pedantic "$res/$id.metainfo.xml" || status=1
 
 # The MIME package must compile, and the database built from it alone must hold the glob and both tags.
 rm -rf "$scratch"

@@ -9,6 +9,7 @@
 
 #include "board_pictures.h"
 #include "model/grade.h"
+#include "model/hint_driver.h"
 #include "model/partition.h"
 #include "model/solver.h"
 
@@ -88,7 +89,7 @@ struct GradeCase {
   std::vector<std::string> givens;
   std::uint8_t level;
   int solutions;
-  std::array<int, 6> kinds;
+  std::array<int, 8> kinds;
 };
 
 Board puzzle(const GradeCase& k) {
@@ -127,12 +128,12 @@ const std::vector<GradeCase> kGradeCases = {
      glHard,
      1,
      {0, 24, 5, 9, 0, 1}},
-    {"very hard: the hints stop, the solver finds one solution",
+    {"trial: the five kinds stop, a trial goes on to the end",
      {"aaaaab", "ccdddb", "ecddff", "eccfff", "eegghh", "eggghh"},
      {"4.....", "..3...", "4..1..", "5.....", "..5.2.", "......"},
-     glVeryHard,
+     glTrial,
      1,
-     {0, 13, 4, 7, 0, 4}},
+     {0, 23, 6, 8, 0, 4, 0, 1}},
     {"several solutions",
      kCutA,
      {"......", "......", "......", "......", "......", "......"},
@@ -156,7 +157,7 @@ TEST(Grade, HandMadePuzzlesOfEveryLevel) {
     EXPECT_EQ(g.solutions, k.solutions);
     EXPECT_EQ(g.kinds, k.kinds);
     int sum = 0;
-    for (int kind = 1; kind <= 5; ++kind) sum += g.kinds[std::size_t(kind)];
+    for (int kind = 1; kind <= kHintKinds; ++kind) sum += g.kinds[std::size_t(kind)];
     EXPECT_EQ(g.hints, sum);
   }
 }
@@ -166,6 +167,7 @@ TEST(Grade, LevelNamesAreTheDutchWords) {
   EXPECT_EQ(levelName(glMedium), "gemiddeld");
   EXPECT_EQ(levelName(glHard), "moeilijk");
   EXPECT_EQ(levelName(glVeryHard), "zeer moeilijk");
+  EXPECT_EQ(levelName(glTrial), "proberen");
   EXPECT_EQ(levelName(glInvalid), "ongeldig");
   EXPECT_EQ(levelName(9), "ongeldig");
 }
@@ -215,7 +217,7 @@ TEST(Generator, PuzzlesAreUniqueIrreducibleAndOfTheLevelAsked) {
     std::uint64_t seed;
   };
   const std::vector<Ask> asks = {{6, 6, 1, 1}, {6, 6, 2, 2},  {6, 6, 3, 3},   {6, 6, 4, 4},
-                                 {9, 9, 1, 5}, {9, 9, 2, 6},  {9, 9, 3, 7},   {9, 9, 4, 8},
+                                 {9, 9, 1, 5}, {9, 9, 2, 6},  {9, 9, 3, 7},   {9, 9, 5, 8},
                                  {8, 8, 0, 9}, {4, 7, 2, 10}, {12, 10, 3, 11}};
   for (const Ask& a : asks) {
     SCOPED_TRACE(std::to_string(a.columns) + "x" + std::to_string(a.rows) + " level " +

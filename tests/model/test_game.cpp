@@ -446,18 +446,41 @@ TEST(GameUndo, ADragIsOneStepAndAClickWithoutChangeIsNone) {
   EXPECT_FALSE(p.game.canRedo());
 }
 
-TEST(GameUndo, UndoDropsThePendingHintAndRestoresTheScreen) {
+TEST(GameUndo, UndoOfACarriedOutHintBringsBackWhatItsMessagePromises) {
   Blocks p(mdSearch);
   p.type(2, 2);
   p.game.requestHint();
   ASSERT_NE(p.game.hints().hintKind, hkNone);
-  const std::string announced = p.game.message();
+  const std::string announced = picture(p.game);
   p.game.requestHint();  // carried out: a step
+  const std::string filled = picture(p.game);
+  ASSERT_NE(filled, announced);
   p.game.undo();
-  EXPECT_EQ(p.game.hints().hintKind, hkNone);
-  EXPECT_EQ(p.game.message(), announced);
+  EXPECT_EQ(picture(p.game), announced);
+  EXPECT_NE(p.game.hints().hintKind, hkNone);
   EXPECT_EQ(p.view.m_pressed, mdSearch);
   EXPECT_FALSE(p.view.m_sizeButtons);
+  // The line invites Enter to fill the cell in, and so Enter does.
+  p.game.keyDown(vkReturn);
+  EXPECT_EQ(picture(p.game), filled);
+}
+
+TEST(GameUndo, ARefusedModeChangeLeavesNoTrace) {
+  Play p;  // the empty 9 x 9: one group of 81 cells
+  const std::uint64_t revision = p.game.revision();
+  const Board before = p.b();
+  for (std::uint8_t command : {cmDigits, cmPlay}) {
+    p.view.m_rings.clear();
+    p.game.modeCommand(command);
+    EXPECT_EQ(p.game.mode(), mdLines);
+    EXPECT_EQ(p.game.message(), "fout: groep > 5");
+    EXPECT_EQ(p.view.m_rings.size(), 81u) << "the rings still say why";
+    EXPECT_FALSE(p.game.canUndo());
+    EXPECT_EQ(p.game.revision(), revision);
+    for (int c = 1; c <= 81; ++c) ASSERT_EQ(p.b().cells[c].group, before.cells[c].group) << c;
+    EXPECT_EQ(p.b().groupCount, before.groupCount);
+    EXPECT_EQ(p.b().groupSize, before.groupSize);
+  }
 }
 
 TEST(GameUndo, RevisionNamesTheState) {

@@ -26,7 +26,9 @@ class RingView : public GameView {
  public:
   bool optionsShown() const override { return true; }
   void drawRing(std::uint8_t c) override { rings.push_back(c); }
+  void puzzleSolved(const PlayTally& tally) override { solved.push_back(!tally.solutionShown); }
   Cells rings;
+  std::vector<bool> solved;
 };
 
 Board sevenBoard(const Rows& givens) {
@@ -141,6 +143,66 @@ TEST(PuzzleMenu, ShowSolutionIsOneUndoStep) {
   ASSERT_TRUE(m.game.undo());
   EXPECT_EQ(test::digitsPicture(m.game.board()), before);
   EXPECT_EQ(m.game.mode(), mdSearch);
+}
+
+TEST(PuzzleMenu, AShownSolutionIsNoWin) {
+  Board b = sevenBoard(kSevenGivens);
+  Menu m(b, mdSearch);
+  m.game.showSolution();
+  EXPECT_EQ(m.game.message(), "oplossing getoond");
+  EXPECT_TRUE(m.game.solutionShown());
+  EXPECT_EQ(m.view.solved, std::vector<bool>{false});
+  // Undo and redo keep telling the two apart.
+  ASSERT_TRUE(m.game.undo());
+  EXPECT_FALSE(m.game.solutionShown());
+  ASSERT_TRUE(m.game.redo());
+  EXPECT_TRUE(m.game.solutionShown());
+  EXPECT_EQ(m.game.message(), "oplossing getoond");
+
+  // Solved by the player: the congratulation, and counted as theirs.
+  Board nearly = sevenBoard(kSevenGivens);
+  for (int c = 1; c < 49; ++c)
+    if (!nearly.cells[c].digit) placeDigit(nearly, std::uint8_t(c), solutionDigit(c), csEntered);
+  Menu own(nearly, mdSearch);
+  own.game.enterDigit(49, solutionDigit(49));
+  EXPECT_EQ(own.game.mode(), mdSolved);
+  EXPECT_NE(own.game.message(), "oplossing getoond");
+  EXPECT_FALSE(own.game.solutionShown());
+  EXPECT_EQ(own.view.solved, std::vector<bool>{true});
+}
+
+TEST(PuzzleMenu, ACheckGoesWithTheNextChangeOfTheBoard) {
+  Board b = sevenBoard(kSevenGivens);
+  placeDigit(b, 2, 2, csEntered);  // wrong: the solution has 3
+  placeDigit(b, 3, 2, csEntered);  // right
+  struct Case {
+    const char* name;
+    void (*change)(Game&);
+  };
+  const std::vector<Case> cases = {
+      {"reveal puts the wrong digit right", [](Game& g) { g.revealDigit(); }},
+      {"a digit typed elsewhere",
+       [](Game& g) {
+         g.selectCell(30);
+         g.keyPress(char('0' + solutionDigit(30)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu m(b, mdSearch);
+    m.game.selectCell(2);
+    m.game.checkPuzzle();
+    ASSERT_EQ(m.game.message(), "1 ingevuld cijfer klopt niet");
+    ASSERT_EQ(m.marked(), Cells{2});
+    // A step that changes nothing keeps the answer.
+    m.game.keyDown(vkRight);
+    EXPECT_EQ(m.game.message(), "1 ingevuld cijfer klopt niet");
+    m.game.selectCell(2);
+    c.change(m.game);
+    EXPECT_EQ(m.game.message(), "");
+    EXPECT_EQ(m.marked(), Cells{});
+    EXPECT_EQ(m.game.state().marksShown, 0);
+  }
 }
 
 TEST(PuzzleMenu, RefusalsChangeNothing) {

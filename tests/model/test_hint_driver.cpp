@@ -84,6 +84,8 @@ Board boardOf(const Rows& groups, const Rows& cells) {
 // A game in solving mode on the board, asked for hints as the lamp asks.
 struct Driver {
   explicit Driver(const Board& board) : game(view) {
+    // The five kinds alone: the deeper ones have tests of their own.
+    game.setDeepHints(false);
     EXPECT_TRUE(loadPatterns(game.patterns(), builtinPatternWords()));
     game.loadPuzzle(board, mdSearch);
     view.take();

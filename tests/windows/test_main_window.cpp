@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(w->toolTip(), QString::fromLatin1(r.hint));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       EXPECT_EQ(b->text(), QString::fromLatin1(r.caption));
-      EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << "keys must reach the window";
+      EXPECT_FALSE(b->focusPolicy() & Qt::ClickFocus) << "a click must leave the keys with the window";
     } else if (auto* l = qobject_cast<QLabel*>(w); l && r.font != 0) {
       EXPECT_EQ(l->text(), QString::fromLatin1(r.caption));
     }

@@ -101,7 +101,8 @@ TEST_F(PlaySessionTest, TheStatusBarSitsBelowTheUnchangedFormAndGuidesEachMode) 
   w().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const int bar = w().menuBar()->height();
-  EXPECT_EQ(form().geometry(), QRect(0, bar, 912, 846));
+  // The form sits in the window's scroll area, which shows no bars when the screen holds it.
+  EXPECT_EQ(QRect(form().mapTo(window.get(), QPoint(0, 0)), form().size()), QRect(0, bar, 912, 846));
   EXPECT_EQ(w().statusBar()->geometry().top(), bar + 846);
   EXPECT_EQ(w().height(), bar + 846 + w().statusBar()->height());
 

@@ -187,8 +187,9 @@ TEST_F(PuzzleMakerTest, ALevelOutOfReachSaysSoAndChangesNothingElse) {
 TEST_F(PuzzleMakerTest, TheDialogReadsItsFieldsAndAnEmptySeedDrawsOne) {
   NewPuzzleDialog dialog({8, 10, glHard, QString()});
   EXPECT_EQ(dialog.seedEdit()->placeholderText(), QStringLiteral("leeg = willekeurig"));
-  EXPECT_EQ(dialog.levelBox()->count(), 4);
+  EXPECT_EQ(dialog.levelBox()->count(), 5);
   EXPECT_EQ(dialog.levelBox()->itemText(3), QStringLiteral("4 zeer moeilijk"));
+  EXPECT_EQ(dialog.levelBox()->itemText(4), QStringLiteral("5 proberen"));
   EXPECT_EQ(dialog.columnsBox()->minimum(), 4);
   EXPECT_EQ(dialog.rowsBox()->maximum(), 15);
   dialog.columnsBox()->setValue(12);
@@ -202,6 +203,25 @@ TEST_F(PuzzleMakerTest, TheDialogReadsItsFieldsAndAnEmptySeedDrawsOne) {
   EXPECT_LT(PuzzleMaker::seedOf({9, 9, 1, QString()}), 1000000000U);
 }
 
+// The field takes every seed murvel generate takes, up to 2^64 - 1, and nothing past it.
+TEST_F(PuzzleMakerTest, TheSeedFieldTakesEverySeedOf64Bits) {
+  const struct {
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"18446744073709551615", "18446744073709551615"},  // the largest: 20 digits
+      {"18446744073709551616", "1844674407370955161"},   // one more: the last digit is refused
+      {"99999999999999999999", "9999999999999999999"},
+      {"0", "0"},
+  };
+  for (const auto& c : cases) {
+    NewPuzzleDialog dialog({9, 9, glEasy, QString()});
+    QTest::keyClicks(dialog.seedEdit(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(dialog.request().seed.toStdString(), c.kept) << c.typed;
+    EXPECT_EQ(std::to_string(PuzzleMaker::seedOf(dialog.request())), c.kept) << c.typed;
+  }
+}
+
 TEST_F(PuzzleMakerTest, TheGradeOfThePuzzleOnTheBoardGoesToTheMessageLine) {
   action("actionGrade")->trigger();
   EXPECT_EQ(form().message(), QStringLiteral("moeilijkheid: eerst de groepen vormen"));
@@ -209,7 +229,7 @@ TEST_F(PuzzleMakerTest, TheGradeOfThePuzzleOnTheBoardGoesToTheMessageLine) {
   ASSERT_TRUE(window->openFile(kPuzzle));
   const PuzzleRecord before = packPuzzle(form().board(), form().state().mode);
   action("actionGrade")->trigger();
-  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0)");
+  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0 0 0)");
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before) << "grading changes nothing";
 
   Grade several;

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
+#include "windows/puzzle_commands.h"
 #include "windows/shell_settings.h"
 #include "windows/shell_window.h"
 
@@ -151,6 +155,49 @@ TEST_F(PuzzleMenuWindow, OplossingTonenFillsTheBoardAsOneUndoStep) {
   trigger("actionShowSolution");
   EXPECT_EQ(form().message(), QStringLiteral("kan niet: meer dan één oplossing"));
   EXPECT_EQ(form().game().undoCount(), 0u);
+}
+
+TEST_F(PuzzleMenuWindow, DiepeHintsIsOnByDefaultAndRemembered) {
+  QAction* deep = window->findChild<QAction*>(QStringLiteral("actionDeepHints"));
+  ASSERT_NE(deep, nullptr);
+  EXPECT_TRUE(deep->isCheckable());
+  EXPECT_TRUE(deep->isChecked());
+  EXPECT_TRUE(form().game().deepHints());
+  deep->trigger();
+  EXPECT_FALSE(form().game().deepHints());
+
+  // A window started later with the same settings keeps them off.
+  window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(m_dir.filePath("settings.ini")));
+  window->start({});
+  deep = window->findChild<QAction*>(QStringLiteral("actionDeepHints"));
+  ASSERT_NE(deep, nullptr);
+  EXPECT_FALSE(deep->isChecked());
+  EXPECT_FALSE(form().game().deepHints());
+}
+
+TEST_F(PuzzleMenuWindow, WaaromShowsTheExplanationOfThePendingHint) {
+  QString shown;
+  showWhyBox = [&shown](QMessageBox& box) { shown = box.text(); };
+  window->showNewBoard(sevenPuzzle(kGivens), mdSearch, QStringLiteral("zeven"));
+  trigger("actionWhy");
+  EXPECT_EQ(shown, QStringLiteral("Er is geen hint: klik HINT of <enter> om er een te vragen."));
+
+  // The options shown, so that the lamp reaches the kinds this puzzle needs.
+  auto* options = form().findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  ASSERT_NE(options, nullptr);
+  options->click();
+  QSignalSpy explained(&form(), &TForm1::hintExplained);
+  const QString line = form().message();
+  form().lampBtnClick();
+  ASSERT_NE(form().game().hints().hintKind, hkNone) << form().message().toStdString() << " mode " << int(form().mode());
+  const QString why = QString::fromStdString(form().game().hintExplanation());
+  EXPECT_FALSE(why.isEmpty());
+  ASSERT_EQ(explained.count(), 1);
+  EXPECT_EQ(explained.at(0).at(0).toString(), why);
+  trigger("actionWhy");
+  EXPECT_EQ(shown, why);
+  EXPECT_NE(form().message(), line) << "the message line still announces the hint itself";
+  showWhyBox = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,10 @@
 #include <QTest>
 #include <QUrl>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "files/puzzle_file.h"
@@ -26,6 +30,7 @@
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "windows/print_form.h"
+#include "windows/puzzle_exchange.h"
 #include "windows/shell_settings.h"
 #include "windows/shell_window.h"
 
@@ -61,6 +66,11 @@ class ShellWindowTest : public ::testing::Test {
       return saveChoice;
     };
     w->showAbout = [this] { ++abouts; };
+    w->form().showNotice = [this](const QString& text) { notices.push_back(text); };
+    w->askOverwriteChanged = [this](const QString& file) {
+      overwriteQuestions.push_back(file);
+      return overwriteAnswer;
+    };
     w->start({});
     return w;
   }
@@ -117,7 +127,13 @@ class ShellWindowTest : public ::testing::Test {
   std::vector<QString> saveSuggestions;
   QString openChoice;
   QString saveChoice;
+  std::vector<QString> notices;
+  std::vector<QString> overwriteQuestions;
+  bool overwriteAnswer = false;
 };
+
+// A puzzle in text that differs from the 6 x 6 one.
+const char* const kBlocksText = "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
 
 TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   struct Entry {
@@ -137,6 +153,30 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuPuzzel", "actionCheck", "&Controleren", "F7"},
       {"menuPuzzel", "actionShowSolution", "&Oplossing tonen", ""},
       {"menuPuzzel", "actionRevealDigit", "&Eén cijfer onthullen", "F8"},
+      {"menuBord", "actionGrid", "&Rooster tekenen", "Ctrl+1"},
+      {"menuBord", "actionDigits", "&Cijfers geven", "Ctrl+2"},
+      {"menuBord", "actionPlay", "&Zoeken", "Ctrl+3"},
+      {"menuBord", "actionOptions", "&Opties tonen", "Ctrl+Shift+O"},
+      {"menuBord", "actionWarnings", "&Fouten tonen", "Ctrl+Shift+E"},
+      {"menuBord", "actionHint", "&Aanwijzing", "Ctrl+H"},
+      {"menuBord", "actionStore", "Stand &bewaren (STORE)", "Ctrl+B"},
+      {"menuBord", "actionReload", "Stand &terugzetten (RELOAD)", "Ctrl+R"},
+      {"menuBord", "actionClear", "Bord &wissen (clear)", "Ctrl+Shift+Del"},
+      {"menuBord", "actionResetOptions", "Opties &herstellen (reset opts.)", "Ctrl+Shift+R"},
+      {"menuBord", "actionWider", "Kolom &erbij", "Ctrl+Shift+Right"},
+      {"menuBord", "actionNarrower", "Kolom er&af", "Ctrl+Shift+Left"},
+      {"menuBord", "actionTaller", "Rij e&rbij", "Ctrl+Shift+Down"},
+      {"menuBord", "actionShorter", "Rij era&f", "Ctrl+Shift+Up"},
+      {"menuBord", "actionPatterns", "&Groepspatronen…", "Ctrl+G"},
+      {"menuThema", "actionTheme_classic", "&Klassiek", ""},
+      {"menuThema", "actionTheme_high-contrast", "&Hoog contrast", ""},
+      {"menuZoom", "actionZoom100", "100 %", "Ctrl+0"},
+      {"menuZoom", "actionZoom150", "150 %", ""},
+      {"menuZoom", "actionZoomIn", "&Inzoomen", "Ctrl++; Ctrl+="},
+      {"menuZoom", "actionZoomOut", "&Uitzoomen", "Ctrl+-"},
+      {"menuBeeld", "actionColourBlindSafe", "&Kleurenblind-veilig", ""},
+      {"menuPuzzel", "actionDeepHints", "&Diepe hints", ""},
+      {"menuPuzzel", "actionWhy", "&Waarom?", "F9"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
       {"menuPuzzel", "actionStatistics", "&Statistieken…", ""},
       {"menuBeeld", "actionSameDigits", "&Gelijke cijfers tonen", ""},
@@ -156,7 +196,7 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
   // The bar in order.
   QStringList titles;
   for (QAction* a : w().menuBar()->actions()) titles << a->text() + (a->isVisible() ? "" : " (verborgen)");
-  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|Bee&ld|&Puzzel|&Help"));
+  EXPECT_EQ(titles.join(QLatin1Char('|')), QStringLiteral("&Bestand|Be&werken|&Puzzel|Bo&rd|B&eeld|&Help"));
   EXPECT_EQ(w().menu(MenuId::Puzzle)->title(), QStringLiteral("&Puzzel"));
 }
 
@@ -165,7 +205,7 @@ TEST_F(ShellWindowTest, TheFormKeepsItsClientAreaBelowTheMenuBar) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const int bar = w().menuBar()->height();
   EXPECT_GT(bar, 0);
-  EXPECT_EQ(form().geometry(), QRect(0, bar, 912, 846));
+  EXPECT_EQ(QRect(form().mapTo(window.get(), QPoint(0, 0)), form().size()), QRect(0, bar, 912, 846));
   EXPECT_EQ(w().size(), QSize(912, 846 + bar + w().statusBar()->height()));
   EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("openBtn"))->geometry(), QRect(32, 8, 81, 28));
 }
@@ -495,11 +535,12 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   // The window's own import, export and clipboard commands stand at those places already.
   EXPECT_EQ(texts(MenuId::File),
             QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
-                           "&als…|&Importeren…|&Exporteren…|Importeren…|Af&drukken…|Afs&luiten"));
+                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|Importeren…|Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
-            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Statistieken…|Controleren"));
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
+                           "Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
@@ -588,6 +629,197 @@ TEST_F(ShellWindowTest, UndoAndRedoFromTheMenuFollowTheUnsavedMark) {
   EXPECT_TRUE(undo->isEnabled());
   undo->trigger();
   EXPECT_EQ(form().board().cells[cell].digit, digit);
+}
+
+TEST_F(ShellWindowTest, TheFileFollowsItsBoardThroughPasteUndoRedoAndSaveAs) {
+  showActive();
+  const QString mine = copyPuzzle("mine.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  const QByteArray mineBytes = bytes(mine);
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(kBlocksText));
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form().board().hCount, 4);
+  QApplication::processEvents();
+  EXPECT_TRUE(w().currentFile().isEmpty());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate*"));
+
+  // Undo brings back the opened file with its board: its name, and nothing unsaved.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(form().board().hCount, 6);
+  EXPECT_EQ(w().currentFile(), mine);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: mine.murv"));
+  EXPECT_FALSE(w().isModified());
+  QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(w().currentFile().isEmpty());
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate*"));
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(w().currentFile(), mine);
+
+  // Save as: the caption names the file that the next save writes.
+  saveChoice = path("other.murv");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv"));
+  QTest::keyClick(window.get(), Qt::Key_Delete);
+  QApplication::processEvents();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv*"));
+  const QByteArray before = bytes(path("other.murv"));
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(saveSuggestions.size(), 1U) << "no dialog";
+  EXPECT_NE(bytes(path("other.murv")), before);
+  EXPECT_EQ(bytes(mine), mineBytes);
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: other.murv"));
+}
+
+TEST_F(ShellWindowTest, ARefusedModeChangeIsNoUnsavedWork) {
+  showActive();
+  QTest::mouseClick(form().findChild<QWidget*>(QStringLiteral("digitBtn")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(form().message(), QStringLiteral("fout: groep > 5"));
+  EXPECT_EQ(form().mode(), mdLines);
+  EXPECT_FALSE(w().isModified());
+  EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*')));
+  w().menu(MenuId::Edit)->aboutToShow();
+  EXPECT_FALSE(action("actionUndo")->isEnabled());
+  EXPECT_TRUE(closeWindow());
+  EXPECT_EQ(questions, 0);
+}
+
+TEST_F(ShellWindowTest, TheFirstSaveSuggestsTheNameTheCaptionShows) {
+  // An imported text: its name as a puzzle, in the folder it came from.
+  QFile text(path("exp1.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(kBlocksText);
+  text.close();
+  ASSERT_TRUE(w().exchange().importFile(path("exp1.txt")));
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate: exp1.txt*"));
+  EXPECT_FALSE(w().saveCommand());
+  ASSERT_EQ(saveSuggestions.size(), 1U);
+  EXPECT_EQ(saveSuggestions.back(), path("exp1.murv"));
+
+  // A generated puzzle keeps its own name; a pasted one has none to offer.
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle.toStdString(), b, mode), opLoaded);
+  const struct {
+    const char* caption;
+    const char* name;
+  } cases[] = {{"murvelmate: murx_15x15_L3_105.murv", "murx_15x15_L3_105.murv"},
+               {"murvelmate", "puzzel.murv"}};
+  for (const auto& c : cases) {
+    w().showNewBoard(b, Mode(mode), QString::fromLatin1(c.caption), true);
+    EXPECT_FALSE(w().saveCommand());
+    EXPECT_EQ(saveSuggestions.back(), path(c.name)) << c.caption;
+  }
+}
+
+TEST_F(ShellWindowTest, SavingOverAFileAnotherWindowChangedAsksFirst) {
+  const QString mine = copyPuzzle("mine.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  std::unique_ptr<ShellWindow> other = makeWindow();
+  ASSERT_TRUE(other->openFile(mine));
+
+  // The first window saves; that is no change for itself.
+  changePuzzle();
+  ASSERT_TRUE(w().saveCommand());
+  form().digitBtnClick();
+  ASSERT_TRUE(w().saveCommand());
+  EXPECT_TRUE(overwriteQuestions.empty());
+  const QByteArray first = bytes(mine);
+
+  // The second would overwrite it: asked, and kept when the answer is no.
+  other->form().gridBtnClick();
+  EXPECT_FALSE(other->saveCommand());
+  ASSERT_EQ(overwriteQuestions.size(), 1U);
+  EXPECT_EQ(overwriteQuestions[0], mine);
+  EXPECT_EQ(bytes(mine), first);
+  EXPECT_EQ(other->form().message(), QStringLiteral("puzzel niet opgeslagen"));
+  overwriteAnswer = true;
+  EXPECT_TRUE(other->saveCommand());
+  EXPECT_NE(bytes(mine), first);
+  other->form().digitBtnClick();
+  EXPECT_TRUE(other->saveCommand());
+  EXPECT_EQ(overwriteQuestions.size(), 2U) << "its own save is no change by another";
+  other.reset();
+}
+
+TEST_F(ShellWindowTest, HelpWithoutABrowserSaysWhereTheHelpFileIs) {
+  showActive();
+  form().urlOpener = [](const QUrl&) { return false; };
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(helpPageUrl().toLocalFile())))
+      << notices[0].toStdString();
+}
+
+TEST_F(ShellWindowTest, EscapeEmptiesTheMessageWhileAHintIsPending) {
+  showActive();
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  QTest::mouseClick(form().findChild<QWidget*>(QStringLiteral("playBtn")), Qt::LeftButton);
+  ASSERT_EQ(form().mode(), mdSearch);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_NE(form().hintState().hintKind, hkNone);
+  ASSERT_FALSE(form().message().isEmpty());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(form().hintState().hintKind, hkNone);
+  EXPECT_EQ(form().message(), QString());
+}
+
+TEST_F(ShellWindowTest, AHugePasteIsRefusedAndABadWordQuotedShort) {
+  showActive();
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  const struct {
+    QString text;
+    const char* message;
+  } cases[] = {
+      {QString(2 << 20, QLatin1Char('q')), "plakken mislukt: te groot voor een puzzel"},
+      {QStringLiteral("4x4 ") + QString(100000, QLatin1Char('q')),
+       "plakken mislukt: regel 1, kolom 5: onbekende modus 'qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq…' "
+       "(lines, digits, search, solved)"},
+  };
+  for (const auto& c : cases) {
+    QGuiApplication::clipboard()->setText(c.text);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form().message().toStdString(), c.message);
+    EXPECT_EQ(form().board().hCount, 6);
+    EXPECT_EQ(w().currentFile(), kPuzzle);
+  }
+}
+
+TEST_F(ShellWindowTest, SettingsThatAreNoRegularFileAreNeverOpened) {
+  // A pipe, or a link to one, would block start-up in open(); the program starts with defaults.
+  const QString fifo = path("fifo.ini");
+  ASSERT_EQ(mkfifo(fileNameToBytes(fifo).constData(), 0600), 0);
+  const QString link = path("link.ini");
+  ASSERT_EQ(symlink("fifo.ini", fileNameToBytes(link).constData()), 0);
+  for (const QString& file : {fifo, link}) {
+    settingsPath = file;
+    window = makeWindow();
+    EXPECT_EQ(w().settings().lastFolder(), QDir::homePath());
+    ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+    EXPECT_EQ(w().recentFiles(), QStringList{path("mine.murv")}) << "remembered for the run";
+  }
+
+  // A regular file that becomes a link to a pipe meanwhile is not written through: a reader that is
+  // already waiting on the pipe would get the settings.
+  settingsPath = path("settings.ini");
+  window = makeWindow();
+  ASSERT_TRUE(w().openFile(copyPuzzle("mine.murv")));
+  ASSERT_TRUE(QFile::remove(settingsPath));
+  ASSERT_EQ(symlink("fifo.ini", fileNameToBytes(settingsPath).constData()), 0);
+  const int reader = ::open(fileNameToBytes(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(w().openFile(copyPuzzle("second.murv")));
+  EXPECT_EQ(w().recentFiles(), (QStringList{path("second.murv"), path("mine.murv")}));
+  window.reset();
+  char buffer[16];
+  EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "nothing written into the pipe";
+  ::close(reader);
+  struct stat st {};
+  ASSERT_EQ(::stat(fileNameToBytes(fifo).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(UndoWindowTest, ASizeStepAndALineDragComeBack) {
   EXPECT_TRUE(control<QWidget>("hplusBtn")->isEnabled());
 }
 
-TEST_F(UndoWindowTest, UndoDropsAPendingHintAndItsMarks) {
+TEST_F(UndoWindowTest, UndoBringsBackThePendingHintItsMessageAnnounces) {
   control<QAbstractButton>("CheckBox1")->click();
   blocksInSearch({2, 3});
   key(Qt::Key_Return);
@@ -104,10 +104,13 @@ TEST_F(UndoWindowTest, UndoDropsAPendingHintAndItsMarks) {
   key(Qt::Key_Return);  // carried out, and the next one announced
   ASSERT_NE(board().cells[cell].digit, 0);
   undoKey();
-  EXPECT_EQ(f().hintState().hintKind, hkNone);
+  EXPECT_EQ(f().hintState().hintKind, hkSingleOption);
   EXPECT_EQ(board().cells[cell].digit, 0);
   EXPECT_EQ(screen().message, announced.message);
   EXPECT_EQ(f().state().selCell, cell);
+  // What the line invites is what Enter does: the cell is filled in, not the hint announced again.
+  key(Qt::Key_Return);
+  EXPECT_NE(board().cells[cell].digit, 0);
 }
 
 TEST(UndoShellTest, MenuUndoesAndTheUnsavedMarkFollows) {

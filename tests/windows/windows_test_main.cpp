@@ -6,11 +6,12 @@
 #include <cstdlib>
 
 #include "lang/lang.h"
+#include "offscreen_screen.h"
 
 int main(int argc, char** argv) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  // A full HD screen: the window is placed and sized to fit the screen it opens on.
+  QTemporaryDir screens;
+  murvel::test::useOffscreenScreen(screens, 1920, 1080);
   // Records and other data the windows keep go to a folder of the run, never to the user's own.
   QTemporaryDir data;
   setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);

@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../offscreen_screen.h"
 #include "windows/main_window.h"
 #include "windows/paint_box.h"
 #include "windows/shell_settings.h"
@@ -46,11 +51,13 @@ TEST_F(ScaleTest, EveryBoardPixelIsAWholeBlockOfItsColour) {
   PaintBox& box = window->form().paintBox();
   const QImage board = box.image();
   ASSERT_EQ(board.size(), box.size());
-  const QImage shot = window->grab().toImage();
+  // The form, whole, also where the window shows only part of it.
+  TForm1& form = window->form();
+  const QImage shot = form.grab().toImage();
   if (const char* dump = std::getenv("SCALE_DUMP")) shot.save(QString::fromLocal8Bit(dump));
   const int r = EXPECTED_RATIO;
-  ASSERT_EQ(shot.size(), window->size() * r);
-  const QPoint origin = box.mapTo(window.get(), QPoint(0, 0));
+  ASSERT_EQ(shot.size(), form.size() * r);
+  const QPoint origin = box.mapTo(&form, QPoint(0, 0));
   // The box and the black frame one pixel outside it.
   int wrong = 0;
   for (int y = -1; y <= box.height(); ++y) {
@@ -79,14 +86,37 @@ TEST_F(ScaleTest, TheWindowFitsAFullHdScreenAtOneHundredAndFiftyPercent) {
   EXPECT_LE(device.height() + 40 + 48, 1080) << device.height();
 }
 
+TEST_F(ScaleTest, TheWindowOpensWhollyOnTheScreen) {
+  // 1920 x 1200 device pixels (see main): 960 x 600 at a factor of 2, where the form scrolls.
+  const QRect area = window->screen()->availableGeometry();
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    ASSERT_EQ(window->screen()->geometry().size() * window->devicePixelRatio(), QSize(1920, 1200));
+  }
+  EXPECT_TRUE(area.contains(window->frameGeometry()))
+      << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+      << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+  EXPECT_EQ(window->form().size(), QSize(912, 846));
+}
+
+TEST_F(ScaleTest, TheFormsCheckBoxesKeepTheirOnePixelPicture) {
+  for (const char* name : {"CheckBox1", "warningbox"}) {
+    auto* box = window->form().findChild<QCheckBox*>(QString::fromLatin1(name));
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    EXPECT_LE(indicator.height(), box->height()) << name << ": the indicator fits the box's 17 pixels";
+    EXPECT_LE(box->sizeHint().width(), box->width()) << name << ": its caption is not clipped";
+  }
+}
+
 }  // namespace
 }  // namespace murvel::test
 
 int main(int argc, char** argv) {
   setenv(SCALE_VARIABLE, SCALE_VALUE, 1);
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  // A screen of 1920 x 1200 device pixels, where a factor of 2 leaves too little room for the form.
+  QTemporaryDir screens;
+  murvel::test::useOffscreenScreen(screens, 1920, 1200);
   ::testing::InitGoogleTest(&argc, argv);
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);

@@ -1,0 +1,161 @@
+// Reading the digit of a cell: the ink scaled to a small raster and compared with the digits of common fonts.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/steps.h"
+
+namespace murvel::vision {
+
+namespace {
+
+struct Template {
+  std::uint8_t digit;
+  GlyphRaster raster;
+};
+
+// Rasters of 1..5 in the fonts Debian ships (Liberation and DejaVu, each face and weight), made by
+// tests/vision/make_digit_templates from glyphRaster itself.
+const Template kTemplates[] = {
+#include "vision/digit_templates.inc"
+};
+
+const std::vector<std::pair<std::uint8_t, std::vector<float>>>& templateFeatures() {
+  static const auto features = [] {
+    std::vector<std::pair<std::uint8_t, std::vector<float>>> v;
+    for (const Template& t : kTemplates) v.emplace_back(t.digit, glyphFeature(t.raster));
+    // OpenCV's own stroke fonts, thin and bold, stand for the plainer print of screens and older books.
+    for (int face : {cv::FONT_HERSHEY_PLAIN, cv::FONT_HERSHEY_SIMPLEX, cv::FONT_HERSHEY_COMPLEX})
+      for (int weight : {2, 4})
+        for (int digit = 1; digit <= 5; ++digit) {
+          const std::string text(1, char('0' + digit));
+          int base = 0;
+          const cv::Size unit = cv::getTextSize(text, face, 1.0, weight, &base);
+          const double scale = 34.0 / unit.height;
+          const cv::Size size = cv::getTextSize(text, face, scale, weight, &base);
+          cv::Mat m(64, 64, CV_8U, cv::Scalar(255));
+          cv::putText(m, text, cv::Point((64 - size.width) / 2, (64 + size.height) / 2), face, scale,
+                      cv::Scalar(0), weight, cv::LINE_AA);
+          if (const auto r = glyphRaster(m(cv::Rect(9, 9, 46, 46)))) v.emplace_back(std::uint8_t(digit), glyphFeature(*r));
+        }
+    return v;
+  }();
+  return features;
+}
+
+}  // namespace
+
+cv::Rect cellCrop(const Grid& g, int r, int c) {
+  const double w = g.xs[std::size_t(c + 1)] - g.xs[std::size_t(c)];
+  const double h = g.ys[std::size_t(r + 1)] - g.ys[std::size_t(r)];
+  const int x0 = int(std::lround(g.xs[std::size_t(c)] + w * 0.14));
+  const int y0 = int(std::lround(g.ys[std::size_t(r)] + h * 0.14));
+  const int x1 = int(std::lround(g.xs[std::size_t(c + 1)] - w * 0.14));
+  const int y1 = int(std::lround(g.ys[std::size_t(r + 1)] - h * 0.14));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop) {
+  if (crop.empty()) return std::nullopt;
+  std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
+  std::sort(v.begin(), v.end());
+  const double paper = v[v.size() * 3 / 4];
+  const double darkest = v.front();
+  if (paper - darkest < 60) return std::nullopt;
+  cv::Mat ink;
+  cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
+  cv::Mat labels, stats, centroids;
+  const int n = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
+  const int side = std::min(crop.cols, crop.rows);
+  int biggest = -1, biggestHeight = 0;
+  std::vector<int> kept;
+  for (int i = 1; i < n; ++i) {
+    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
+    const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+    const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+    if (area < std::max(2, crop.cols * crop.rows / 300)) continue;
+    const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
+    // What touches the edge long and thin is a piece of a line, not a digit.
+    if (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) continue;
+    kept.push_back(i);
+    if (h > biggestHeight) biggestHeight = h, biggest = i;
+  }
+  // Small marks (options written in a cell) are no given.
+  if (biggest < 0 || biggestHeight < 0.4 * crop.rows) return std::nullopt;
+  cv::Rect box(stats.at<int>(biggest, cv::CC_STAT_LEFT), stats.at<int>(biggest, cv::CC_STAT_TOP),
+               stats.at<int>(biggest, cv::CC_STAT_WIDTH), stats.at<int>(biggest, cv::CC_STAT_HEIGHT));
+  // Pieces of a broken stroke belong to the digit when they lie within its height.
+  const cv::Rect reach(box.x - box.height / 2, box.y, box.width + box.height, box.height);
+  for (int i : kept) {
+    const cv::Point2d c(centroids.at<double>(i, 0), centroids.at<double>(i, 1));
+    if (reach.contains(cv::Point(int(c.x), int(c.y))))
+      box |= cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                      stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+  }
+  cv::Mat weight;
+  crop(box).convertTo(weight, CV_32F, -1.0 / (paper - darkest), paper / (paper - darkest));
+  cv::threshold(weight, weight, 1.0, 1.0, cv::THRESH_TRUNC);
+  cv::threshold(weight, weight, 0.0, 0.0, cv::THRESH_TOZERO);
+  const int inner = kGlyphSide - 2;
+  const int w = std::clamp(int(std::lround(double(inner) * box.width / box.height)), 1, inner);
+  cv::Mat scaled;
+  cv::resize(weight, scaled, cv::Size(w, inner), 0, 0, cv::INTER_AREA);
+  GlyphRaster r{};
+  const int left = (kGlyphSide - w) / 2;
+  for (int y = 0; y < inner; ++y)
+    for (int x = 0; x < w; ++x)
+      r[std::size_t((y + 1) * kGlyphSide + left + x)] =
+          std::uint8_t(std::lround(std::clamp(scaled.at<float>(y, x), 0.0f, 1.0f) * 255));
+  return r;
+}
+
+std::vector<float> glyphFeature(const GlyphRaster& raster) {
+  cv::Mat m(kGlyphSide, kGlyphSide, CV_32F);
+  for (int i = 0; i < kGlyphSide * kGlyphSide; ++i) m.at<float>(i / kGlyphSide, i % kGlyphSide) = raster[std::size_t(i)] / 255.0f;
+  // A little blur so a stroke a pixel off still overlaps its template.
+  cv::GaussianBlur(m, m, cv::Size(3, 3), 0.8);
+  m -= cv::mean(m)[0];
+  const double norm = cv::norm(m);
+  if (norm > 0) m /= norm;
+  return std::vector<float>(m.begin<float>(), m.end<float>());
+}
+
+CellDigit classifyGlyph(const std::vector<float>& feature) {
+  std::array<float, 6> best{};
+  best.fill(-1.0f);
+  for (const auto& [digit, t] : templateFeatures()) {
+    float s = 0;
+    for (std::size_t i = 0; i < t.size() && i < feature.size(); ++i) s += t[i] * feature[i];
+    best[digit] = std::max(best[digit], s);
+  }
+  int first = 1, second = 2;
+  if (best[2] > best[1]) std::swap(first, second);
+  for (int d = 3; d <= 5; ++d) {
+    if (best[std::size_t(d)] > best[std::size_t(first)])
+      second = first, first = d;
+    else if (best[std::size_t(d)] > best[std::size_t(second)])
+      second = d;
+  }
+  const float s1 = best[std::size_t(first)], s2 = best[std::size_t(second)];
+  CellDigit r;
+  r.digit = std::uint8_t(first);
+  r.second = std::uint8_t(second);
+  // Close seconds and poor matches both leave the reading in doubt.
+  r.doubt = std::clamp(std::max(1.0f - (s1 - s2) / 0.12f, (0.75f - s1) / 0.3f), 0.0f, 1.0f);
+  return r;
+}
+
+std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& g) {
+  std::vector<CellDigit> out;
+  const cv::Rect all(0, 0, gray.cols, gray.rows);
+  for (int r = 0; r < g.rows(); ++r)
+    for (int c = 0; c < g.columns(); ++c) {
+      const cv::Rect crop = cellCrop(g, r, c) & all;
+      const auto raster = glyphRaster(gray(crop));
+      out.push_back(raster ? classifyGlyph(glyphFeature(*raster)) : CellDigit{});
+    }
+  return out;
+}
+
+}  // namespace murvel::vision

@@ -1,0 +1,158 @@
+// Telling group borders from cell lines: how much ink each edge carries, and tints that differ across it.
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/steps.h"
+
+namespace murvel::vision {
+
+namespace {
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+struct CellFrame {
+  int x0, y0, x1, y1;  // inside of the cell, lines left out
+};
+
+CellFrame cellInside(const Grid& g, int r, int c, double inset) {
+  const double w = g.xs[std::size_t(c + 1)] - g.xs[std::size_t(c)];
+  const double h = g.ys[std::size_t(r + 1)] - g.ys[std::size_t(r)];
+  return {int(g.xs[std::size_t(c)] + w * inset), int(g.ys[std::size_t(r)] + h * inset),
+          int(g.xs[std::size_t(c + 1)] - w * inset), int(g.ys[std::size_t(r + 1)] - h * inset)};
+}
+
+// The paper of each cell: the light level most of its inside has (digits cover far less than half).
+std::vector<double> cellBackgrounds(const cv::Mat& gray, const Grid& g) {
+  std::vector<double> bg;
+  for (int r = 0; r < g.rows(); ++r)
+    for (int c = 0; c < g.columns(); ++c) {
+      const CellFrame f = cellInside(g, r, c, 0.15);
+      std::vector<double> v;
+      for (int y = f.y0; y < f.y1; y += 2)
+        for (int x = f.x0; x < f.x1; x += 2) v.push_back(gray.at<std::uint8_t>(y, x));
+      std::sort(v.begin(), v.end());
+      bg.push_back(v.empty() ? 255 : v[v.size() * 3 / 4]);
+    }
+  return bg;
+}
+
+// Ink across a line segment, per unit of its length: darkness below the lighter paper beside it, summed
+// across the line, the median along it (crossings and stray strokes left out).
+double inkAcross(const cv::Mat& gray, bool vertical, double at, double from, double to, double halfWidth,
+                 double paper) {
+  std::vector<double> sums;
+  const int a0 = int(std::ceil(from)), a1 = int(std::floor(to));
+  const int w0 = int(std::floor(at - halfWidth)), w1 = int(std::ceil(at + halfWidth));
+  for (int a = a0; a <= a1; ++a) {
+    double s = 0;
+    for (int w = w0; w <= w1; ++w) {
+      const int x = vertical ? w : a, y = vertical ? a : w;
+      if (x < 0 || y < 0 || x >= gray.cols || y >= gray.rows) continue;
+      s += std::max(0.0, paper - 12 - gray.at<std::uint8_t>(y, x));
+    }
+    sums.push_back(s / 255.0);
+  }
+  return median(sums);
+}
+
+}  // namespace
+
+Edges classifyEdges(const Rectified& board, const Grid& g) {
+  const int cols = g.columns(), rows = g.rows();
+  const cv::Mat& gray = board.gray;
+  const std::vector<double> bg = cellBackgrounds(gray, g);
+  auto bgOf = [&](int r, int c) { return bg[std::size_t(r * cols + c)]; };
+
+  // Tints: the colour of each cell's paper, in a space where distance is what the eye sees.
+  std::vector<cv::Vec3f> tint(std::size_t(cols * rows), cv::Vec3f(0, 0, 0));
+  if (!board.bgr.empty()) {
+    cv::Mat lab;
+    cv::Mat small(1, cols * rows, CV_8UC3);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const CellFrame f = cellInside(g, r, c, 0.15);
+        // Only the paper: pixels as light as the cell's paper, so a bold digit does not pass for a tint.
+        cv::Vec3d sum(0, 0, 0);
+        int count = 0;
+        const double paper = bgOf(r, c);
+        for (int y = f.y0; y < f.y1; y += 2)
+          for (int x = f.x0; x < f.x1; x += 2) {
+            if (std::abs(gray.at<std::uint8_t>(y, x) - paper) > 12) continue;
+            const cv::Vec3b p = board.bgr.at<cv::Vec3b>(y, x);
+            sum += cv::Vec3d(p[0], p[1], p[2]);
+            ++count;
+          }
+        cv::Vec3b m(255, 255, 255);
+        if (count) m = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / count), cv::saturate_cast<std::uint8_t>(sum[1] / count),
+                                 cv::saturate_cast<std::uint8_t>(sum[2] / count));
+        small.at<cv::Vec3b>(0, r * cols + c) = m;
+      }
+    cv::Mat f32;
+    small.convertTo(f32, CV_32FC3, 1.0 / 255);
+    cv::cvtColor(f32, lab, cv::COLOR_BGR2Lab);
+    for (int i = 0; i < cols * rows; ++i) tint[std::size_t(i)] = lab.at<cv::Vec3f>(0, i);
+  }
+  auto tintStep = [&](int a, int b) { return cv::norm(tint[std::size_t(a)] - tint[std::size_t(b)]); };
+
+  // Ink of every inner edge, vertical ones first.
+  std::vector<double> ink;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c + 1 < cols; ++c) {
+      const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
+      const double cw = g.xs[std::size_t(c + 2)] - g.xs[std::size_t(c)];
+      ink.push_back(inkAcross(gray, true, g.xs[std::size_t(c + 1)], y0 + 0.25 * (y1 - y0), y1 - 0.25 * (y1 - y0),
+                              cw * 0.06, std::min(bgOf(r, c), bgOf(r, c + 1))));
+    }
+  for (int r = 0; r + 1 < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
+      const double ch = g.ys[std::size_t(r + 2)] - g.ys[std::size_t(r)];
+      ink.push_back(inkAcross(gray, false, g.ys[std::size_t(r + 1)], x0 + 0.25 * (x1 - x0), x1 - 0.25 * (x1 - x0),
+                              ch * 0.06, std::min(bgOf(r, c), bgOf(r + 1, c))));
+    }
+
+  // Two kinds of line: split the log of the ink where the two sides are tightest (one-dimensional k-means).
+  std::vector<double> logs;
+  for (double v : ink) logs.push_back(std::log(std::max(v, 0.05)));
+  std::vector<double> sorted = logs;
+  std::sort(sorted.begin(), sorted.end());
+  double split = sorted.empty() ? 0 : sorted.back() + 1, spread = 1;
+  {
+    const std::size_t n = sorted.size();
+    std::vector<double> pre(n + 1, 0), pre2(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) pre[i + 1] = pre[i] + sorted[i], pre2[i + 1] = pre2[i] + sorted[i] * sorted[i];
+    double best = 1e300;
+    for (std::size_t k = 1; k < n; ++k) {
+      const double m1 = pre[k] / k, m2 = (pre[n] - pre[k]) / (n - k);
+      const double var = (pre2[k] - k * m1 * m1) + (pre2[n] - pre2[k] - (n - k) * m2 * m2);
+      // Two kinds only when thick lines carry clearly more ink than thin ones, and the two kinds stand
+      // apart well beyond how much each kind varies.
+      const double sd = std::sqrt(std::max(var, 0.0) / double(n));
+      if (var < best && m2 - m1 > std::log(2.0) && m2 - m1 > 5 * sd)
+        best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2;
+    }
+  }
+
+  Edges e;
+  std::size_t i = 0;
+  auto classify = [&](int a, int b, std::vector<std::uint8_t>& border, std::vector<float>& doubt) {
+    const double d = (logs[i] - split) / spread;  // -1 at thin lines' middle, +1 at thick lines'
+    const double step = tintStep(a, b);
+    const bool tinted = step > 7;
+    border.push_back(d > 0 || tinted);
+    doubt.push_back(tinted ? 0.0f : float(std::clamp(1.0 - std::abs(d), 0.0, 1.0)));
+    ++i;
+  };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c + 1 < cols; ++c) classify(r * cols + c, r * cols + c + 1, e.vertical, e.verticalDoubt);
+  for (int r = 0; r + 1 < rows; ++r)
+    for (int c = 0; c < cols; ++c) classify(r * cols + c, (r + 1) * cols + c, e.horizontal, e.horizontalDoubt);
+  return e;
+}
+
+}  // namespace murvel::vision

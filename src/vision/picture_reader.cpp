@@ -1,0 +1,276 @@
+// The whole reading: decode, find the board, count, classify, read, and let the solver settle what stayed
+// in doubt.
+#include "vision/picture_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <opencv2/imgproc.hpp>
+
+#include "model/solver.h"
+#include "vision/steps.h"
+
+namespace murvel::vision {
+
+namespace {
+
+constexpr std::uint64_t kNodeLimit = 200'000;  // per solver run while settling doubts
+constexpr int kPairDoubts = 8;                 // doubts tried two at a time
+
+PictureReading failure(ReadError e, std::string message) {
+  PictureReading r;
+  r.error = e;
+  r.message = std::move(message);
+  return r;
+}
+
+std::string countText(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// One thing the picture left open: an edge (border or not) or a digit (this one or the runner-up).
+struct Doubt {
+  float doubt;
+  bool edge;
+  bool vertical;
+  std::size_t index;
+  std::uint8_t other;
+};
+
+struct Draft {
+  int columns, rows;
+  std::vector<std::uint8_t> vertical, horizontal, digits;
+};
+
+PictureReading build(const Draft& d) {
+  return buildReading(d.columns, d.rows, d.vertical, d.horizontal, d.digits);
+}
+
+void apply(Draft& d, const Doubt& x) {
+  if (x.edge)
+    (x.vertical ? d.vertical : d.horizontal)[x.index] ^= 1;
+  else
+    d.digits[x.index] = x.other;
+}
+
+std::vector<std::uint8_t> cellsOf(const Draft& d, const Doubt& x) {
+  if (!x.edge) return {std::uint8_t(x.index + 1)};
+  if (x.vertical) {
+    const int r = int(x.index) / (d.columns - 1), c = int(x.index) % (d.columns - 1);
+    return {std::uint8_t(r * d.columns + c + 1), std::uint8_t(r * d.columns + c + 2)};
+  }
+  return {std::uint8_t(x.index + 1), std::uint8_t(x.index + std::size_t(d.columns) + 1)};
+}
+
+Verdict judge(const PictureReading& r) {
+  if (!r.ok()) return Verdict::unusable;
+  SolveSettings s;
+  s.limit = 2;
+  s.nodeLimit = kNodeLimit;
+  return solve(r.board, s).verdict;
+}
+
+// The first reading, then each doubt turned, then pairs of the largest doubts: the first reading with
+// exactly one solution wins. Doubts whose other reading also has exactly one solution stay uncertain.
+PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
+  std::sort(doubts.begin(), doubts.end(), [](const Doubt& a, const Doubt& b) { return a.doubt > b.doubt; });
+  PictureReading first = build(draft);
+  Verdict v = judge(first);
+  Draft chosen = draft;
+  bool found = v == Verdict::one;
+  for (std::size_t i = 0; !found && i < doubts.size(); ++i) {
+    Draft t = draft;
+    apply(t, doubts[i]);
+    if (judge(build(t)) == Verdict::one) chosen = t, found = true;
+  }
+  const std::size_t pairs = std::min<std::size_t>(doubts.size(), kPairDoubts);
+  for (std::size_t i = 0; !found && i < pairs; ++i)
+    for (std::size_t j = i + 1; !found && j < pairs; ++j) {
+      Draft t = draft;
+      apply(t, doubts[i]);
+      apply(t, doubts[j]);
+      if (judge(build(t)) == Verdict::one) chosen = t, found = true;
+    }
+  if (!found) {
+    // No reading settles it: keep the first that makes a puzzle at all, and doubt everything doubtful.
+    if (!first.ok())
+      for (std::size_t i = 0; i < doubts.size(); ++i) {
+        Draft t = draft;
+        apply(t, doubts[i]);
+        if (build(t).ok()) {
+          chosen = t;
+          break;
+        }
+      }
+    PictureReading r = build(chosen);
+    if (!r.ok()) return first.ok() ? r : first;
+    for (const Doubt& x : doubts)
+      for (std::uint8_t c : cellsOf(draft, x)) r.uncertain.push_back(c);
+    std::sort(r.uncertain.begin(), r.uncertain.end());
+    r.uncertain.erase(std::unique(r.uncertain.begin(), r.uncertain.end()), r.uncertain.end());
+    return r;
+  }
+  PictureReading r = build(chosen);
+  r.unique = true;
+  for (const Doubt& x : doubts) {
+    Draft t = chosen;
+    // Turn the doubt away from what the chosen reading says.
+    Doubt y = x;
+    if (!x.edge && chosen.digits[x.index] == x.other) y.other = draft.digits[x.index];
+    apply(t, y);
+    if (judge(build(t)) == Verdict::one)
+      for (std::uint8_t c : cellsOf(draft, x)) r.uncertain.push_back(c);
+  }
+  std::sort(r.uncertain.begin(), r.uncertain.end());
+  r.uncertain.erase(std::unique(r.uncertain.begin(), r.uncertain.end()), r.uncertain.end());
+  return r;
+}
+
+constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
+
+PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
+  bool sizeSeen = false;
+  int seenColumns = 0, seenRows = 0;
+  for (const Quad& q : findBoardCandidates(gray)) {
+    const Rectified flat = rectify(gray, bgr, q);
+    const auto grid = findGrid(flat.gray);
+    if (!grid) continue;
+    const int cols = grid->columns(), rows = grid->rows();
+    if (cols < kMinSide || cols > kMaxSide || rows < kMinSide || rows > kMaxSide) {
+      if (!sizeSeen) sizeSeen = true, seenColumns = cols, seenRows = rows;
+      continue;
+    }
+    const Edges edges = classifyEdges(flat, *grid);
+    const std::vector<CellDigit> cells = readDigits(flat.gray, *grid);
+    Draft d{cols, rows, edges.vertical, edges.horizontal, {}};
+    std::vector<Doubt> doubts;
+    for (std::size_t i = 0; i < edges.vertical.size(); ++i)
+      if (edges.verticalDoubt[i] >= kDoubtful) doubts.push_back({edges.verticalDoubt[i], true, true, i, 0});
+    for (std::size_t i = 0; i < edges.horizontal.size(); ++i)
+      if (edges.horizontalDoubt[i] >= kDoubtful) doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      d.digits.push_back(cells[i].digit);
+      if (cells[i].digit && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
+    }
+    return settle(std::move(d), std::move(doubts));
+  }
+  if (sizeSeen)
+    return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +
+                                                  std::to_string(seenRows) +
+                                                  " cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn");
+  return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
+}
+
+PictureReading readBgr(const cv::Mat& bgr) {
+  cv::Mat gray;
+  cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
+  try {
+    return readGray(gray, bgr);
+  } catch (const cv::Exception&) {
+    // A picture OpenCV cannot work on (too small for a step, say) holds no board we could read.
+    return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
+  }
+}
+
+}  // namespace
+
+std::string cellLabel(int columns, int cell) {
+  if (columns <= 0 || cell <= 0) return "?";
+  return std::string(1, char('A' + (cell - 1) / columns)) + std::to_string((cell - 1) % columns + 1);
+}
+
+PictureReading buildReading(int cols, int rows, const std::vector<std::uint8_t>& vertical,
+                            const std::vector<std::uint8_t>& horizontal, const std::vector<std::uint8_t>& digits) {
+  const int n = cols * rows;
+  // Areas of cells joined by edges that are no border.
+  std::vector<int> parent(static_cast<std::size_t>(n));
+  std::iota(parent.begin(), parent.end(), 0);
+  std::function<int(int)> root = [&](int a) { return parent[std::size_t(a)] == a ? a : parent[std::size_t(a)] = root(parent[std::size_t(a)]); };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int i = r * cols + c;
+      if (c + 1 < cols && !vertical[std::size_t(r * (cols - 1) + c)]) parent[std::size_t(root(i))] = root(i + 1);
+      if (r + 1 < rows && !horizontal[std::size_t(i)]) parent[std::size_t(root(i))] = root(i + cols);
+    }
+  std::vector<int> areaSize(std::size_t(n), 0);
+  for (int i = 0; i < n; ++i) ++areaSize[std::size_t(root(i))];
+  for (int i = 0; i < n; ++i)
+    if (areaSize[std::size_t(root(i))] > kMaxGroupSize)
+      return failure(ReadError::groupTooLarge, "groep van " + std::to_string(areaSize[std::size_t(root(i))]) +
+                                                   " cellen bij " + cellLabel(cols, i + 1) + ", hoogstens 5");
+  for (int i = 0; i < n; ++i)
+    if (digits[std::size_t(i)] > areaSize[std::size_t(root(i))])
+      return failure(ReadError::digitTooBig, "cijfer " + std::to_string(digits[std::size_t(i)]) + " op " +
+                                                 cellLabel(cols, i + 1) + " te groot voor een groep van " +
+                                                 countText(areaSize[std::size_t(root(i))], "cel", "cellen"));
+
+  PictureReading r;
+  Board& b = r.board;
+  b.hCount = std::uint8_t(cols);
+  b.vCount = std::uint8_t(rows);
+  resetLines(b);
+  for (int i = 0; i < n; ++i) {
+    TCell& cell = b.cells[std::size_t(i + 1)];
+    if (i % cols + 1 < cols && root(i) != root(i + 1)) {
+      cell.lines |= lnRight;
+      b.cells[std::size_t(i + 2)].lines |= lnLeft;
+    }
+    if (i + cols < n && root(i) != root(i + cols)) {
+      cell.lines |= lnBottom;
+      b.cells[std::size_t(i + cols + 1)].lines |= lnTop;
+    }
+  }
+  if (buildGroups(b) != 0)
+    return failure(ReadError::groupTooLarge, "meer groepen dan een puzzel kan hebben");
+  for (int i = 0; i < n; ++i) {
+    TCell& cell = b.cells[std::size_t(i + 1)];
+    cell.digit = digits[std::size_t(i)];
+    cell.status = cell.digit ? csGiven : csEmpty;
+    r.digits += cell.digit ? 1 : 0;
+  }
+  initOptions(b);
+  r.columns = cols;
+  r.rows = rows;
+  r.groups = b.groupCount;
+  return r;
+}
+
+PictureReading readPicture(std::span<const std::uint8_t> bytes) {
+  const Decoded d = decodePicture(bytes);
+  switch (d.error) {
+    case ReadError::emptyFile:
+      return failure(d.error, "leeg bestand");
+    case ReadError::tooLarge:
+      return failure(d.error, "afbeelding te groot: meer dan 50 megapixels");
+    case ReadError::none:
+      return readBgr(d.bgr);
+    default:
+      return failure(ReadError::undecodable, "geen afbeelding die gelezen kan worden (PNG of JPEG)");
+  }
+}
+
+PictureReading readPicture(const PixelView& px) {
+  if (!px.data || px.width <= 0 || px.height <= 0) return failure(ReadError::emptyFile, "lege afbeelding");
+  if (std::int64_t(px.width) * px.height > kMaxPixels)
+    return failure(ReadError::tooLarge, "afbeelding te groot: meer dan 50 megapixels");
+  static constexpr int kTypes[] = {CV_8UC1, CV_8UC3, CV_8UC4, CV_8UC3, CV_8UC4};
+  static constexpr int kCodes[] = {cv::COLOR_GRAY2BGR, -1, cv::COLOR_BGRA2BGR, cv::COLOR_RGB2BGR, cv::COLOR_RGBA2BGR};
+  const auto f = std::size_t(px.format);
+  const cv::Mat view(px.height, px.width, kTypes[f], const_cast<std::uint8_t*>(px.data), px.stride);
+  cv::Mat bgr;
+  if (kCodes[f] < 0)
+    bgr = view;
+  else
+    cv::cvtColor(view, bgr, kCodes[f]);
+  return readBgr(bgr);
+}
+
+std::string readingSummary(const PictureReading& r) {
+  std::string s = "ingelezen: " + std::to_string(r.columns) + " x " + std::to_string(r.rows) + ", " +
+                  countText(r.groups, "groep", "groepen") + ", " + countText(r.digits, "cijfer", "cijfers");
+  if (!r.uncertain.empty())
+    s += "; " + countText(int(r.uncertain.size()), "cel", "cellen") + " onzeker";
+  return s;
+}
+
+}  // namespace murvel::vision

@@ -1,0 +1,61 @@
+// Reading a puzzle from a picture (a screenshot, a scan or a photo): the board, its groups and its givens.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/board.h"
+
+namespace murvel::vision {
+
+enum class ReadError : std::uint8_t {
+  none,
+  emptyFile,
+  tooLarge,
+  undecodable,
+  noBoard,
+  sizeOutOfRange,
+  groupTooLarge,
+  digitTooBig,
+};
+
+// Pictures above this many pixels are refused from their header, before any decoding.
+inline constexpr std::int64_t kMaxPixels = 50'000'000;
+
+struct PictureReading {
+  ReadError error = ReadError::none;
+  std::string message;  // Dutch, naming the problem; empty when read
+  Board board;          // digits mode: groups formed, givens placed, options computed
+  int columns = 0;
+  int rows = 0;
+  int groups = 0;
+  int digits = 0;
+  bool unique = false;                 // the reading has exactly one solution
+  std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
+  bool ok() const { return error == ReadError::none; }
+};
+
+// Pixels handed over by a host that decoded the picture itself: 8-bit channels, rows stride bytes apart.
+enum class PixelFormat : std::uint8_t { gray, bgr, bgra, rgb, rgba };
+struct PixelView {
+  const std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  std::size_t stride = 0;
+  PixelFormat format = PixelFormat::bgra;
+};
+
+// True when the bytes start as a PNG or a JPEG does.
+bool isPictureData(std::span<const std::uint8_t> bytes);
+// Reads a PNG or JPEG file's bytes; anything else is undecodable.
+PictureReading readPicture(std::span<const std::uint8_t> bytes);
+PictureReading readPicture(const PixelView& pixels);
+
+// "ingelezen: 9 x 9, 23 groepen, 14 cijfers; 2 cellen onzeker" for a reading that succeeded.
+std::string readingSummary(const PictureReading& r);
+// A cell as the board labels name it: row letter, then column number ("E5").
+std::string cellLabel(int columns, int cell);
+
+}  // namespace murvel::vision

@@ -1,0 +1,82 @@
+// The steps of picture reading, each on its own so tests can feed it and read what it found.
+#pragma once
+
+#include <opencv2/core.hpp>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "vision/picture_reader.h"
+
+namespace murvel::vision {
+
+// Decoding: the header's size is checked before any pixel is decoded.
+struct Decoded {
+  ReadError error = ReadError::none;
+  cv::Mat bgr;
+};
+// Width and height from a PNG or JPEG header; nullopt when the header cannot be read.
+std::optional<std::array<int, 2>> headerSize(std::span<const std::uint8_t> bytes);
+Decoded decodePicture(std::span<const std::uint8_t> bytes);
+
+// The gray picture with ink dark on light: a dark picture (a dark-mode screenshot) is inverted.
+cv::Mat inkDarkOnLight(const cv::Mat& gray);
+
+// Corners of a board candidate in picture coordinates: top left, top right, bottom right, bottom left.
+using Quad = std::array<cv::Point2f, 4>;
+// Quadrilaterals that may be a board, largest first.
+std::vector<Quad> findBoardCandidates(const cv::Mat& gray);
+
+// The board seen square on, ink dark on light, with the colour picture warped alike (for tints).
+struct Rectified {
+  cv::Mat gray;
+  cv::Mat bgr;
+};
+Rectified rectify(const cv::Mat& gray, const cv::Mat& bgr, const Quad& quad);
+
+// Grid line positions: columns + 1 and rows + 1 of them, outer frame included.
+struct Grid {
+  std::vector<double> xs;
+  std::vector<double> ys;
+  int columns() const { return int(xs.size()) - 1; }
+  int rows() const { return int(ys.size()) - 1; }
+};
+// The grid of a rectified board; nullopt when the picture shows no regular grid. Counts outside 4..15
+// are returned as found, so the caller can name them.
+std::optional<Grid> findGrid(const cv::Mat& gray);
+
+// Group borders between cells: vertical[r * (columns - 1) + c] lies right of cell (r, c), horizontal[r *
+// columns + c] below it. Doubt is how close a border came to the other reading (0 sure, 1 a coin toss).
+struct Edges {
+  std::vector<std::uint8_t> vertical;
+  std::vector<std::uint8_t> horizontal;
+  std::vector<float> verticalDoubt;
+  std::vector<float> horizontalDoubt;
+};
+Edges classifyEdges(const Rectified& board, const Grid& grid);
+
+// The digit in a cell: 0 empty; doubt as for edges, with the runner-up to try instead.
+struct CellDigit {
+  std::uint8_t digit = 0;
+  std::uint8_t second = 0;
+  float doubt = 0;
+};
+std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& grid);
+// The inside of cell (row, column) that holds its digit, lines left out.
+cv::Rect cellCrop(const Grid& grid, int row, int column);
+
+// The glyph of one cell crop (ink dark on light) as the digit classifier compares it; empty when the
+// crop holds no digit-sized ink.
+inline constexpr int kGlyphSide = 16;
+using GlyphRaster = std::array<std::uint8_t, kGlyphSide * kGlyphSide>;
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray);
+std::vector<float> glyphFeature(const GlyphRaster& raster);
+CellDigit classifyGlyph(const std::vector<float>& feature);
+
+// Groups from edges, givens from digits: the board in digits mode, or the error it breaks.
+PictureReading buildReading(int columns, int rows, const std::vector<std::uint8_t>& vertical,
+                            const std::vector<std::uint8_t>& horizontal, const std::vector<std::uint8_t>& digits);
+
+}  // namespace murvel::vision

@@ -1,0 +1,98 @@
+// Puzzles drawn in several styles and distorted like photos and scans, read back: groups and givens exact.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/puzzle_file.h"
+#include "vision/drawn_puzzle.h"
+#include "vision/picture_reader.h"
+
+namespace murvel::vision::test {
+namespace {
+
+std::vector<Board> examplePuzzles() {
+  std::vector<Board> boards;
+  for (const char* name : {"murx_6x6_L1_1", "murx_8x8_L2_1", "murx_9x9_L3_1", "murx_10x10_L2_2", "murx_12x10_L1_1",
+                           "murx_15x15_L2_1", "murx_9x9_L4_2", "murx_15x15_L4_1"}) {
+    Board b;
+    std::uint8_t mode = 0;
+    const auto path = std::filesystem::path(MURVEL_EXAMPLES) / (std::string(name) + ".murv");
+    if (openPuzzlePath(path, b, mode) == 0) boards.push_back(b);
+  }
+  return boards;
+}
+
+PictureReading readMat(const cv::Mat& bgr) {
+  PixelView v{bgr.data, bgr.cols, bgr.rows, bgr.step, PixelFormat::bgr};
+  return readPicture(v);
+}
+
+const std::vector<DrawStyle>& styles() {
+  static const std::vector<DrawStyle> s = [] {
+    std::vector<DrawStyle> v;
+    v.push_back({.name = "thin and thick"});
+    v.push_back({.name = "heavy lines, serif", .thin = 2, .thick = 6, .thinInk = {60, 60, 60}, .font = cv::FONT_HERSHEY_TRIPLEX});
+    v.push_back({.name = "darker, not thicker", .thin = 2, .thick = 2, .thinInk = {200, 200, 200}, .font = cv::FONT_HERSHEY_DUPLEX});
+    v.push_back({.name = "tinted groups", .tinted = true});
+    v.push_back({.name = "dark background", .paper = {30, 30, 30}, .thinInk = {90, 90, 90}, .thickInk = {235, 235, 235}, .digitInk = {235, 235, 235}});
+    v.push_back({.name = "cells of 15 px", .cell = 15, .thin = 1, .thick = 2, .fontWeight = 1});
+    return v;
+  }();
+  return s;
+}
+
+const std::vector<Distortion>& distortions() {
+  static const std::vector<Distortion> d = {
+      {.name = "clean"},
+      {.name = "tilted 3 degrees", .angle = 3},
+      {.name = "perspective", .angle = -2, .perspective = 0.04},
+      {.name = "blurred", .blur = 1.3},
+      {.name = "noisy", .noise = 12},
+      {.name = "JPEG 25", .jpeg = 25},
+      {.name = "margin with text", .marginText = true},
+      {.name = "photo", .angle = 2, .perspective = 0.03, .blur = 1.0, .noise = 6, .jpeg = 60, .marginText = true, .unevenLight = true},
+  };
+  return d;
+}
+
+// Every style under every distortion; prints the share read exactly. Clean pictures must all be read;
+// of the distorted ones (the photos and scans) at least 9 in 10 per style.
+TEST(DrawnPictures, ReadExactlyPerStyle) {
+  const std::vector<Board> boards = examplePuzzles();
+  ASSERT_EQ(boards.size(), 8u);
+  for (const DrawStyle& style : styles()) {
+    int distorted = 0, distortedExact = 0;
+    for (const Distortion& d : distortions()) {
+      if (style.cell < 20 && (d.blur > 0 || d.perspective > 0)) continue;  // a blurred 15 px cell is no print
+      int exact = 0;
+      std::string faults;
+      for (std::size_t i = 0; i < boards.size(); ++i) {
+        const cv::Mat picture = distort(drawPuzzle(boards[i], style), d, unsigned(i + 1));
+        const PictureReading r = readMat(picture);
+        std::string why = r.message;
+        if (r.ok() && sameReading(boards[i], r.board, &why)) {
+          ++exact;
+        } else {
+          faults += " [" + std::to_string(i) + ": " + why + "]";
+          // Set VISION_DUMP to a folder to look at the pictures that were misread.
+          if (const char* dump = std::getenv("VISION_DUMP"))
+            cv::imwrite(std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png", picture);
+        }
+      }
+      std::printf("%-22s %-18s %d/%zu%s\n", style.name.c_str(), d.name.c_str(), exact, boards.size(), faults.c_str());
+      if (d.name == "clean") {
+        EXPECT_EQ(exact, int(boards.size())) << style.name << faults;
+      } else {
+        distorted += int(boards.size());
+        distortedExact += exact;
+      }
+    }
+    std::printf("%-22s distorted: %d/%d read exactly\n", style.name.c_str(), distortedExact, distorted);
+    EXPECT_GE(distortedExact * 10, distorted * 9) << style.name;
+  }
+}
+
+}  // namespace
+}  // namespace murvel::vision::test
