@@ -15,7 +15,7 @@ namespace {
 std::vector<Board> examplePuzzles() {
   std::vector<Board> boards;
   for (const char* name : {"murx_6x6_L1_1", "murx_8x8_L2_1", "murx_9x9_L3_1", "murx_10x10_L2_2", "murx_12x10_L1_1",
-                           "murx_15x15_L2_1", "murx_9x9_L4_2", "murx_15x15_L4_1"}) {
+                           "murx_15x15_L2_1", "murx_9x9_L5_2", "murx_15x15_L4_1"}) {
     Board b;
     std::uint8_t mode = 0;
     const auto path = std::filesystem::path(MURVEL_EXAMPLES) / (std::string(name) + ".murv");

@@ -6,13 +6,17 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <string_view>
 
 namespace murvel::test {
 
 // Chooses the offscreen platform with one screen of width x height device pixels, unless a display or a
 // platform is set already. The folder holds the platform's configuration; keep it until Qt has started.
 inline void useOffscreenScreen(QTemporaryDir& folder, int width, int height) {
-  if (std::getenv("DISPLAY") != nullptr || std::getenv("QT_QPA_PLATFORM") != nullptr) return;
+  // A plain offscreen platform (the test script asks for one) gets the screen too; a real display or
+  // another platform is left alone.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform != nullptr ? std::string_view(platform) != "offscreen" : std::getenv("DISPLAY") != nullptr) return;
   const QString config = folder.filePath(QStringLiteral("screens.json"));
   QFile file(config);
   if (file.open(QIODevice::WriteOnly)) {
