@@ -301,6 +301,14 @@ Manual: %1</translation>
         <source>Puzzel maken…</source>
         <translation>Making a puzzle…</translation>
     </message>
+    <message>
+        <source>Puzzel van de &amp;dag</source>
+        <translation>Puzzle of the &amp;day</translation>
+    </message>
+    <message>
+        <source>Puzzel van de dag %1</source>
+        <translation>Puzzle of the day %1</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -900,6 +908,34 @@ Manual: %1</translation>
         <source>afbeelding te groot</source>
         <translation>picture too large</translation>
     </message>
+    <message>
+        <source>%1 kan niet in %2: dat is een gegeven cijfer</source>
+        <translation>%1 cannot go in %2: that is a given digit</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: daar staat al een %3</source>
+        <translation>%1 cannot go in %2: it already holds a %3</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: de groep heeft maar %3 cellen</source>
+        <translation>%1 cannot go in %2: the group has only %3 cells</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: de groep heeft maar 1 cel</source>
+        <translation>%1 cannot go in %2: the group has only 1 cell</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: %3 heeft al een %1</source>
+        <translation>%1 cannot go in %2: %3 already holds a %1</translation>
+    </message>
+    <message>
+        <source>%1 kan niet in %2: die optie is weggestreept</source>
+        <translation>%1 cannot go in %2: that option is struck out</translation>
+    </message>
+    <message>
+        <source>geen puzzel van de dag gevonden</source>
+        <translation>no puzzle of the day found</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -964,6 +1000,45 @@ Manual: %1</translation>
     <message>
         <source>&amp;Waarom?</source>
         <translation>&amp;Why?</translation>
+    </message>
+    <message>
+        <source>&amp;Statistieken…</source>
+        <translation>&amp;Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Statistics cannot be kept: %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept now: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a readable database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
+        <translation>The statistics in %1 could not be read and are now in %2; a fresh start is made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1346,105 @@ Manual: %1</translation>
     <message>
         <source>Afbeeldingen</source>
         <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
+        <translation>There is unsaved work from %1. Recover it?</translation>
+    </message>
+    <message>
+        <source>&amp;Gelijke cijfers tonen</source>
+        <translation>Show &amp;same digits</translation>
+    </message>
+    <message>
+        <source>Groep van de &amp;selectie tonen</source>
+        <translation>Show the &amp;selection&apos;s group</translation>
+    </message>
+    <message>
+        <source>&amp;Timer tonen</source>
+        <translation>Show &amp;timer</translation>
+    </message>
+    <message>
+        <source>&amp;Uitleg in de statusbalk</source>
+        <translation>&amp;Guide in the status bar</translation>
+    </message>
+    <message>
+        <source>Sleep langs de randen om groepen te tekenen; daarna cijfers</source>
+        <translation>Drag along the edges to draw groups; then digits</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna zoek..</source>
+        <translation>Type the given digits; then zoek..</translation>
+    </message>
+    <message>
+        <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
+        <translation>Type digits in the selected cell; the lamp or Enter gives a hint; a right-click strikes an option</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
+        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+    </message>
+    <message>
+        <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
+        <translation>The recovery file %1 comes from a newer version of murvelmate and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
+        <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nog geen opgeloste puzzels.</source>
+        <translation>No puzzles solved yet.</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Opgelost</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Beste</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Mediaan</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Dagen achter elkaar: %1</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+    <message>
+        <source>Puzzels van de dag achter elkaar: %1</source>
+        <translation>Puzzles of the day in a row: %1</translation>
+    </message>
+    <message>
+        <source>4 weken geleden</source>
+        <translation>4 weeks ago</translation>
+    </message>
+    <message>
+        <source>vandaag</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden.</source>
+        <translation>Statistics cannot be kept.</translation>
+    </message>
+    <message>
+        <source>Beste tijd per dag:</source>
+        <translation>Best time per day:</translation>
     </message>
 </context>
 </TS>

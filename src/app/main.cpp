@@ -112,13 +112,15 @@ int main(int argc, char** argv) {
   // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
   const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");
   std::unique_ptr<QTranslator> qtTexts;
-  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts] {
+  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts, &window] {
     if (measuring) std::_Exit(0);
     // No dialog of Qt's can open before the first picture, so its texts can come after it. Qt speaks
     // English by itself.
     if (murvel::lang::language() == murvel::lang::Language::dutch) qtTexts = murvel::installDutchQtTexts();
     // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
     QApplication::setWindowIcon(murvel::appIcon());
+    // The question about work a crash left comes over the window it goes into.
+    window.offerRecovery();
   });
   window.form().installEventFilter(&afterFirstPaint);
   window.show();

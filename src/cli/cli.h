@@ -63,5 +63,6 @@ void addRateCommand(CLI::App& app, int& exit);
 void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
+void addDailyCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

@@ -96,6 +96,7 @@ int run(int argc, char** argv) {
   addGenerateCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
+  addDailyCommand(app, exit);
   addExtraCommands(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);

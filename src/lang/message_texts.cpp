@@ -45,6 +45,13 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "kan niet: %1"),
     QT_TRANSLATE_NOOP("Message", "1 ingevuld cijfer klopt niet"),
     QT_TRANSLATE_NOOP("Message", "%1 ingevulde cijfers kloppen niet"),
+    // Digits the rules refuse, and why.
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: dat is een gegeven cijfer"),
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: daar staat al een %3"),
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: de groep heeft maar %3 cellen"),
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: de groep heeft maar 1 cel"),
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: %3 heeft al een %1"),
+    QT_TRANSLATE_NOOP("Message", "%1 kan niet in %2: die optie is weggestreept"),
     // Grades.
     QT_TRANSLATE_NOOP("Message", "eenvoudig"),
     QT_TRANSLATE_NOOP("Message", "gemiddeld"),
@@ -57,6 +64,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "moeilijkheid: %1 %2, %3 hints (per soort: %4)"),
     QT_TRANSLATE_NOOP("Message", "moeilijkheid: eerst de groepen vormen"),
     QT_TRANSLATE_NOOP("Message", "geen puzzel van niveau %1 (%2) op %3 x %4 gevonden na %5 pogingen"),
+    QT_TRANSLATE_NOOP("Message", "geen puzzel van de dag gevonden"),
     // Files.
     QT_TRANSLATE_NOOP("Message", "file niet gevonden"),
     QT_TRANSLATE_NOOP("Message", "foute filename"),

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "model/refusal.h"
+
 namespace murvel {
 
 namespace {
@@ -110,6 +112,7 @@ void Game::setMode(Mode m) {
       m_view.enableSizeButtons(false);
       m_hints.hintCount = 0;
       m_hints.hintKind = hkNone;
+      m_tally = {};
       break;
     case mdSolved:
       // A solution given away is no win: say so, and let the host count it apart.
@@ -186,7 +189,7 @@ void Game::modeCommand(std::uint8_t code) {
       break;
     case cmSolved:
       setMode(mdSolved);
-      m_view.puzzleSolved(!m_solutionShown);
+      m_view.puzzleSolved(m_tally);
       break;
     default:
       break;
@@ -548,7 +551,9 @@ void Game::keyPress(char ch) {
 void Game::enterGiven(std::uint8_t c, std::uint8_t d) {
   if (!onBoard(c)) return;
   beginStep();
+  const std::string refused = refusalReason(m_board, c, d, csGiven);
   placeDigit(m_board, c, d, csGiven);
+  if (!refused.empty()) m_view.digitRefused(refused);
   reportErrors();
   paintBoard();
   endStep();
@@ -557,7 +562,9 @@ void Game::enterGiven(std::uint8_t c, std::uint8_t d) {
 void Game::enterDigit(std::uint8_t c, std::uint8_t d) {
   if (!onBoard(c)) return;
   beginStep();
+  const std::string refused = refusalReason(m_board, c, d, csEntered);
   placeDigit(m_board, c, d, csEntered);
+  if (!refused.empty()) m_view.digitRefused(refused);
   paintBoard();
   if (isComplete(m_board)) {
     modeCommand(cmSolved);
@@ -683,7 +690,9 @@ void Game::reloadLevel() {
 
 void Game::requestHint() {
   beginStep();
+  const std::uint8_t before = m_hints.hintCount;
   lampBtnClick(m_board, m_patterns, m_hints, *this, m_deepHints);
+  if (m_hints.hintCount != before) ++m_tally.hints;
   endStep();
   m_view.showExplanation(hintExplanation());
 }
@@ -870,6 +879,7 @@ bool Game::undo() {
   m_undo.pop_back();
   m_historyBytes -= s.bytes();
   restore(s);
+  if (m_state.mode == mdSearch || m_state.mode == mdSolved) ++m_tally.undoSteps;
   return true;
 }
 

@@ -55,6 +55,14 @@ struct PlayState {
   std::uint8_t sizeButton = 0;  // tag of the size button last pressed, 1..4
 };
 
+// What solving took beside the time, for personal records. Counted from the moment solving begins.
+struct PlayTally {
+  int hints = 0;               // hints asked for and given
+  int revealed = 0;            // digits revealed through the Puzzel menu
+  int undoSteps = 0;           // steps taken back
+  bool solutionShown = false;  // finished by showing the solution: not a solve of the player's
+};
+
 // What a host shows. The game calls these after it has changed the model; they only draw, reading the
 // game's board and state. Every call has a do-nothing default so a host without a screen overrides little.
 class GameView {
@@ -79,8 +87,10 @@ class GameView {
   virtual void drawSelFrame(std::uint8_t, bool /*on*/) {}
   virtual void drawHintMarks(const HintList&) {}
   virtual void drawHoverFrame(std::uint8_t, std::uint8_t /*digit*/) {}
-  // The puzzle has just become solved; byPlayer is false when the solution was given away.
-  virtual void puzzleSolved(bool /*byPlayer*/) {}
+  // The board has just become solved, by the player or (tally.solutionShown) by showing the solution.
+  virtual void puzzleSolved(const PlayTally&) {}
+  // A digit typed or clicked was refused by the rules, and why ("2 kan niet in B9: A9 heeft al een 2").
+  virtual void digitRefused(const std::string&) {}
   // After every hint request: why the pending hint holds, empty when none is pending.
   virtual void showExplanation(const std::string&) {}
 };
@@ -99,6 +109,8 @@ class Game : private HintView {
   HintState& hints() { return m_hints; }
   const HintState& hints() const { return m_hints; }
   PatternTable& patterns() { return m_patterns; }
+  // What solving the current puzzle has taken so far.
+  const PlayTally& tally() const { return m_tally; }
   // The message line as last shown.
   const std::string& message() const { return m_message; }
 
@@ -247,6 +259,7 @@ class Game : private HintView {
   HintState m_hints;
   PatternTable m_patterns;
   std::string m_message;
+  PlayTally m_tally;
 
   std::deque<Snapshot> m_undo;
   std::deque<Snapshot> m_redo;

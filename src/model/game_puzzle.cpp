@@ -52,6 +52,7 @@ void Game::showSolution() {
   }
   initOptions(m_board);
   paintBoard();
+  m_tally.solutionShown = true;
   m_solutionShown = true;
   modeCommand(cmSolved);
   endStep();
@@ -89,6 +90,7 @@ void Game::revealDigit() {
   const std::uint8_t c = std::uint8_t(target);
   const std::uint8_t d = solution[c];
   beginStep();
+  ++m_tally.revealed;
   dropHint();
   if (m_state.marksShown) clearMarks();
   selectCell(c);

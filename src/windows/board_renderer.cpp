@@ -1,9 +1,10 @@
 // The board renderer: the cell layers, marks and frames of a board picture, on any canvas.
 #include "windows/board_renderer.h"
 
+#include <algorithm>
+
 #include "model/game.h"
 #include "windows/canvas.h"
-#include <algorithm>
 
 namespace murvel {
 
@@ -57,10 +58,33 @@ const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) 
   return glyph;
 }
 
-const Glyph& BoardRenderer::optionGlyph(int digit) const {
-  Glyph& glyph = m_optionGlyphs[std::size_t(digit)];
-  if (glyph.isNull()) glyph = Glyph(m_optionFont, QString::number(digit), m_palette.optionDigit);
+const Glyph& BoardRenderer::optionGlyph(int digit, bool strong) const {
+  Glyph& glyph = m_optionGlyphs[strong ? 1 : 0][std::size_t(digit)];
+  if (glyph.isNull())
+    glyph =
+        Glyph(m_optionFont, QString::number(digit), strong ? m_palette.strongOption : m_palette.optionDigit);
   return glyph;
+}
+
+void applyAids(BoardScene& scene, const PlayAids& aids) {
+  scene.sameDigit = 0;
+  scene.outlineGroup = 0;
+  const std::uint8_t c = scene.selCell;
+  if (scene.mode == mdLines || !onBoard(scene.board, c)) return;
+  const TCell& cell = scene.board.cells[c];
+  if (aids.sameDigits && cell.digit >= 1 && cell.digit <= 9) scene.sameDigit = cell.digit;
+  if (aids.selectionGroup) scene.outlineGroup = cell.group;
+}
+
+int BoardRenderer::aidLook(const BoardScene& scene, std::uint8_t c) {
+  const TCell& cell = scene.board.cells[c];
+  int look = 0;
+  if (scene.sameDigit != 0) {
+    if (cell.digit == scene.sameDigit && c != scene.selCell) look |= 1;
+    if (cell.digit == 0 && (cell.options & (1 << scene.sameDigit))) look |= 2;
+  }
+  if (scene.outlineGroup != 0 && cell.group == scene.outlineGroup) look |= 4;
+  return look;
 }
 
 QSize BoardRenderer::boardSize(int hCount, int vCount) {
@@ -104,9 +128,31 @@ void BoardRenderer::paintBackground(Canvas& canvas, const BoardScene& scene, std
   int x, y;
   cellOrigin(scene.board, c, x, y);
   const int rim = this->rim();
+  const int look = aidLook(scene, c);
   canvas.fillRect(x + rim, y + rim, x + 49 - rim, y + 49 - rim,
-                  highlight ? m_palette.highlight : m_palette.background);
+                  highlight    ? m_palette.highlight
+                  : (look & 1) ? m_palette.sameDigit
+                               : m_palette.background);
+  if (look & 4) drawGroupOutline(canvas, scene.board, c);
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
+}
+
+// Along each side the group shares with no neighbour of its own, within the cell's background.
+void BoardRenderer::drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_t c) const {
+  int x, y;
+  cellOrigin(b, c, x, y);
+  const int column = columnOf(b, c);
+  const int row = rowOf(b, c);
+  const std::uint8_t g = b.cells[c].group;
+  auto other = [&](bool inside, int n) { return !inside || b.cells[n].group != g; };
+  // Inside the rim the group lines take, two pixels wide.
+  const int lo = rim();
+  const int hi = 49 - lo;
+  const QColor& colour = m_palette.groupOutline;
+  if (other(column > 0, c - 1)) canvas.fillRect(x + lo, y + lo, x + lo + 2, y + hi, colour);
+  if (other(row > 0, c - b.hCount)) canvas.fillRect(x + lo, y + lo, x + hi, y + lo + 2, colour);
+  if (other(column + 1 < b.hCount, c + 1)) canvas.fillRect(x + hi - 2, y + lo, x + hi, y + hi, colour);
+  if (other(row + 1 < b.vCount, c + b.hCount)) canvas.fillRect(x + lo, y + hi - 2, x + hi, y + hi, colour);
 }
 
 void BoardRenderer::drawSelFrame(Canvas& canvas, const Board& b, std::uint8_t c, bool on) const {
@@ -137,7 +183,8 @@ void BoardRenderer::drawOptions(Canvas& canvas, const BoardScene& scene, std::ui
   cellOrigin(scene.board, c, x, y);
   const std::uint8_t options = scene.board.cells[c].options;
   for (int d = 1; d <= 5; ++d) {
-    if (options & (1 << d)) canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, optionGlyph(d));
+    if (options & (1 << d))
+      canvas.drawGlyph(x + optPlace[d].x, y + optPlace[d].y, optionGlyph(d, d == scene.sameDigit));
   }
   if (c == scene.selCell) drawSelFrame(canvas, scene.board, c, true);
 }

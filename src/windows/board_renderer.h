@@ -23,7 +23,19 @@ struct BoardScene {
   Mode mode = mdLines;
   bool optionsShown = false;  // the "opties" box
   std::uint8_t selCell = 0;   // 0 = none
+  // Aids of play, painted over the specified picture: 0 leaves it as it is.
+  std::uint8_t sameDigit = 0;     // cells holding this digit are tinted, options of it stand out
+  std::uint8_t outlineGroup = 0;  // this group gets a light outline
 };
+
+// Which aids of play the window shows.
+struct PlayAids {
+  bool sameDigits = false;
+  bool selectionGroup = false;
+};
+
+// The scene's aids for the selection: the selected cell's digit and group, as the aids ask.
+void applyAids(BoardScene& scene, const PlayAids& aids);
 
 // Draws cells of 48 pixels with the board's layers, marks and frames. Each layer is a method of its own
 // so the window can draw one at a time as the model changes.
@@ -46,6 +58,9 @@ class BoardRenderer {
   void drawLines(Canvas& canvas, const Board& b, std::uint8_t c) const;
   void paintBackground(Canvas& canvas, const BoardScene& scene, std::uint8_t c, bool highlight) const;
   void drawSelFrame(Canvas& canvas, const Board& b, std::uint8_t c, bool on) const;
+  // What the aids of play change in cell c's picture, as one value: a cell whose value changes with the
+  // selection needs a repaint.
+  static int aidLook(const BoardScene& scene, std::uint8_t c);
   void drawDigit(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
   void drawOptions(Canvas& canvas, const BoardScene& scene, std::uint8_t c) const;
   // The hover frame around an option place of a cell.
@@ -77,9 +92,10 @@ class BoardRenderer {
   // An empty board, the window's first picture, needs none of them, nor the digits' font. So one
   // renderer is not for drawing from two threads at once.
   const Glyph& digitGlyph(std::uint8_t status, std::uint8_t digit) const;
-  const Glyph& optionGlyph(int digit) const;
+  const Glyph& optionGlyph(int digit, bool strong = false) const;
+  void drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_t c) const;
   mutable std::array<std::array<Glyph, 10>, 3> m_digitGlyphs;
-  mutable std::array<Glyph, 6> m_optionGlyphs;
+  mutable std::array<std::array<Glyph, 6>, 2> m_optionGlyphs;
 };
 
 }  // namespace murvel

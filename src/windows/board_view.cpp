@@ -16,7 +16,54 @@ QRect boardPlacement(int hCount, int vCount) {
 }
 
 BoardScene TForm1::scene() const {
-  return BoardScene{model(), state().mode, optionsShown(), state().selCell};
+  return scene(state().selCell);
+}
+
+BoardScene TForm1::scene(std::uint8_t selCell) const {
+  BoardScene s{model(), state().mode, optionsShown(), selCell};
+  applyAids(s, m_aids);
+  return s;
+}
+
+void TForm1::setPlayAids(const PlayAids& aids) {
+  m_aids = aids;
+  refreshAids(state().selCell);
+}
+
+void TForm1::notePainted(std::uint8_t c, bool highlight) {
+  m_aidLook[c] = BoardRenderer::aidLook(scene(), c);
+  m_lit[c] = highlight;
+  m_framed[c] = false;
+}
+
+void TForm1::notePaintedAll() {
+  const BoardScene s = scene();
+  for (int c = 1; c <= cellCount(); ++c) m_aidLook[c] = BoardRenderer::aidLook(s, std::uint8_t(c));
+  m_lit.fill(false);
+  m_framed.fill(false);
+}
+
+// The aids follow the selection, which the game changes cell by cell without a full repaint: repaint
+// just the cells whose look changed, keeping the hint highlight and frames that only the picture holds.
+void TForm1::refreshAids(std::uint8_t sel) {
+  if (m_refreshingAids || m_paintBox == nullptr) return;
+  m_refreshingAids = true;
+  const BoardScene s = scene(sel);
+  for (int i = 1; i <= cellCount(); ++i) {
+    const auto c = std::uint8_t(i);
+    const int look = BoardRenderer::aidLook(s, c);
+    if (look == m_aidLook[c]) continue;
+    m_aidLook[c] = look;
+    m_paintBox->draw([&](Canvas& canvas) {
+      m_renderer.paintCell(canvas, s, c, m_lit[c]);
+      if (!m_framed[c]) return;
+      HintList own{};
+      for (int e = 1; e <= kHintListSize; ++e)
+        if (m_frames[e].cell == c) own[e] = m_frames[e];
+      m_renderer.drawHintMarks(canvas, model(), own);
+    });
+  }
+  m_refreshingAids = false;
 }
 
 void TForm1::cellOrigin(std::uint8_t c, int& x, int& y) const {
@@ -76,6 +123,8 @@ void TForm1::paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight) {
 void TForm1::paintCell(std::uint8_t c, bool highlight) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { paintCellOn(canvas, c, highlight); });
+  notePainted(c, highlight);
+  refreshAids(state().selCell);
   announceCellChange(*m_paintBox, c);
 }
 
@@ -85,6 +134,7 @@ void TForm1::paintBoardOn(Canvas& canvas) {
 
 void TForm1::paintBoard() {
   m_paintBox->draw([&](Canvas& canvas) { paintBoardOn(canvas); });
+  notePaintedAll();
   announceCellChange(*m_paintBox, 0);
 }
 
@@ -103,6 +153,8 @@ void TForm1::deselect() {
 void TForm1::drawSelFrame(std::uint8_t c, bool on) {
   if (!onBoard(c)) return;
   m_paintBox->draw([&](Canvas& canvas) { drawSelFrame(canvas, c, on); });
+  // The game draws the frame before it records the new selection.
+  refreshAids(on ? c : 0);
   if (on) announceFocus(*m_paintBox);
 }
 
@@ -112,6 +164,9 @@ void TForm1::repaintBoard() {
 
 void TForm1::drawHintMarks(const HintList& list) {
   m_paintBox->draw([&](Canvas& canvas) { m_renderer.drawHintMarks(canvas, model(), list); });
+  m_frames = list;
+  for (int e = 1; e <= kHintListSize; ++e)
+    if (onBoard(list[e].cell)) m_framed[list[e].cell] = true;
 }
 
 void TForm1::drawLabels(Canvas& canvas) {
@@ -123,6 +178,7 @@ void TForm1::PaintBox1Paint() {
   m_paintBox->draw([&](Canvas& canvas) {
     m_renderer.paintAll(canvas, scene(), m_paintBox->image().width(), m_paintBox->image().height());
   });
+  notePaintedAll();
   announceCellChange(*m_paintBox, 0);
   // The labels live on the window.
   update();

@@ -80,6 +80,9 @@ BoardPalette boardPalette(Theme theme, bool colourBlindSafe, const QPalette& des
       p.removeMark = QColor(255, 80, 80);
       p.hoverFrame = QColor(120, 160, 255);
       p.frame = QColor(160, 160, 160);
+      p.sameDigit = QColor(35, 55, 90);
+      p.strongOption = QColor(130, 180, 255);
+      p.groupOutline = QColor(80, 120, 200);
       break;
     case Theme::HighContrast:
       p.highlight = QColor(200, 200, 255);  // the accent, light, so black digits stay readable on it
@@ -87,6 +90,9 @@ BoardPalette boardPalette(Theme theme, bool colourBlindSafe, const QPalette& des
       p.givenDigit = p.optionDigit = p.keepMark = QColor(0, 0, 0);
       p.enteredDigit = kAccent;
       p.groupLineWidth = 2;
+      // Apart from the hint highlight, and the accent for what the aids point at.
+      p.sameDigit = QColor(255, 255, 160);
+      p.strongOption = p.groupOutline = kAccent;
       break;
     case Theme::Classic:
     case Theme::System:

@@ -24,7 +24,10 @@ struct BoardPalette {
   QColor keepMark{0, 224, 0};    // what a hint keeps or places
   QColor removeMark{255, 0, 0};  // what a hint removes
   QColor hoverFrame{0, 0, 255};
-  QColor frame{0, 0, 0};  // the frames the window draws around the board and the pictures
+  QColor frame{0, 0, 0};               // the frames the window draws around the board and the pictures
+  QColor sameDigit{200, 222, 255};     // behind the other cells holding the selected cell's digit
+  QColor strongOption{0, 64, 224};     // that digit among the options of empty cells
+  QColor groupOutline{140, 180, 255};  // around the selected cell's group
   int groupLineWidth = 1;
   // Second cues besides colour: double rings for errors, dashed frames for what a hint removes.
   bool shapeCues = false;

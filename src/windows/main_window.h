@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -90,6 +91,12 @@ class TForm1 : public QWidget, public GameView {
   void drawRing(std::uint8_t c) override;
   void drawSelFrame(std::uint8_t c, bool on) override;
   void drawHoverFrame(std::uint8_t c, std::uint8_t d) override;
+  void puzzleSolved(const PlayTally& tally) override {
+    if (solved) solved(tally);
+  }
+  void digitRefused(const std::string& reason) override {
+    if (refused) refused(QString::fromStdString(reason));
+  }
   void showExplanation(const std::string& text) override;
   void placeBoard() override;
   void PaintBox1Paint();
@@ -145,6 +152,10 @@ class TForm1 : public QWidget, public GameView {
   std::function<bool()> beforeReplace;
   std::function<QString()> dialogFolder;
   std::function<void(const QString& path)> fileChanged;
+  // Told when the board has just become solved (tally.solutionShown: by showing the solution).
+  std::function<void(const PlayTally&)> solved;
+  // Told why the rules refused a digit.
+  std::function<void(const QString&)> refused;
   // Asked before a save writes over a file; false leaves the file alone.
   std::function<bool(const QString& path)> mayWrite;
   // The file and caption of a state that undo or redo brought back.
@@ -173,6 +184,10 @@ class TForm1 : public QWidget, public GameView {
   PaintBox& paintBox() { return *m_paintBox; }
   QTimer& timer() { return m_timer; }
   QString message() const;
+
+  // The aids of play the board shows; none until the window around the form sets them.
+  void setPlayAids(const PlayAids& aids);
+  const PlayAids& playAids() const { return m_aids; }
 
   // Looks: the board's palette and the captions' colours of a theme, and the zoom of the whole form.
   void setLooks(const BoardPalette& board, Theme theme, const QPalette& desktop);
@@ -223,8 +238,14 @@ class TForm1 : public QWidget, public GameView {
   void ringCellOn(Canvas& canvas, std::uint8_t c);
   void paintCellOn(Canvas& canvas, std::uint8_t c, bool highlight);
   void paintBoardOn(Canvas& canvas);
-  // What the renderer needs to know beside the board.
+  // What the renderer needs to know beside the board, for the selection given (the current one by default).
   BoardScene scene() const;
+  BoardScene scene(std::uint8_t selCell) const;
+  // Repaints the cells whose aids changed with the selection; sel is the selection being drawn.
+  void refreshAids(std::uint8_t sel);
+  // Marks that only the picture holds, so a repaint for the aids can put them back.
+  void notePainted(std::uint8_t c, bool highlight);
+  void notePaintedAll();
 
   // Each control's place, font and picture at zoom 1, and its classic caption colour (invalid for none).
   struct ControlBase {
@@ -244,6 +265,13 @@ class TForm1 : public QWidget, public GameView {
   Tprintform* m_printform = nullptr;
   QTimer m_timer;
   BoardRenderer m_renderer;
+  PlayAids m_aids;
+  // Per cell, as last painted: the aids' look, the hint highlight, and whether hint frames are on it.
+  std::array<int, kMaxCells + 1> m_aidLook{};
+  std::array<bool, kMaxCells + 1> m_lit{};
+  std::array<bool, kMaxCells + 1> m_framed{};
+  HintList m_frames{};
+  bool m_refreshingAids = false;
 
   PaintBox* m_paintBox = nullptr;
   QLabel* m_msglabel = nullptr;

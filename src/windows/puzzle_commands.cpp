@@ -60,6 +60,10 @@ void addPuzzleCommands(ShellWindow& window) {
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("PuzzleCommands", "&Waarom?"),
                   QKeySequence(Qt::Key_F9), [&window, &form] { showWhy(&window, form.game()); })
       ->setObjectName(QStringLiteral("actionWhy"));
+  window
+      .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("PuzzleCommands", "&Statistieken…"),
+                  QKeySequence(), [&window] { window.statisticsCommand(); })
+      ->setObjectName(QStringLiteral("actionStatistics"));
 }
 
 }  // namespace murvel

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include "model/generator.h"
 #include "model/grade.h"
 #include "windows/main_window.h"
+#include "windows/play_session.h"
 #include "windows/shell_window.h"
 
 namespace murvel {
@@ -96,6 +98,10 @@ PuzzleMaker::PuzzleMaker(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
       m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "&Nieuwe puzzel…"),
                          QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
   make->setObjectName(QStringLiteral("actionNewPuzzle"));
+  QAction* daily =
+      m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "Puzzel van de &dag"),
+                         QKeySequence(), [this] { dailyCommand(); });
+  daily->setObjectName(QStringLiteral("actionDaily"));
   QAction* grade =
       m_shell.addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Maker", "&Moeilijkheid"),
                          QKeySequence(), [this] { gradeCommand(); });
@@ -133,17 +139,38 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   if (isRunning()) return false;
   m_asked = request;
   m_seed = seedOf(request);
-  m_cancel = false;
-  m_result = {};
+  m_isDaily = false;
   const int columns = request.columns;
   const int rows = request.rows;
   const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
   const std::uint64_t seed = m_seed;
-  m_thread = QThread::create([this, columns, rows, level, seed] {
+  startWork([this, columns, rows, level, seed] {
     GenerateSettings settings;
     settings.cancel = &m_cancel;
-    m_result = generate(columns, rows, level, seed, settings);
+    return generate(columns, rows, level, seed, settings);
   });
+  return true;
+}
+
+void PuzzleMaker::dailyCommand() {
+  if (isRunning() || !m_shell.maybeSave()) return;
+  const QDate today = QDate::currentDate();
+  startDaily(DailyDate{today.year(), today.month(), today.day()});
+}
+
+bool PuzzleMaker::startDaily(const DailyDate& date) {
+  if (isRunning()) return false;
+  m_isDaily = true;
+  m_daily = date;
+  // The day's puzzle is the same everywhere, so it is not stopped halfway: a cancel only drops it.
+  startWork([date] { return dailyPuzzle(date); });
+  return true;
+}
+
+void PuzzleMaker::startWork(std::function<GenerateResult()> work) {
+  m_cancel = false;
+  m_result = {};
+  m_thread = QThread::create([this, work = std::move(work)] { m_result = work(); });
   connect(m_thread, &QThread::finished, this, &PuzzleMaker::done);
 
   m_busy = new QProgressDialog(QCoreApplication::translate("Maker", "Puzzel maken…"),
@@ -157,7 +184,6 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   connect(m_busy, &QProgressDialog::canceled, this, &PuzzleMaker::cancel);
   m_busy->show();
   m_thread->start();
-  return true;
 }
 
 void PuzzleMaker::cancel() {
@@ -177,6 +203,11 @@ void PuzzleMaker::done() {
     emit finished(false);
     return;
   }
+  if (!r.ok && m_isDaily) {
+    m_shell.form().showMsg(QStringLiteral("geen puzzel van de dag gevonden"));
+    emit finished(false);
+    return;
+  }
   if (!r.ok) {
     m_shell.form().showMsg(QStringLiteral("geen puzzel van niveau %1 (%2) op %3 x %4 gevonden na %5 pogingen")
                                .arg(m_asked.level)
@@ -187,8 +218,17 @@ void PuzzleMaker::done() {
     emit finished(false);
     return;
   }
-  const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
-  m_shell.showNewBoard(r.board, mdDigits, QString::fromStdString(puzzleCaption(name)));
+  // Ready to solve, so the first digits typed are the player's, not more givens.
+  if (m_isDaily) {
+    const QString day = QString::fromStdString(dailyDateText(m_daily));
+    m_shell.showNewBoard(r.board, mdSearch,
+                         QStringLiteral("murvelmate: ") +
+                             QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
+    m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
+  } else {
+    const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
+    m_shell.showNewBoard(r.board, mdSearch, QString::fromStdString(puzzleCaption(name)));
+  }
   emit finished(true);
 }
 

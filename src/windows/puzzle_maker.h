@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/daily.h"
 #include "model/generator.h"
 
 class QComboBox;
@@ -57,6 +58,10 @@ class PuzzleMaker : public QObject {
 
   // Bestand → Nieuwe puzzel…: the dialog, the unsaved-changes question, then the work.
   void newPuzzleCommand();
+  // Bestand → Puzzel van de dag: today's puzzle, after the unsaved-changes question.
+  void dailyCommand();
+  // Starts making the puzzle of that day; false while another is being made.
+  bool startDaily(const DailyDate& date);
   // Puzzel → Moeilijkheid: the grade of the puzzle on the board, on the message line.
   void gradeCommand();
 
@@ -79,6 +84,7 @@ class PuzzleMaker : public QObject {
 
  private:
   void done();
+  void startWork(std::function<GenerateResult()> work);
 
   ShellWindow& m_shell;
   QThread* m_thread = nullptr;
@@ -87,6 +93,8 @@ class PuzzleMaker : public QObject {
   NewPuzzleRequest m_last;
   NewPuzzleRequest m_asked;
   std::uint64_t m_seed = 0;
+  bool m_isDaily = false;
+  DailyDate m_daily;
   GenerateResult m_result;
 };
 

@@ -157,6 +157,36 @@ void ShellSettings::removeRecentFile(const QString& filePath) {
   if (files.removeAll(absolute(filePath)) > 0) writeRecent(files);
 }
 
+namespace {
+
+struct ViewKey {
+  const char* key;
+  bool fallback;
+};
+// By View.
+constexpr ViewKey kViewKeys[] = {
+    {"view/sameDigits", true},
+    {"view/selectionGroup", false},
+    {"view/timer", true},
+    {"view/guide", true},
+};
+
+}  // namespace
+
+bool ShellSettings::view(View choice) const {
+  const ViewKey& k = kViewKeys[int(choice)];
+  const QVariant stored = value(QString::fromLatin1(k.key));
+  // A damaged file may hold anything: only a clear yes or no counts.
+  const QString text = stored.toString();
+  if (text == QLatin1String("true")) return true;
+  if (text == QLatin1String("false")) return false;
+  return k.fallback;
+}
+
+void ShellSettings::setView(View choice, bool on) {
+  setValue(QString::fromLatin1(kViewKeys[int(choice)].key), on);
+}
+
 void ShellSettings::writeRecent(const QStringList& files) {
   QVariantList names;
   for (const QString& file : files) names.append(fileNameToBytes(file));

@@ -43,6 +43,10 @@ class ShellSettings {
   void addRecentFile(const QString& filePath);
   void removeRecentFile(const QString& filePath);
 
+  // The choices of the Beeld menu; each has its own default.
+  enum class View { SameDigits, SelectionGroup, Timer, Guide };
+  bool view(View choice) const;
+  void setView(View choice, bool on);
   // Theme, zoom and colour-blind-safe marks; what is unknown or damaged reads as the default.
   Looks looks() const;
   void setLooks(const Looks& looks);

@@ -1,17 +1,23 @@
 // The window around the board form: its menus, the file commands, unsaved work, recent files and drops.
 #include "windows/shell_window.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,20 +26,22 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QActionGroup>
-#include <QApplication>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
-#include <sys/stat.h>
 #include <utility>
 
+#include "lang/lang.h"
 #include "windows/file_names.h"
 #include "windows/main_window.h"
+#include "windows/play_session.h"
 #include "windows/print_form.h"
 #include "windows/puzzle_commands.h"
 #include "windows/puzzle_dialogs.h"
 #include "windows/puzzle_exchange.h"
+#include "windows/recovery.h"
 #include "windows/shell_settings.h"
+#include "windows/stats_dialog.h"
 
 #ifndef MURVEL_VERSION
 #define MURVEL_VERSION ""
@@ -92,6 +100,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   addPuzzleCommands(*this);
   addFormCommands(*this);
   connectForm();
+  createStatusBar();
+  m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
@@ -133,14 +143,25 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
+  askRecover = [this](const QString& time) {
+    return QMessageBox::question(
+               this, QStringLiteral("murvelmate"),
+               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
+                   .arg(time),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  };
+  tellRecovery = [this](const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
+  };
   askOverwriteChanged = [this](const QString& path) {
     const QString name = QFileInfo(shownFileName(path)).fileName();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell",
-                                                "%1 is intussen door een ander programma gewijzigd. Toch opslaan?")
+                    QCoreApplication::translate(
+                        "Shell", "%1 is intussen door een ander programma gewijzigd. Toch opslaan?")
                         .arg(name),
                     QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton(QCoreApplication::translate("Shell", "Toch opslaan"), QMessageBox::AcceptRole);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Toch opslaan"), QMessageBox::AcceptRole);
     QPushButton* cancel =
         box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
@@ -239,9 +260,7 @@ void ShellWindow::createMenus() {
   // Hidden until a command joins it: an empty menu in the bar only puzzles people.
   puzzle->menuAction()->setVisible(false);
 
-  QMenu* view = bar->addMenu(QCoreApplication::translate("Shell", "B&eeld"));
-  view->setObjectName(QStringLiteral("menuBeeld"));
-  addLooksMenu(view);
+  createViewMenu();
 
   QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
   action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",
@@ -278,15 +297,113 @@ void ShellWindow::languageMenu(QMenu* help) {
   }
 }
 
+// Every choice of how the board and the window look lives here, so features that add one find the menu
+// in one place.
+void ShellWindow::createViewMenu() {
+  QMenu* view = menuBar()->addMenu(QCoreApplication::translate("Shell", "B&eeld"));
+  view->setObjectName(QStringLiteral("menuBeeld"));
+  m_menus[int(MenuId::View)] = view;
+  addLooksMenu(view);
+  view->addSeparator();
+  using View = ShellSettings::View;
+  auto toggle = [this, view](const QString& text, const char* name, View choice) {
+    QAction* a = view->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(m_settings->view(choice));
+    connect(a, &QAction::toggled, this, [this, choice](bool on) {
+      m_settings->setView(choice, on);
+      applyView();
+    });
+    return a;
+  };
+  toggle(QCoreApplication::translate("Shell", "&Gelijke cijfers tonen"), "actionSameDigits",
+         View::SameDigits);
+  toggle(QCoreApplication::translate("Shell", "Groep van de &selectie tonen"), "actionSelectionGroup",
+         View::SelectionGroup);
+  view->addSeparator();
+  toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
+  toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  QAction* end = view->addSeparator();
+  end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
+  m_places[int(MenuPlace::View)] = end;
+}
+
+void ShellWindow::createStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  bar->setSizeGripEnabled(false);
+  m_statusLabel = new QLabel(bar);
+  m_statusLabel->setObjectName(QStringLiteral("statusText"));
+  m_clockLabel = new QLabel(bar);
+  m_clockLabel->setObjectName(QStringLiteral("clock"));
+  bar->addWidget(m_statusLabel, 1);
+  bar->addPermanentWidget(m_clockLabel);
+  m_session = new PlaySession(*m_form, *m_clockLabel, this);
+  m_session->tell = [this](const QString& text) { showStatus(text); };
+  m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
+  // The play layer gives its reasons in Dutch, as it gives the message line's texts.
+  m_form->refused = [this](const QString& reason) {
+    showStatus(QString::fromStdString(lang::message(reason.toStdString())));
+  };
+  applyView();
+}
+
+void ShellWindow::applyView() {
+  using View = ShellSettings::View;
+  m_form->setPlayAids(PlayAids{m_settings->view(View::SameDigits), m_settings->view(View::SelectionGroup)});
+  if (m_clockLabel != nullptr) m_clockLabel->setVisible(m_settings->view(View::Timer));
+  m_guideMode = -1;
+  if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
+  updateGuide();
+}
+
+QString ShellWindow::guideText(Mode mode) {
+  switch (mode) {
+    case mdLines:
+      return QCoreApplication::translate("Shell",
+                                         "Sleep langs de randen om groepen te tekenen; daarna cijfers");
+    case mdDigits:
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
+    case mdSearch:
+      return QCoreApplication::translate(
+          "Shell",
+          "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
+    case mdSolved:
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+    default:
+      return {};
+  }
+}
+
+void ShellWindow::updateGuide() {
+  if (m_statusLabel == nullptr || !m_settings->view(ShellSettings::View::Guide)) return;
+  const int mode = m_form->state().mode;
+  if (mode == m_guideMode) return;
+  m_guideMode = mode;
+  m_statusLabel->setText(guideText(Mode(mode)));
+}
+
+void ShellWindow::showStatus(const QString& text) {
+  m_statusLabel->setText(text);
+  // It stays until the mode changes, then the guide speaks again.
+  m_guideMode = m_form->state().mode;
+}
+
+QString ShellWindow::statusText() const {
+  return m_statusLabel->text();
+}
+
 void ShellWindow::addLooksMenu(QMenu* view) {
   QMenu* theme = view->addMenu(QCoreApplication::translate("Shell", "&Thema"));
   theme->setObjectName(QStringLiteral("menuThema"));
   m_themeGroup = new QActionGroup(this);
-  const std::pair<Theme, QString> themes[] = {{Theme::Classic, QCoreApplication::translate("Shell", "&Klassiek")},
-                                              {Theme::Light, QCoreApplication::translate("Shell", "&Licht")},
-                                              {Theme::Dark, QCoreApplication::translate("Shell", "&Donker")},
-                                              {Theme::HighContrast, QCoreApplication::translate("Shell", "&Hoog contrast")},
-                                              {Theme::System, QCoreApplication::translate("Shell", "&Systeem")}};
+  const std::pair<Theme, QString> themes[] = {
+      {Theme::Classic, QCoreApplication::translate("Shell", "&Klassiek")},
+      {Theme::Light, QCoreApplication::translate("Shell", "&Licht")},
+      {Theme::Dark, QCoreApplication::translate("Shell", "&Donker")},
+      {Theme::HighContrast, QCoreApplication::translate("Shell", "&Hoog contrast")},
+      {Theme::System, QCoreApplication::translate("Shell", "&Systeem")}};
   for (const auto& [t, text] : themes) {
     QAction* a = theme->addAction(text);
     a->setObjectName(QStringLiteral("actionTheme_") + themeName(t));
@@ -331,7 +448,8 @@ void ShellWindow::addLooksMenu(QMenu* view) {
   };
   stepAction(QCoreApplication::translate("Shell", "&Inzoomen"), "actionZoomIn",
              {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
-  stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut", {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+  stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut",
+             {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
 
   m_safeAction = view->addAction(QCoreApplication::translate("Shell", "&Kleurenblind-veilig"));
   m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));
@@ -364,16 +482,16 @@ void ShellWindow::applyLooks() {
   QApplication::setPalette(widgetPalette(theme, desktop));
   m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
 
-  // The largest zoom up to the chosen one that fits the screen beside the menu bar.
+  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
   const QRect area = screenArea ? screenArea() : QRect();
-  const int menuHeight = menuBar()->sizeHint().height();
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   // Room for the window's frame and title, which the window manager adds outside it.
   constexpr int kFrame = 48;
   int zoom = 100;
   for (const int z : kZooms) {
     if (z > m_looks.zoom) break;
-    const bool fits = area.isEmpty() || (912 * z / 100 <= area.width() &&
-                                         846 * z / 100 + menuHeight + kFrame <= area.height());
+    const bool fits = area.isEmpty() ||
+                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
     if (z == 100 || fits) zoom = z;
   }
   m_shownZoom = zoom;
@@ -384,7 +502,8 @@ void ShellWindow::applyLooks() {
 
 void ShellWindow::fitToScreen() {
   const QSize form = m_form->size();
-  const int menuHeight = menuBar()->sizeHint().height();
+  // The menu bar above the form and the status bar below it.
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QRect area = screenArea ? screenArea() : QRect();
   constexpr int kFrame = 48;
   QSize client(form.width(), form.height() + menuHeight);
@@ -455,6 +574,39 @@ void ShellWindow::start(const QStringList& arguments) {
   followIdentity();
 }
 
+bool ShellWindow::offerRecovery() {
+  for (RecoveryKeeper::Left& left : m_recovery->leftBehind()) {
+    if (left.read != RecoveryRead::ok) {
+      // Never half loaded, never thrown away: the user may still want what is in it.
+      const QString kept = QDir::toNativeSeparators(RecoveryKeeper::setAside(left.path));
+      const QString text =
+          left.read == RecoveryRead::newer
+              ? QCoreApplication::translate("Shell",
+                                            "Het herstelbestand %1 komt van een nieuwere versie van "
+                                            "murvelmate en wordt niet geladen; "
+                                            "het blijft bewaard.")
+              : QCoreApplication::translate(
+                    "Shell",
+                    "Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.");
+      if (tellRecovery) tellRecovery(text.arg(kept));
+      continue;
+    }
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
+    const bool take = askRecover && askRecover(time);
+    if (take) {
+      const RecoveryState& s = left.state;
+      QString caption = QString::fromStdString(s.caption);
+      if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
+      showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+    }
+    QFile::remove(left.path);
+    if (take) return true;
+  }
+  return false;
+}
+
 QString ShellWindow::currentFile() const {
   return m_form->fileName();
 }
@@ -471,6 +623,18 @@ void ShellWindow::markUnmodified() {
   m_identity->saved = packPuzzle(m_form->board(), m_form->state().mode);
   m_modified = false;
   updateCaption();
+  if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
+}
+
+void ShellWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  QMainWindow::changeEvent(event);
+}
+
+void ShellWindow::statisticsCommand() {
+  showStatistics(this, m_session->store());
 }
 
 ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
@@ -519,7 +683,10 @@ void ShellWindow::refreshModified() {
   m_refreshPending = false;
   followIdentity();
   updateUndoActions();
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
+  if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;
   m_modified = modified;
   updateCaption();
@@ -615,7 +782,8 @@ QString ShellWindow::saveSuggestion() const {
   } else {
     name.clear();
   }
-  if (name.isEmpty() || name.contains(QLatin1Char('/'))) return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  if (name.isEmpty() || name.contains(QLatin1Char('/')))
+    return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
   if (fileKind(fileNameToBytes(name).toStdString()) == fkNone) {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0) name.truncate(dot);
@@ -679,6 +847,7 @@ void ShellWindow::fillRecentMenu() {
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
+    m_recovery->remove();
     event->accept();
   } else {
     event->ignore();

@@ -17,15 +17,18 @@
 class QAction;
 class QActionGroup;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QScrollArea;
 
 namespace murvel {
 
+class PlaySession;
+class RecoveryKeeper;
 class PuzzleExchange;
 class TForm1;
 
-enum class MenuId { File, Edit, Puzzle, Help };
+enum class MenuId { File, Edit, Puzzle, Help, View };
 
 // Where commands of other features join the menus. Each place has a separator of its own after it, so
 // the groups stay apart; separators around an empty place are hidden by the menu.
@@ -35,6 +38,7 @@ enum class MenuPlace {
   EditClipboard,  // Bewerken, after Opnieuw (Kopiëren, Plakken)
   Puzzle,         // Puzzel, in the order added (Controleren, Oplossing tonen, …)
   Help,           // Help, above Over murvelmate
+  View,           // Beeld, after the aids of play
 };
 
 // Whole device pixels per pixel: 125 % and 150 % desktops get factor 1, where the board keeps its exact
@@ -64,6 +68,16 @@ class ShellWindow : public QMainWindow {
   QAction* addCommand(MenuPlace place, const QString& text, const QKeySequence& shortcut,
                       std::function<void()> run);
 
+  // The status bar under the form: one line on the left (the guide, explanations), the timer on the right.
+  // A text shown here stays until the next one, or until the game's mode changes while the guide is on.
+  void showStatus(const QString& text);
+  QString statusText() const;
+  QLabel* clockLabel() const { return m_clockLabel; }
+  // The solving clock and the records.
+  PlaySession& session() { return *m_session; }
+  // The guide's line for a mode.
+  static QString guideText(Mode mode);
+
   // Before anything replaces the puzzle: asks "Wijzigingen opslaan?" when there are unsaved changes and
   // saves when asked to. False when the user cancelled (or the save did not happen): leave the puzzle be.
   bool maybeSave();
@@ -83,6 +97,7 @@ class ShellWindow : public QMainWindow {
   bool saveAsCommand();
   void printCommand();
   void aboutCommand();
+  void statisticsCommand();
   // Opens a puzzle file as the open dialog does (same checks and messages); for drops and recent files.
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
@@ -110,6 +125,14 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
+  // "Er is niet-opgeslagen werk van <tijd>. Herstellen?"; and a message about a recovery file refused.
+  std::function<bool(const QString& time)> askRecover;
+  std::function<void(const QString& text)> tellRecovery;
+
+  RecoveryKeeper& recovery() { return *m_recovery; }
+  // After start-up, once the window shows: offers the work a crashed window left; true when it was taken
+  // back. Recovery files that cannot be used are set aside with a message.
+  bool offerRecovery();
   // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
   std::function<bool(const QString& path)> askOverwriteChanged;
   // After a language was chosen under Help (tests replace the note it shows).
@@ -120,14 +143,19 @@ class ShellWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void createMenus();
+  void createViewMenu();
+  void createStatusBar();
+  void applyView();
+  void updateGuide();
   // Beeld: Thema, Zoom and Kleurenblind-veilig.
   void addLooksMenu(QMenu* view);
   void applyLooks();
   void syncLooksMenu();
-  // Sizes the window to the form and the menu bar, within the screen; the form scrolls when it must.
+  // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
   void fitToScreen();
   void connectForm();
   void fileChanged(const QString& path);
@@ -166,8 +194,13 @@ class ShellWindow : public QMainWindow {
   std::unique_ptr<ShellSettings> m_settings;
   std::unique_ptr<PuzzleExchange> m_exchange;
   TForm1* m_form = nullptr;
-  QMenu* m_menus[4] = {};
-  QAction* m_places[5] = {};  // the separator that ends each place
+  QMenu* m_menus[5] = {};
+  QAction* m_places[6] = {};  // the separator that ends each place
+  QLabel* m_statusLabel = nullptr;
+  QLabel* m_clockLabel = nullptr;
+  PlaySession* m_session = nullptr;
+  RecoveryKeeper* m_recovery = nullptr;
+  int m_guideMode = -1;  // the mode the guide last spoke of
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;

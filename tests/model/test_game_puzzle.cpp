@@ -26,7 +26,7 @@ class RingView : public GameView {
  public:
   bool optionsShown() const override { return true; }
   void drawRing(std::uint8_t c) override { rings.push_back(c); }
-  void puzzleSolved(bool byPlayer) override { solved.push_back(byPlayer); }
+  void puzzleSolved(const PlayTally& tally) override { solved.push_back(!tally.solutionShown); }
   Cells rings;
   std::vector<bool> solved;
 };

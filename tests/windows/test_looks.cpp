@@ -261,5 +261,41 @@ TEST_F(LooksTest, AFormTooLargeForTheScreenScrollsInsideAWindowThatFits) {
   EXPECT_LT(window->height(), 600);
 }
 
+TEST_F(LooksTest, ThePlayAidsTakeTheThemesColours) {
+  Board& b = form().board();
+  if (form().mode() != mdSearch) form().game().modeCommand(cmPlay);
+  ASSERT_EQ(form().mode(), mdSearch);
+  // A digit with a twin elsewhere, and a cell of the selection's group on the group's left border.
+  std::uint8_t sel = 0, twin = 0, border = 0;
+  for (int c = 1; c <= b.cellCount() && twin == 0; ++c)
+    for (int t = 1; t <= b.cellCount() && twin == 0; ++t)
+      if (t != c && b.cells[c].digit != 0 && b.cells[t].digit == b.cells[c].digit) {
+        sel = std::uint8_t(c);
+        twin = std::uint8_t(t);
+      }
+  ASSERT_NE(twin, 0);
+  for (int c = 1; c <= b.cellCount(); ++c)
+    if (c != sel && b.cells[c].group == b.cells[sel].group && (b.cells[c].lines & lnLeft))
+      border = std::uint8_t(c);
+  ASSERT_NE(border, 0);
+
+  form().setPlayAids({true, true});
+  form().selectCell(sel);
+  for (const char* theme : {"actionTheme_dark", "actionTheme_high-contrast"}) {
+    action(theme)->trigger();
+    const BoardPalette& p = form().renderer().palette();
+    EXPECT_NE(p.sameDigit, boardPalette(Theme::Classic, false, QApplication::palette()).sameDigit) << theme;
+    const QImage& image = form().paintBox().image();
+    int x, y;
+    BoardRenderer::cellOrigin(b, twin, x, y);
+    EXPECT_EQ(image.pixel(x + 40, y + 24), p.sameDigit.rgb()) << theme;
+    // The outline keeps clear of the group line, which is two pixels wide in high contrast.
+    BoardRenderer::cellOrigin(b, border, x, y);
+    const int rim = 1 + p.groupLineWidth;
+    EXPECT_EQ(image.pixel(x + rim, y + 24), p.groupOutline.rgb()) << theme;
+    EXPECT_EQ(image.pixel(x + rim - 1, y + 24), p.groupLine.rgb()) << theme;
+  }
+}
+
 }  // namespace
 }  // namespace murvel::test

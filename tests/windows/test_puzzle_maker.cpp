@@ -93,7 +93,7 @@ TEST_F(PuzzleMakerTest, CommandsSitInTheirMenusWithTheirShortcut) {
   EXPECT_TRUE(window->menu(MenuId::Puzzle)->menuAction()->isVisible());
 }
 
-TEST_F(PuzzleMakerTest, TheNewPuzzleOpensInDigitEntryAsIfItsFileWereOpened) {
+TEST_F(PuzzleMakerTest, TheNewPuzzleOpensReadyToSolveAsIfItsFileWereOpened) {
   request = {6, 7, glMedium, QStringLiteral("1234")};
   QSignalSpy spy(maker, &PuzzleMaker::finished);
   action("actionNewPuzzle")->trigger();
@@ -103,8 +103,8 @@ TEST_F(PuzzleMakerTest, TheNewPuzzleOpensInDigitEntryAsIfItsFileWereOpened) {
 
   const GenerateResult expected = generate(6, 7, glMedium, 1234);
   ASSERT_TRUE(expected.ok);
-  EXPECT_EQ(form().state().mode, mdDigits);
-  EXPECT_EQ(packPuzzle(form().board(), mdDigits), packPuzzle(expected.board, mdDigits));
+  EXPECT_EQ(form().state().mode, mdSearch) << "the first digits typed are the player's";
+  EXPECT_EQ(packPuzzle(form().board(), mdSearch), packPuzzle(expected.board, mdSearch));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: murx_6x7_L2_1234.murv"));
   EXPECT_TRUE(window->currentFile().isEmpty());
   EXPECT_FALSE(window->isModified());
@@ -115,6 +115,21 @@ TEST_F(PuzzleMakerTest, TheNewPuzzleOpensInDigitEntryAsIfItsFileWereOpened) {
   action("actionGrade")->trigger();
   EXPECT_TRUE(form().message().startsWith(QStringLiteral("moeilijkheid: 2 gemiddeld, ")))
       << form().message().toStdString();
+}
+
+TEST_F(PuzzleMakerTest, ThePuzzleOfTheDayIsTheDatesOwnAndReadyToSolve) {
+  QSignalSpy spy(maker, &PuzzleMaker::finished);
+  const DailyDate monday{2026, 12, 14};
+  ASSERT_TRUE(maker->startDaily(monday));
+  ASSERT_TRUE(waitForPuzzle(spy));
+  const GenerateResult expected = dailyPuzzle(monday);
+  ASSERT_TRUE(expected.ok);
+  EXPECT_EQ(form().state().mode, mdSearch);
+  EXPECT_EQ(packPuzzle(form().board(), mdSearch), packPuzzle(expected.board, mdSearch));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 2026-12-14"));
+  EXPECT_TRUE(window->currentFile().isEmpty());
+  ASSERT_NE(action("actionDaily"), nullptr);
+  EXPECT_TRUE(window->menu(MenuId::File)->actions().contains(action("actionDaily")));
 }
 
 TEST_F(PuzzleMakerTest, CancellingTheDialogTheQuestionOrTheWorkLeavesEverythingAsItWas) {

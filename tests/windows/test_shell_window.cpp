@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -177,6 +178,8 @@ TEST_F(ShellWindowTest, MenusHoldTheCommandsWithTheirShortcuts) {
       {"menuPuzzel", "actionDeepHints", "&Diepe hints", ""},
       {"menuPuzzel", "actionWhy", "&Waarom?", "F9"},
       {"menuHelp", "actionManual", "&Handleiding", "F1"},
+      {"menuPuzzel", "actionStatistics", "&Statistieken…", ""},
+      {"menuBeeld", "actionSameDigits", "&Gelijke cijfers tonen", ""},
       {"menuHelp", "actionAbout", "&Over murvelmate", ""},
   };
   for (const Entry& e : entries) {
@@ -203,7 +206,7 @@ TEST_F(ShellWindowTest, TheFormKeepsItsClientAreaBelowTheMenuBar) {
   const int bar = w().menuBar()->height();
   EXPECT_GT(bar, 0);
   EXPECT_EQ(QRect(form().mapTo(window.get(), QPoint(0, 0)), form().size()), QRect(0, bar, 912, 846));
-  EXPECT_EQ(w().size(), QSize(912, 846 + bar));
+  EXPECT_EQ(w().size(), QSize(912, 846 + bar + w().statusBar()->height()));
   EXPECT_EQ(form().findChild<QWidget*>(QStringLiteral("openBtn"))->geometry(), QRect(32, 8, 81, 28));
 }
 
@@ -536,7 +539,8 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   EXPECT_EQ(texts(MenuId::Edit), QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
-            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|Controleren"));
+            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
+                           "Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {

@@ -1,0 +1,69 @@
+// The puzzle of the day, made from nothing but its date.
+#include "model/daily.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace murvel {
+
+namespace {
+
+// Monday .. Sunday.
+constexpr DailyKind kKinds[7] = {
+    {6, 6, glEasy}, {7, 7, glEasy}, {7, 7, glMedium},   {8, 8, glMedium},
+    {8, 8, glHard}, {9, 9, glHard}, {9, 9, glVeryHard},
+};
+constexpr int kSeedsPerLevel = 4;
+
+}  // namespace
+
+bool parseDailyDate(const std::string& text, DailyDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (text[i] < '0' || text[i] > '9') return false;
+  const int y = std::stoi(text.substr(0, 4));
+  const int m = std::stoi(text.substr(5, 2));
+  const int d = std::stoi(text.substr(8, 2));
+  const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(unsigned(m)),
+                                        std::chrono::day(unsigned(d))};
+  if (y < 1 || !ymd.ok()) return false;
+  date = {y, m, d};
+  return true;
+}
+
+std::string dailyDateText(const DailyDate& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+int weekdayOf(const DailyDate& date) {
+  const std::chrono::sys_days days{std::chrono::year_month_day{std::chrono::year(date.year),
+                                                               std::chrono::month(unsigned(date.month)),
+                                                               std::chrono::day(unsigned(date.day))}};
+  return int(std::chrono::weekday(days).iso_encoding());
+}
+
+DailyKind dailyKind(int weekday) {
+  return kKinds[(weekday - 1) % 7];
+}
+
+std::uint64_t dailySeed(const DailyDate& date) {
+  return std::uint64_t(date.year) * 10000 + std::uint64_t(date.month) * 100 + std::uint64_t(date.day);
+}
+
+GenerateResult dailyPuzzle(const DailyDate& date) {
+  const DailyKind kind = dailyKind(weekdayOf(date));
+  GenerateResult result;
+  for (int level = kind.level; level >= glEasy; --level) {
+    for (int k = 0; k < kSeedsPerLevel; ++k) {
+      // A date's own seed stays below a hundred million, so a day's later seeds are no other day's.
+      result = generate(kind.columns, kind.rows, std::uint8_t(level),
+                        dailySeed(date) + std::uint64_t(k) * 100000000u);
+      if (result.ok) return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace murvel

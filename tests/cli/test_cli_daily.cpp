@@ -1,0 +1,106 @@
+// murvel daily and murvel stats, run as a program: the day's file, its sameness, the figures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cli_runner.h"
+#include "files/puzzle_file.h"
+#include "model/daily.h"
+
+namespace fs = std::filesystem;
+using namespace murvel;
+using murvel::test::fileText;
+using murvel::test::runMurvel;
+
+namespace {
+
+struct CliDaily : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(CliDaily, TheSameDateGivesTheSameBytesAsTheModelMakesThem) {
+  const auto a = runMurvel("daily --date 2026-12-14 -o " + (dir / "a.murv").string(), 120);
+  ASSERT_EQ(a.status, 0) << a.out;
+  EXPECT_NE(a.out.find("2026-12-14, 6x6, level 1"), std::string::npos) << a.out;
+  const auto b = runMurvel("daily --date 2026-12-14 -o " + (dir / "b.murv").string(), 120);
+  ASSERT_EQ(b.status, 0) << b.out;
+  EXPECT_EQ(fileText(dir / "a.murv"), fileText(dir / "b.murv"));
+
+  // The file is the model's puzzle of that day, ready to solve.
+  const GenerateResult r = dailyPuzzle({2026, 12, 14});
+  ASSERT_TRUE(r.ok);
+  ASSERT_EQ(savePuzzleTo(dir / "c.murv", r.board, mdSearch), svSaved);
+  EXPECT_EQ(fileText(dir / "a.murv"), fileText(dir / "c.murv"));
+  Board board;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(dir / "a.murv", board, mode), opLoaded);
+  EXPECT_EQ(mode, mdSearch);
+
+  // Another day, another puzzle.
+  ASSERT_EQ(runMurvel("daily --date 2026-12-21 -o " + (dir / "d.murv").string(), 120).status, 0);
+  EXPECT_NE(fileText(dir / "a.murv"), fileText(dir / "d.murv"));
+}
+
+TEST_F(CliDaily, WrongDatesAreRefused) {
+  for (const char* date : {"2026-02-30", "2026-1-01", "today", "0000-01-01"}) {
+    const auto r = runMurvel(std::string("daily --date ") + date + " -o " + (dir / "x.murv").string());
+    EXPECT_EQ(r.status, 64) << date;
+    EXPECT_NE(r.out.find("YYYY-MM-DD"), std::string::npos) << date;
+  }
+  EXPECT_FALSE(fs::exists(dir / "x.murv"));
+}
+
+TEST(DailyDates, WeekdaysAndTheCalendar) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int weekday;
+  };
+  const Case cases[] = {
+      {"2026-12-14", true, 1},  {"2000-01-01", true, 6},  {"2024-02-29", true, 4},
+      {"2023-02-29", false, 0}, {"2026-13-01", false, 0}, {"2026-12-1x", false, 0},
+  };
+  for (const Case& c : cases) {
+    DailyDate d;
+    EXPECT_EQ(parseDailyDate(c.text, d), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(weekdayOf(d), c.weekday) << c.text;
+      EXPECT_EQ(dailyDateText(d), c.text);
+    }
+  }
+  // Easy at the start of the week, hardest at its end.
+  EXPECT_EQ(dailyKind(1).level, glEasy);
+  EXPECT_EQ(dailyKind(7).level, glVeryHard);
+  for (int w = 2; w <= 7; ++w) EXPECT_GE(dailyKind(w).level, dailyKind(w - 1).level);
+}
+
+TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
+  const fs::path db = dir / "none" / "records.sqlite";
+  const auto r = runMurvel("stats --db " + db.string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("solved: 0"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(db));
+  EXPECT_FALSE(fs::exists(dir / "none"));
+}
+
+TEST_F(CliDaily, StatsReadsItsOwnOptions) {
+  // murvel hands stats on whole to murvel-extra, which must answer --help and wrong usage itself.
+  const auto help = runMurvel("stats --help");
+  EXPECT_EQ(help.status, 0) << help.out;
+  EXPECT_NE(help.out.find("--db"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("Exit status: 0 printed"), std::string::npos) << help.out;
+  const auto wrong = runMurvel("stats --no-such-option");
+  EXPECT_EQ(wrong.status, 64) << wrong.out;
+  EXPECT_EQ(runMurvel("stats --db ''").status, 64);
+}
+
+}  // namespace
