@@ -9,8 +9,8 @@
 
 #include "model/board.h"
 #include "print_fixture.h"
-#include "windows/main_window.h"
-#include "windows/paint_box.h"
+#include "windows/form/main_window.h"
+#include "windows/board/paint_box.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/board.h"
 #include "text_test_support.h"
-#include "windows/board_export.h"
+#include "windows/print/board_export.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "windows/main_window.h"
-#include "windows/shell_settings.h"
-#include "windows/shell_window.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench_boards.h"
-#include "windows/print_output.h"
-#include "windows/print_page.h"
+#include "windows/print/print_output.h"
+#include "windows/print/print_page.h"
 
 namespace murvel::bench {
 

@@ -15,15 +15,15 @@
 #include <thread>
 #include <utility>
 
-#include "windows/data_files.h"
-#include "windows/file_names.h"
-#include "windows/languages.h"
-#include "windows/main_window.h"
-#include "windows/puzzle_maker.h"
-#include "windows/qt_texts.h"
-#include "windows/shell_settings.h"
-#include "windows/shell_style.h"
-#include "windows/shell_window.h"
+#include "windows/common/data_files.h"
+#include "windows/common/file_names.h"
+#include "windows/shell/languages.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/puzzle_maker.h"
+#include "windows/common/qt_texts.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_style.h"
+#include "windows/shell/shell_window.h"
 
 #ifndef MURVEL_VERSION
 #define MURVEL_VERSION ""

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "files/puzzle_file.h"
-#include "windows/board_export.h"
+#include "windows/print/board_export.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "model/board.h"
-#include "windows/print_page.h"
+#include "windows/print/print_page.h"
 
 namespace murvel::printtest {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "windows/main_window.h"
-#include "windows/recovery.h"
-#include "windows/shell_settings.h"
-#include "windows/shell_window.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/recovery.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 64;

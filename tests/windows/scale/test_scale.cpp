@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "../offscreen_screen.h"
-#include "windows/main_window.h"
-#include "windows/paint_box.h"
-#include "windows/shell_settings.h"
-#include "windows/shell_window.h"
+#include "windows/form/main_window.h"
+#include "windows/board/paint_box.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
 
 namespace murvel::test {
 namespace {

@@ -1,0 +1,215 @@
+// The canvas adapter: every pixel rule of the program's drawing lives here.
+#include "windows/board/canvas.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace murvel {
+
+int pixelSizeForCellHeight(int cellHeight) {
+  // Liberation Sans: ascent + descent = 2288 units on a 2048-unit em.
+  return int(std::lround(cellHeight * 2048.0 / 2288.0));
+}
+
+QFont arialFont(int cellHeight, bool bold) {
+  // Arial's metric twin, asked for by its own name; the tests check it is there. Asked for as "Arial",
+  // Qt finds no such family and has fontconfig sort every font for a fallback first.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(pixelSizeForCellHeight(cellHeight));
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+Canvas::Canvas(QPaintDevice* device) : m_ownPainter(device), m_painter(&m_ownPainter) {
+  m_painter->setRenderHint(QPainter::Antialiasing, false);
+  m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+  m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+Canvas::Canvas(QPainter& painter) : m_painter(&painter) {
+  m_painter->setRenderHint(QPainter::Antialiasing, false);
+  m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+  m_painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::usePen(const QColor& colour) {
+  QPen pen(colour);
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  m_painter->setPen(pen);
+  m_painter->setBrush(Qt::NoBrush);
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  m_painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
+}
+
+void Canvas::frameRect(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  // Four rectangles rather than a pen, for whole blocks at any scale (see line).
+  fillRect(left, top, right, top + 1, colour);
+  fillRect(left, bottom - 1, right, bottom, colour);
+  fillRect(left, top, left + 1, bottom, colour);
+  fillRect(right - 1, top, right, bottom, colour);
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2, const QColor& colour) {
+  if (x1 == x2 && y1 == y2) return;
+  // Level and upright lines as rectangles: the same pixels, and on a window at a whole scale factor each
+  // pixel becomes a full block, where a one-pixel pen would land half a block off.
+  if (y1 == y2) {
+    fillRect(std::min(x1, x2 + 1), y1, std::max(x1 + 1, x2), y1 + 1, colour);
+    return;
+  }
+  if (x1 == x2) {
+    fillRect(x1, std::min(y1, y2 + 1), x1 + 1, std::max(y1 + 1, y2), colour);
+    return;
+  }
+  usePen(colour);
+  // Qt paints both end points; step back one pixel along the major axis to leave the end out.
+  const int dx = x2 - x1;
+  const int dy = y2 - y1;
+  int ex = x2;
+  int ey = y2;
+  if (std::abs(dx) >= std::abs(dy)) {
+    ex -= (dx > 0) ? 1 : -1;
+    ey = y1 + int(std::lround(double(dy) * (ex - x1) / dx));
+  } else {
+    ey -= (dy > 0) ? 1 : -1;
+    ex = x1 + int(std::lround(double(dx) * (ey - y1) / dy));
+  }
+  if (ex == x1 && ey == y1) {
+    m_painter->drawPoint(x1, y1);
+  } else {
+    m_painter->drawLine(x1, y1, ex, ey);
+  }
+}
+
+void Canvas::squareOutline(int x1, int y1, int x2, int y2, const QColor& colour) {
+  line(x1, y1, x2, y1, colour);
+  line(x2, y1, x2, y2, colour);
+  line(x2, y2, x1, y2, colour);
+  line(x1, y2, x1, y1, colour);
+}
+
+void Canvas::ellipse(int left, int top, int right, int bottom, const QColor& colour) {
+  if (right <= left || bottom <= top) return;
+  usePen(colour);
+  m_painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void Canvas::filledEllipse(int left, int top, int right, int bottom, const QColor& fill,
+                           const QColor& outline) {
+  if (right <= left || bottom <= top) return;
+  usePen(outline);
+  m_painter->setBrush(fill);
+  m_painter->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  m_painter->setBrush(Qt::NoBrush);
+}
+
+void Canvas::setFont(const QFont& font) {
+  m_painter->setFont(font);
+}
+
+void Canvas::textOut(int x, int y, const QString& text, const QColor& colour) {
+  m_painter->setPen(colour);
+  const QFontMetrics metrics(m_painter->font());
+  m_painter->drawText(x, y + metrics.ascent(), text);
+}
+
+int Canvas::textWidth(const QString& text) const {
+  return QFontMetrics(m_painter->font()).horizontalAdvance(text);
+}
+
+int Canvas::textHeight(const QString&) const {
+  return QFontMetrics(m_painter->font()).height();
+}
+
+void Canvas::drawImage(int x, int y, const QImage& image) {
+  m_painter->drawImage(x, y, image);
+}
+
+Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
+    : m_font(font), m_text(text), m_colour(colour) {
+  const QFontMetrics metrics(font);
+  // Room on every side for bearings and strokes beyond the advance.
+  const int margin = metrics.height();
+  m_left = -margin;
+  m_top = -margin;
+  m_image = QImage(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin,
+                   QImage::Format_ARGB32_Premultiplied);
+  m_image.fill(Qt::transparent);
+  {
+    Canvas canvas(&m_image);
+    canvas.setFont(font);
+    canvas.textOut(margin, margin, text, colour);
+  }
+  m_solid = true;
+  const QRgb opaque = colour.rgb() | 0xFF000000u;
+  for (int y = 0; y < m_image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+    for (int x = 0; x < m_image.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < m_image.width() && qAlpha(row[x]) != 0) {
+        if (row[x] != opaque) m_solid = false;
+        ++x;
+      }
+      m_runs.push_back({std::int16_t(y + m_top), std::int16_t(start + m_left), std::int16_t(x - start)});
+    }
+  }
+}
+
+QImage* Canvas::directImage() {
+  QPaintDevice* device = m_painter->device();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return nullptr;
+  if (!m_painter->deviceTransform().isIdentity() || m_painter->hasClipping() || m_painter->opacity() != 1.0 ||
+      m_painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return image;
+}
+
+void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
+  if (glyph.isNull()) return;
+  QImage* image = glyph.m_solid ? directImage() : nullptr;
+  if (image == nullptr) {
+    // Whatever the device, the text itself gives the right pixels.
+    setFont(glyph.m_font);
+    textOut(x, y, glyph.m_text, glyph.m_colour);
+    return;
+  }
+  const QRgb pixel = glyph.m_colour.rgb() | 0xFF000000u;
+  const int width = image->width();
+  const int height = image->height();
+  // The painter draws into these same bytes: no copy may be made of them here.
+  uchar* bits = const_cast<uchar*>(image->constBits());
+  const qsizetype stride = image->bytesPerLine();
+  for (const Glyph::Run& run : glyph.m_runs) {
+    const int row = y + run.y;
+    if (row < 0 || row >= height) continue;
+    const int from = std::max(0, x + run.x);
+    const int to = std::min(width, x + run.x + run.length);
+    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    for (int px = from; px < to; ++px) line[px] = pixel;
+  }
+}
+
+}  // namespace murvel

@@ -1,0 +1,96 @@
+// The Bord menu: the form's buttons and check boxes as menu commands with shortcuts.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "windows/form/main_window.h"
+#include "windows/shell/puzzle_commands.h"
+#include "windows/shell/shell_window.h"
+
+namespace murvel {
+
+void addFormCommands(ShellWindow& window) {
+  TForm1& form = window.form();
+  QMenu* board = new QMenu(QCoreApplication::translate("Shell", "Bo&rd"), &window);
+  board->setObjectName(QStringLiteral("menuBord"));
+  QMenu* view = window.findChild<QMenu*>(QStringLiteral("menuBeeld"));
+  window.menuBar()->insertMenu((view != nullptr ? view : window.menu(MenuId::Help))->menuAction(), board);
+
+  auto add = [&window, board](const QString& text, const char* name, const QKeySequence& key,
+                              std::function<void()> run) {
+    QAction* a = board->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, &window, [&window, run = std::move(run)] {
+      run();
+      window.refreshModified();
+    });
+    return a;
+  };
+  // A check box of the form, ticked or unticked as a click would.
+  auto toggle = [&form](const char* name, void (TForm1::*click)()) {
+    return [&form, name, click] {
+      auto* box = form.findChild<QCheckBox*>(QString::fromLatin1(name));
+      box->setChecked(!box->isChecked());
+      (form.*click)();
+    };
+  };
+  // A size button: one step, as a short press gives; nothing while the button is disabled.
+  auto size = [&form](const char* name, std::uint8_t tag) {
+    return [&form, name, tag] {
+      auto* b = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+      if (b == nullptr || !b->isEnabled()) return;
+      form.hplusBtnMouseDown(tag);
+      form.hplusBtnMouseUp();
+    };
+  };
+
+  add(QCoreApplication::translate("Shell", "&Rooster tekenen"), "actionGrid", QKeySequence(QStringLiteral("Ctrl+1")),
+      [&form] { form.gridBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Cijfers geven"), "actionDigits", QKeySequence(QStringLiteral("Ctrl+2")),
+      [&form] { form.digitBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Zoeken"), "actionPlay", QKeySequence(QStringLiteral("Ctrl+3")),
+      [&form] { form.playBtnClick(); });
+  board->addSeparator();
+  QAction* options = add(QCoreApplication::translate("Shell", "&Opties tonen"), "actionOptions",
+                         QKeySequence(QStringLiteral("Ctrl+Shift+O")), toggle("CheckBox1", &TForm1::CheckBox1Click));
+  QAction* warnings = add(QCoreApplication::translate("Shell", "&Fouten tonen"), "actionWarnings",
+                          QKeySequence(QStringLiteral("Ctrl+Shift+E")), toggle("warningbox", &TForm1::warningboxClick));
+  options->setCheckable(true);
+  warnings->setCheckable(true);
+  QObject::connect(board, &QMenu::aboutToShow, &window, [&form, options, warnings] {
+    options->setChecked(form.optionsShown());
+    warnings->setChecked(form.warningsShown());
+  });
+  board->addSeparator();
+  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint", QKeySequence(QStringLiteral("Ctrl+H")),
+      [&form] { form.lampBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Stand &bewaren (STORE)"), "actionStore", QKeySequence(QStringLiteral("Ctrl+B")),
+      [&form] { form.btStoreBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Stand &terugzetten (RELOAD)"), "actionReload", QKeySequence(QStringLiteral("Ctrl+R")),
+      [&form] { form.btReloadBtnClick(); });
+  board->addSeparator();
+  add(QCoreApplication::translate("Shell", "Bord &wissen (clear)"), "actionClear", QKeySequence(QStringLiteral("Ctrl+Shift+Del")),
+      [&form] { form.clearBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Opties &herstellen (reset opts.)"), "actionResetOptions",
+      QKeySequence(QStringLiteral("Ctrl+Shift+R")), [&form] { form.optresetBtnClick(); });
+  board->addSeparator();
+  add(QCoreApplication::translate("Shell", "Kolom &erbij"), "actionWider", QKeySequence(QStringLiteral("Ctrl+Shift+Right")),
+      size("hplusBtn", 1));
+  add(QCoreApplication::translate("Shell", "Kolom er&af"), "actionNarrower", QKeySequence(QStringLiteral("Ctrl+Shift+Left")),
+      size("hminBtn", 2));
+  add(QCoreApplication::translate("Shell", "Rij e&rbij"), "actionTaller", QKeySequence(QStringLiteral("Ctrl+Shift+Down")),
+      size("vplusBtn", 3));
+  add(QCoreApplication::translate("Shell", "Rij era&f"), "actionShorter", QKeySequence(QStringLiteral("Ctrl+Shift+Up")),
+      size("vminBtn", 4));
+  board->addSeparator();
+  add(QCoreApplication::translate("Shell", "&Groepspatronen…"), "actionPatterns", QKeySequence(QStringLiteral("Ctrl+G")),
+      [&form] { form.patviewImageClick(); });
+}
+
+}  // namespace murvel

@@ -1,0 +1,259 @@
+// New puzzles and their grade in the window: the dialog, the work off the GUI thread, the result shown.
+#include "windows/shell/puzzle_maker.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QValidator>
+#include <random>
+
+#include "files/puzzle_file.h"
+#include "lang/lang.h"
+#include "model/generator.h"
+#include "model/grade.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/play_session.h"
+#include "windows/shell/shell_window.h"
+
+namespace murvel {
+
+namespace {
+
+QSpinBox* sideBox(int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(kMinSide, kMaxSide);
+  box->setValue(value);
+  return box;
+}
+
+// Every seed murvel generate takes: digits up to 2^64 - 1, never a wrapped or clamped number.
+class SeedValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    std::uint64_t seed = 0;
+    return input.isEmpty() || parseUnsigned64(input.toStdString(), seed) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QCoreApplication::translate("Maker", "Nieuwe puzzel"));
+  m_columns = sideBox(start.columns, this);
+  m_columns->setObjectName(QStringLiteral("columns"));
+  m_rows = sideBox(start.rows, this);
+  m_rows->setObjectName(QStringLiteral("rows"));
+  m_level = new QComboBox(this);
+  m_level->setObjectName(QStringLiteral("level"));
+  for (int level = glEasy; level <= glTrial; ++level)
+    m_level->addItem(
+        QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
+        level);
+  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glTrial)) - 1);
+  m_seed = new QLineEdit(start.seed, this);
+  m_seed->setObjectName(QStringLiteral("seed"));
+  m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
+  m_seed->setValidator(new SeedValidator(m_seed));
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Maker", "Annuleren"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* form = new QFormLayout(this);
+  form->addRow(QCoreApplication::translate("Maker", "Kolommen:"), m_columns);
+  form->addRow(QCoreApplication::translate("Maker", "Rijen:"), m_rows);
+  form->addRow(QCoreApplication::translate("Maker", "Niveau:"), m_level);
+  form->addRow(QCoreApplication::translate("Maker", "Zaad:"), m_seed);
+  form->addRow(buttons);
+}
+
+NewPuzzleRequest NewPuzzleDialog::request() const {
+  NewPuzzleRequest r;
+  r.columns = m_columns->value();
+  r.rows = m_rows->value();
+  r.level = m_level->currentData().toInt();
+  r.seed = m_seed->text().trimmed();
+  return r;
+}
+
+PuzzleMaker::PuzzleMaker(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
+  askRequest = [this](NewPuzzleRequest& request) {
+    NewPuzzleDialog dialog(request, &m_shell);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    request = dialog.request();
+    return true;
+  };
+  QAction* make =
+      m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "&Nieuwe puzzel…"),
+                         QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
+  make->setObjectName(QStringLiteral("actionNewPuzzle"));
+  QAction* daily =
+      m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "Puzzel van de &dag"),
+                         QKeySequence(), [this] { dailyCommand(); });
+  daily->setObjectName(QStringLiteral("actionDaily"));
+  QAction* grade =
+      m_shell.addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Maker", "&Moeilijkheid"),
+                         QKeySequence(), [this] { gradeCommand(); });
+  grade->setObjectName(QStringLiteral("actionGrade"));
+}
+
+PuzzleMaker::~PuzzleMaker() {
+  if (m_thread == nullptr) return;
+  // The window is closing: the work stops at its next step, and nothing is shown any more.
+  m_thread->disconnect(this);
+  m_cancel = true;
+  m_thread->wait();
+  delete m_thread;
+}
+
+void PuzzleMaker::newPuzzleCommand() {
+  if (isRunning()) return;
+  NewPuzzleRequest request = m_last;
+  if (!askRequest || !askRequest(request)) return;
+  m_last = request;
+  if (!m_shell.maybeSave()) return;
+  start(request);
+}
+
+std::uint64_t PuzzleMaker::seedOf(const NewPuzzleRequest& request) {
+  bool ok = false;
+  const std::uint64_t seed = request.seed.toULongLong(&ok);
+  if (ok) return seed;
+  // Nine digits: short enough to pass on, many enough to rarely meet the same puzzle twice.
+  std::random_device device;
+  return ((std::uint64_t(device()) << 32) ^ device()) % 1000000000u;
+}
+
+bool PuzzleMaker::start(const NewPuzzleRequest& request) {
+  if (isRunning()) return false;
+  m_asked = request;
+  m_seed = seedOf(request);
+  m_isDaily = false;
+  const int columns = request.columns;
+  const int rows = request.rows;
+  const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
+  const std::uint64_t seed = m_seed;
+  startWork([this, columns, rows, level, seed] {
+    GenerateSettings settings;
+    settings.cancel = &m_cancel;
+    return generate(columns, rows, level, seed, settings);
+  });
+  return true;
+}
+
+void PuzzleMaker::dailyCommand() {
+  if (isRunning() || !m_shell.maybeSave()) return;
+  const QDate today = QDate::currentDate();
+  startDaily(DailyDate{today.year(), today.month(), today.day()});
+}
+
+bool PuzzleMaker::startDaily(const DailyDate& date) {
+  if (isRunning()) return false;
+  m_isDaily = true;
+  m_daily = date;
+  // The day's puzzle is the same everywhere, so it is not stopped halfway: a cancel only drops it.
+  startWork([date] { return dailyPuzzle(date); });
+  return true;
+}
+
+void PuzzleMaker::startWork(std::function<GenerateResult()> work) {
+  m_cancel = false;
+  m_result = {};
+  m_thread = QThread::create([this, work = std::move(work)] { m_result = work(); });
+  connect(m_thread, &QThread::finished, this, &PuzzleMaker::done);
+
+  m_busy = new QProgressDialog(QCoreApplication::translate("Maker", "Puzzel maken…"),
+                               QCoreApplication::translate("Maker", "Annuleren"), 0, 0, &m_shell);
+  m_busy->setObjectName(QStringLiteral("busy"));
+  m_busy->setWindowTitle(QCoreApplication::translate("Maker", "Nieuwe puzzel"));
+  m_busy->setWindowModality(Qt::WindowModal);
+  m_busy->setMinimumDuration(0);
+  m_busy->setAutoClose(false);
+  m_busy->setAutoReset(false);
+  connect(m_busy, &QProgressDialog::canceled, this, &PuzzleMaker::cancel);
+  m_busy->show();
+  m_thread->start();
+}
+
+void PuzzleMaker::cancel() {
+  m_cancel = true;
+}
+
+void PuzzleMaker::done() {
+  m_thread->wait();
+  delete m_thread;
+  m_thread = nullptr;
+  if (m_busy != nullptr) {
+    delete m_busy;
+    m_busy = nullptr;
+  }
+  const GenerateResult& r = m_result;
+  if (r.cancelled || m_cancel) {
+    emit finished(false);
+    return;
+  }
+  if (!r.ok && m_isDaily) {
+    m_shell.form().showMsg(QStringLiteral("geen puzzel van de dag gevonden"));
+    emit finished(false);
+    return;
+  }
+  if (!r.ok) {
+    m_shell.form().showMsg(QStringLiteral("geen puzzel van niveau %1 (%2) op %3 x %4 gevonden na %5 pogingen")
+                               .arg(m_asked.level)
+                               .arg(QString::fromStdString(levelName(std::uint8_t(m_asked.level))))
+                               .arg(m_asked.columns)
+                               .arg(m_asked.rows)
+                               .arg(r.tries));
+    emit finished(false);
+    return;
+  }
+  // Ready to solve, so the first digits typed are the player's, not more givens.
+  if (m_isDaily) {
+    const QString day = QString::fromStdString(dailyDateText(m_daily));
+    m_shell.showNewBoard(r.board, mdSearch,
+                         QStringLiteral("murvelmate: ") +
+                             QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
+    m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
+  } else {
+    const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
+    m_shell.showNewBoard(r.board, mdSearch, QString::fromStdString(puzzleCaption(name)));
+  }
+  emit finished(true);
+}
+
+QString PuzzleMaker::gradeMessage(const Grade& grade) {
+  if (grade.level == glInvalid) {
+    return grade.solutions == 0 ? QStringLiteral("moeilijkheid: ongeldig, geen oplossing")
+                                : QStringLiteral("moeilijkheid: ongeldig, meer dan één oplossing");
+  }
+  QString kinds;
+  for (int kind = 1; kind <= kHintKinds; ++kind)
+    kinds += (kind > 1 ? QStringLiteral(" ") : QString()) + QString::number(grade.kinds[kind]);
+  return QStringLiteral("moeilijkheid: %1 %2, %3 hints (per soort: %4)")
+      .arg(grade.level)
+      .arg(QString::fromStdString(levelName(grade.level)))
+      .arg(grade.hints)
+      .arg(kinds);
+}
+
+void PuzzleMaker::gradeCommand() {
+  TForm1& form = m_shell.form();
+  if (form.state().mode == mdLines) {
+    form.showMsg(QStringLiteral("moeilijkheid: eerst de groepen vormen"));
+    return;
+  }
+  form.showMsg(gradeMessage(gradePuzzle(form.board())));
+}
+
+}  // namespace murvel

@@ -1,0 +1,898 @@
+// The window around the board form: its menus, the file commands, unsaved work, recent files and drops.
+#include "windows/shell/shell_window.h"
+
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <utility>
+
+#include "lang/lang.h"
+#include "windows/common/file_names.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/play_session.h"
+#include "windows/print/print_form.h"
+#include "windows/shell/puzzle_commands.h"
+#include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/puzzle_exchange.h"
+#include "windows/shell/recovery.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/stats_dialog.h"
+
+#ifndef MURVEL_VERSION
+#define MURVEL_VERSION ""
+#endif
+#ifndef MURVEL_LICENCE
+#define MURVEL_LICENCE ""
+#endif
+
+namespace murvel {
+
+namespace {
+
+const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
+
+// The first local file among dropped addresses; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    // From the address's own bytes: toLocalFile() would turn a name that is not UTF-8 into another.
+    if (url.isLocalFile())
+      return fileNameFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+  }
+  return {};
+}
+
+}  // namespace
+
+void useWholeScaleFactors() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
+  setObjectName(QStringLiteral("shellWindow"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAcceptDrops(true);
+
+  m_form = new TForm1(this);
+  // The form is a window of its own by birth; here it is the window's client area, in a scroll area
+  // that shows scroll bars only where the screen is too small for it.
+  m_form->setWindowFlags(Qt::Widget);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("formScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);
+  m_scroll->setWidget(m_form);
+  setCentralWidget(m_scroll);
+  m_form->show();
+  screenArea = [this] {
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  };
+  createMenus();
+  addPuzzleCommands(*this);
+  addFormCommands(*this);
+  connectForm();
+  createStatusBar();
+  m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
+  m_exchange = std::make_unique<PuzzleExchange>(*this);
+  m_looks = m_settings->looks();
+  syncLooksMenu();
+  applyLooks();
+
+  askSaveChanges = [this] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell", "Wijzigingen opslaan?"), QMessageBox::NoButton,
+                    this);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Opslaan"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QCoreApplication::translate("Shell", "Niet opslaan"), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveAnswer::Save;
+    if (box.clickedButton() == discard) return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
+  };
+  chooseOpenPath = [this](const QString& folder) {
+    return choosePuzzleToOpen(this, QCoreApplication::translate("Shell", "Openen"), folder);
+  };
+  chooseSavePath = [this](const QString& suggestion) {
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Opslaan als"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(kSaveFilter);
+    dialog.setDefaultSuffix(QStringLiteral("murv"));
+    dialog.selectFile(suggestion);
+    return runFileDialog(dialog);
+  };
+  choosePdfPath = [this](const QString& suggestion) {
+    QFileDialog dialog(this, QCoreApplication::translate("Shell", "Afdruk opslaan als PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestion);
+    return runFileDialog(dialog);
+  };
+  askRecover = [this](const QString& time) {
+    return QMessageBox::question(
+               this, QStringLiteral("murvelmate"),
+               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
+                   .arg(time),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  };
+  tellRecovery = [this](const QString& text) {
+    QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
+  };
+  askOverwriteChanged = [this](const QString& path) {
+    const QString name = QFileInfo(shownFileName(path)).fileName();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate(
+                        "Shell", "%1 is intussen door een ander programma gewijzigd. Toch opslaan?")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("Shell", "Toch opslaan"), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save;
+  };
+  languageChosen = [this](const QString&) {
+    QMessageBox::information(this, QStringLiteral("murvelmate"),
+                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
+                                            "The new language applies from the next start."));
+  };
+  showAbout = [this] {
+    QMessageBox::about(
+        this, QCoreApplication::translate("Shell", "Over murvelmate"),
+        QCoreApplication::translate("Shell",
+                                    "<p><b>murvelmate</b> %1</p>"
+                                    "<p>Een hulpje voor de murvelpuzzel: groepen tekenen, cijfers invullen, "
+                                    "oplossen met hints, bestanden en printen.</p>"
+                                    "<p>Licentie: %2</p>")
+            .arg(QStringLiteral(MURVEL_VERSION), QStringLiteral(MURVEL_LICENCE)));
+  };
+}
+
+ShellWindow::~ShellWindow() {
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+  if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
+}
+
+void ShellWindow::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("menuBar"));
+  auto makeMenu = [this, bar](MenuId id, const QString& title, const char* name) {
+    QMenu* m = bar->addMenu(title);
+    m->setObjectName(QString::fromLatin1(name));
+    m_menus[int(id)] = m;
+    return m;
+  };
+  auto action = [this](QMenu* m, const QString& text, const char* name, const QKeySequence& key,
+                       std::function<void()> run) {
+    QAction* a = m->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return a;
+  };
+  auto place = [this](QMenu* m, MenuPlace p) {
+    QAction* end = m->addSeparator();
+    end->setObjectName(QStringLiteral("place%1").arg(int(p)));
+    m_places[int(p)] = end;
+  };
+
+  QMenu* file = makeMenu(MenuId::File, QCoreApplication::translate("Shell", "&Bestand"), "menuBestand");
+  place(file, MenuPlace::FileNew);
+  action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
+         [this] { openCommand(); });
+  m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
+  m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
+  connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+  file->addSeparator();
+  action(file, QCoreApplication::translate("Shell", "Op&slaan"), "actionSave", QKeySequence::Save,
+         [this] { saveCommand(); });
+  action(file, QCoreApplication::translate("Shell", "Opslaan &als…"), "actionSaveAs",
+         QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { saveAsCommand(); });
+  file->addSeparator();
+  place(file, MenuPlace::FileExchange);
+  action(file, QCoreApplication::translate("Shell", "Af&drukken…"), "actionPrint", QKeySequence::Print,
+         [this] { printCommand(); });
+  file->addSeparator();
+  action(file, QCoreApplication::translate("Shell", "Afs&luiten"), "actionQuit",
+         QKeySequence(QStringLiteral("Ctrl+Q")), [this] { close(); });
+
+  QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
+  m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
+                        QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
+                          followIdentity();
+                          m_form->undo();
+                          refreshModified();
+                        });
+  m_redoAction =
+      action(edit, QCoreApplication::translate("Shell", "Opn&ieuw"), "actionRedo", QKeySequence(), [this] {
+        followIdentity();
+        m_form->redo();
+        refreshModified();
+      });
+  m_redoAction->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+  connect(edit, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
+  updateUndoActions();
+  edit->addSeparator();
+  place(edit, MenuPlace::EditClipboard);
+
+  QMenu* puzzle = makeMenu(MenuId::Puzzle, QCoreApplication::translate("Shell", "&Puzzel"), "menuPuzzel");
+  place(puzzle, MenuPlace::Puzzle);
+  // Hidden until a command joins it: an empty menu in the bar only puzzles people.
+  puzzle->menuAction()->setVisible(false);
+
+  createViewMenu();
+
+  QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
+  action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",
+         QKeySequence::HelpContents, [this] { m_form->helpBtnClick(); });
+  languageMenu(help);
+  help->addSeparator();
+  place(help, MenuPlace::Help);
+  action(help, QCoreApplication::translate("Shell", "&Over murvelmate"), "actionAbout", QKeySequence(),
+         [this] { aboutCommand(); });
+}
+
+// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
+// effect at the next start: every window is built in one language.
+void ShellWindow::languageMenu(QMenu* help) {
+  QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
+  menu->setObjectName(QStringLiteral("menuLanguage"));
+  auto* group = new QActionGroup(menu);
+  const QString current = m_settings->language();
+  const std::pair<const char*, QString> choices[] = {
+      {"nl", QStringLiteral("Nederlands")},
+      {"en", QStringLiteral("English")},
+      {"system", QCoreApplication::translate("Shell", "Systeem")}};
+  for (const auto& [code, text] : choices) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QStringLiteral("actionLanguage_%1").arg(QLatin1String(code)));
+    a->setCheckable(true);
+    a->setChecked(current == QLatin1String(code));
+    group->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code = QString::fromLatin1(code)] {
+      if (code == m_settings->language()) return;
+      m_settings->setLanguage(code);
+      if (languageChosen) languageChosen(code);
+    });
+  }
+}
+
+// Every choice of how the board and the window look lives here, so features that add one find the menu
+// in one place.
+void ShellWindow::createViewMenu() {
+  QMenu* view = menuBar()->addMenu(QCoreApplication::translate("Shell", "B&eeld"));
+  view->setObjectName(QStringLiteral("menuBeeld"));
+  m_menus[int(MenuId::View)] = view;
+  addLooksMenu(view);
+  view->addSeparator();
+  using View = ShellSettings::View;
+  auto toggle = [this, view](const QString& text, const char* name, View choice) {
+    QAction* a = view->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(m_settings->view(choice));
+    connect(a, &QAction::toggled, this, [this, choice](bool on) {
+      m_settings->setView(choice, on);
+      applyView();
+    });
+    return a;
+  };
+  toggle(QCoreApplication::translate("Shell", "&Gelijke cijfers tonen"), "actionSameDigits",
+         View::SameDigits);
+  toggle(QCoreApplication::translate("Shell", "Groep van de &selectie tonen"), "actionSelectionGroup",
+         View::SelectionGroup);
+  view->addSeparator();
+  toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
+  toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  QAction* end = view->addSeparator();
+  end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
+  m_places[int(MenuPlace::View)] = end;
+}
+
+void ShellWindow::createStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  bar->setSizeGripEnabled(false);
+  m_statusLabel = new QLabel(bar);
+  m_statusLabel->setObjectName(QStringLiteral("statusText"));
+  m_clockLabel = new QLabel(bar);
+  m_clockLabel->setObjectName(QStringLiteral("clock"));
+  bar->addWidget(m_statusLabel, 1);
+  bar->addPermanentWidget(m_clockLabel);
+  m_session = new PlaySession(*m_form, *m_clockLabel, this);
+  m_session->tell = [this](const QString& text) { showStatus(text); };
+  m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
+  // The play layer gives its reasons in Dutch, as it gives the message line's texts.
+  m_form->refused = [this](const QString& reason) {
+    showStatus(QString::fromStdString(lang::message(reason.toStdString())));
+  };
+  applyView();
+}
+
+void ShellWindow::applyView() {
+  using View = ShellSettings::View;
+  m_form->setPlayAids(PlayAids{m_settings->view(View::SameDigits), m_settings->view(View::SelectionGroup)});
+  if (m_clockLabel != nullptr) m_clockLabel->setVisible(m_settings->view(View::Timer));
+  m_guideMode = -1;
+  if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
+  updateGuide();
+}
+
+QString ShellWindow::guideText(Mode mode) {
+  switch (mode) {
+    case mdLines:
+      return QCoreApplication::translate("Shell",
+                                         "Sleep langs de randen om groepen te tekenen; daarna cijfers");
+    case mdDigits:
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
+    case mdSearch:
+      return QCoreApplication::translate(
+          "Shell",
+          "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
+    case mdSolved:
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+    default:
+      return {};
+  }
+}
+
+void ShellWindow::updateGuide() {
+  if (m_statusLabel == nullptr || !m_settings->view(ShellSettings::View::Guide)) return;
+  const int mode = m_form->state().mode;
+  if (mode == m_guideMode) return;
+  m_guideMode = mode;
+  m_statusLabel->setText(guideText(Mode(mode)));
+}
+
+void ShellWindow::showStatus(const QString& text) {
+  m_statusLabel->setText(text);
+  // It stays until the mode changes, then the guide speaks again.
+  m_guideMode = m_form->state().mode;
+}
+
+QString ShellWindow::statusText() const {
+  return m_statusLabel->text();
+}
+
+void ShellWindow::addLooksMenu(QMenu* view) {
+  QMenu* theme = view->addMenu(QCoreApplication::translate("Shell", "&Thema"));
+  theme->setObjectName(QStringLiteral("menuThema"));
+  m_themeGroup = new QActionGroup(this);
+  const std::pair<Theme, QString> themes[] = {
+      {Theme::Classic, QCoreApplication::translate("Shell", "&Klassiek")},
+      {Theme::Light, QCoreApplication::translate("Shell", "&Licht")},
+      {Theme::Dark, QCoreApplication::translate("Shell", "&Donker")},
+      {Theme::HighContrast, QCoreApplication::translate("Shell", "&Hoog contrast")},
+      {Theme::System, QCoreApplication::translate("Shell", "&Systeem")}};
+  for (const auto& [t, text] : themes) {
+    QAction* a = theme->addAction(text);
+    a->setObjectName(QStringLiteral("actionTheme_") + themeName(t));
+    a->setCheckable(true);
+    a->setData(int(t));
+    m_themeGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, t] {
+      Looks looks = m_looks;
+      looks.theme = t;
+      setLooks(looks);
+    });
+  }
+
+  QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
+  zoom->setObjectName(QStringLiteral("menuZoom"));
+  m_zoomGroup = new QActionGroup(this);
+  for (const int z : kZooms) {
+    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+    a->setCheckable(true);
+    a->setData(z);
+    if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    a->setShortcutContext(Qt::WindowShortcut);
+    m_zoomGroup->addAction(a);
+    connect(a, &QAction::triggered, this, [this, z] {
+      Looks looks = m_looks;
+      looks.zoom = z;
+      setLooks(looks);
+    });
+  }
+  zoom->addSeparator();
+  auto stepAction = [this, zoom](const QString& text, const char* name, QList<QKeySequence> keys, int step) {
+    QAction* a = zoom->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, step] {
+      Looks looks = m_looks;
+      looks.zoom = zoomStep(m_shownZoom, step);
+      setLooks(looks);
+    });
+  };
+  stepAction(QCoreApplication::translate("Shell", "&Inzoomen"), "actionZoomIn",
+             {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
+  stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut",
+             {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+
+  m_safeAction = view->addAction(QCoreApplication::translate("Shell", "&Kleurenblind-veilig"));
+  m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));
+  m_safeAction->setCheckable(true);
+  connect(m_safeAction, &QAction::toggled, this, [this](bool on) {
+    if (on == m_looks.colourBlindSafe) return;
+    Looks looks = m_looks;
+    looks.colourBlindSafe = on;
+    setLooks(looks);
+  });
+}
+
+void ShellWindow::syncLooksMenu() {
+  for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  m_safeAction->setChecked(m_looks.colourBlindSafe);
+}
+
+void ShellWindow::setLooks(const Looks& looks) {
+  const bool changed = looks != m_looks;
+  m_looks = looks;
+  if (changed) m_settings->setLooks(looks);
+  applyLooks();
+}
+
+void ShellWindow::applyLooks() {
+  // The desktop's own palette, as it was before any theme of ours replaced the application's.
+  static const QPalette desktop = QApplication::palette();
+  const Theme theme = m_looks.theme;
+  QApplication::setPalette(widgetPalette(theme, desktop));
+  m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
+
+  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
+  const QRect area = screenArea ? screenArea() : QRect();
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  // Room for the window's frame and title, which the window manager adds outside it.
+  constexpr int kFrame = 48;
+  int zoom = 100;
+  for (const int z : kZooms) {
+    if (z > m_looks.zoom) break;
+    const bool fits = area.isEmpty() ||
+                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
+    if (z == 100 || fits) zoom = z;
+  }
+  m_shownZoom = zoom;
+  m_form->setZoom(zoom / 100.0);
+  syncLooksMenu();
+  fitToScreen();
+}
+
+void ShellWindow::fitToScreen() {
+  const QSize form = m_form->size();
+  // The menu bar above the form and the status bar below it.
+  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  const QRect area = screenArea ? screenArea() : QRect();
+  constexpr int kFrame = 48;
+  QSize client(form.width(), form.height() + menuHeight);
+  if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
+    // Too large for the screen: the form scrolls, with room for the scroll bars.
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    client = QSize(std::min(form.width() + bar, area.width()),
+                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+  }
+  // The window is its client area and never resizes by hand.
+  setFixedSize(client);
+  if (!area.isEmpty()) {
+    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+         area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
+  }
+}
+
+void ShellWindow::connectForm() {
+  m_form->beforeReplace = [this] { return maybeSave(); };
+  m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
+  m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
+  m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
+  connect(m_form, &QWidget::windowTitleChanged, this, [this] {
+    m_identity->caption = m_form->windowTitle();
+    updateCaption();
+  });
+  m_form->printWindowMade = [this](Tprintform& print) {
+    print.choosePdfPath = [this] { return choosePdfPath ? choosePdfPath(pdfSuggestion()) : QString(); };
+    print.pdfWritten = [this](const QString& path) {
+      m_settings->rememberFolder(path);
+      m_form->showMsg(QStringLiteral("afdruk opgeslagen in ") +
+                      QDir::toNativeSeparators(shownFileName(path)));
+    };
+  };
+  // Every change to the puzzle comes from a key, a click or a menu command in this window: look after each.
+  qApp->installEventFilter(this);
+}
+
+QMenu* ShellWindow::menu(MenuId id) const {
+  return m_menus[int(id)];
+}
+
+QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKeySequence& shortcut,
+                                 std::function<void()> run) {
+  QAction* end = m_places[int(place)];
+  QMenu* owner = nullptr;
+  for (QMenu* m : m_menus) {
+    if (m->actions().contains(end)) owner = m;
+  }
+  auto* a = new QAction(text, owner);
+  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+  a->setShortcutContext(Qt::WindowShortcut);
+  connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+    followIdentity();
+    run();
+    refreshModified();
+  });
+  owner->insertAction(end, a);
+  owner->menuAction()->setVisible(true);
+  return a;
+}
+
+void ShellWindow::start(const QStringList& arguments) {
+  m_starting = true;
+  m_form->FormCreate(arguments);
+  m_starting = false;
+  if (m_form->fileName().isEmpty()) markUnmodified();
+  followIdentity();
+}
+
+bool ShellWindow::offerRecovery() {
+  for (RecoveryKeeper::Left& left : m_recovery->leftBehind()) {
+    if (left.read != RecoveryRead::ok) {
+      // Never half loaded, never thrown away: the user may still want what is in it.
+      const QString kept = QDir::toNativeSeparators(RecoveryKeeper::setAside(left.path));
+      const QString text =
+          left.read == RecoveryRead::newer
+              ? QCoreApplication::translate("Shell",
+                                            "Het herstelbestand %1 komt van een nieuwere versie van "
+                                            "murvelmate en wordt niet geladen; "
+                                            "het blijft bewaard.")
+              : QCoreApplication::translate(
+                    "Shell",
+                    "Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.");
+      if (tellRecovery) tellRecovery(text.arg(kept));
+      continue;
+    }
+    const QString time =
+        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
+    const bool take = askRecover && askRecover(time);
+    if (take) {
+      const RecoveryState& s = left.state;
+      QString caption = QString::fromStdString(s.caption);
+      if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
+      showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+    }
+    QFile::remove(left.path);
+    if (take) return true;
+  }
+  return false;
+}
+
+QString ShellWindow::currentFile() const {
+  return m_form->fileName();
+}
+
+bool ShellWindow::isModified() const {
+  return m_modified;
+}
+
+QStringList ShellWindow::recentFiles() const {
+  return m_settings->recentFiles();
+}
+
+void ShellWindow::markUnmodified() {
+  m_identity->saved = packPuzzle(m_form->board(), m_form->state().mode);
+  m_modified = false;
+  updateCaption();
+  if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
+}
+
+void ShellWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  QMainWindow::changeEvent(event);
+}
+
+void ShellWindow::statisticsCommand() {
+  showStatistics(this, m_session->store());
+}
+
+ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
+  FileStamp stamp;
+  struct stat st {};
+  if (path.isEmpty() || ::stat(fileNameToBytes(path).constData(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = std::uint64_t(st.st_dev);
+  stamp.inode = std::uint64_t(st.st_ino);
+  stamp.size = std::uint64_t(st.st_size);
+  stamp.seconds = std::int64_t(st.st_mtim.tv_sec);
+  stamp.nanoseconds = std::int64_t(st.st_mtim.tv_nsec);
+  return stamp;
+}
+
+bool ShellWindow::mayWrite(const QString& path) {
+  if (m_identity->file.isEmpty() || path != m_identity->file) return true;
+  const FileStamp now = stampOf(path);
+  // A file that is gone loses nothing by being written again.
+  if (!now.exists || now == m_identity->stamp) return true;
+  return askOverwriteChanged && askOverwriteChanged(path);
+}
+
+void ShellWindow::followIdentity() {
+  const std::uint64_t revision = m_form->game().revision();
+  const auto [at, added] = m_identities.try_emplace(revision, m_identity);
+  if (added || at->second == m_identity) return;
+  // Undo or redo went back to a state of another file.
+  m_identity = at->second;
+  showIdentity();
+}
+
+void ShellWindow::showIdentity() {
+  m_form->setFile(m_identity->file, m_identity->caption);
+  m_modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
+  updateCaption();
+}
+
+void ShellWindow::updateUndoActions() {
+  // While an action is disabled its keys still reach the form, which undoes and redoes by itself.
+  m_undoAction->setEnabled(m_form->game().canUndo());
+  m_redoAction->setEnabled(m_form->game().canRedo());
+}
+
+void ShellWindow::refreshModified() {
+  m_refreshPending = false;
+  followIdentity();
+  updateUndoActions();
+  updateGuide();
+  if (m_session != nullptr) m_session->update(isMinimized());
+  const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
+  if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
+  if (modified == m_modified) return;
+  m_modified = modified;
+  updateCaption();
+}
+
+void ShellWindow::scheduleRefresh() {
+  if (m_refreshPending) return;
+  m_refreshPending = true;
+  QTimer::singleShot(0, this, [this] { refreshModified(); });
+}
+
+void ShellWindow::updateCaption() {
+  QString caption = m_form->windowTitle();
+  if (m_modified) caption = (caption.isEmpty() ? QStringLiteral("murvelmate") : caption) + QLatin1Char('*');
+  setWindowTitle(caption);
+}
+
+void ShellWindow::rememberFile(const QString& path) {
+  m_settings->rememberFolder(path);
+  m_settings->addRecentFile(path);
+}
+
+void ShellWindow::fileChanged(const QString& path) {
+  if (m_starting) {
+    m_startFile = path;
+  } else {
+    rememberFile(path);
+  }
+  const Game& game = m_form->game();
+  if (!game.canUndo() && !game.canRedo()) {
+    // A fresh history (an open): no earlier state can come back.
+    m_identities.clear();
+    m_identity = std::make_shared<FileIdentity>();
+  }
+  m_identity->file = path;
+  m_identity->caption = m_form->windowTitle();
+  m_identity->stamp = stampOf(path);
+  m_identities[game.revision()] = m_identity;
+  markUnmodified();
+}
+
+bool ShellWindow::maybeSave() {
+  refreshModified();
+  if (!m_modified) return true;
+  switch (askSaveChanges ? askSaveChanges() : SaveAnswer::Cancel) {
+    case SaveAnswer::Save:
+      return saveCommand();
+    case SaveAnswer::Discard:
+      return true;
+    case SaveAnswer::Cancel:
+    default:
+      return false;
+  }
+}
+
+void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified,
+                               bool undoable) {
+  // The state it replaces keeps its file, for undo to bring back.
+  followIdentity();
+  if (!undoable) m_identities.clear();
+  m_identity = std::make_shared<FileIdentity>();
+  m_form->takeBoard(board, mode, caption, undoable);
+  m_identity->caption = m_form->windowTitle();
+  m_identities[m_form->game().revision()] = m_identity;
+  markUnmodified();
+  if (modified) {
+    m_identity->saved = {};
+    refreshModified();
+  }
+}
+
+bool ShellWindow::openFile(const QString& path) {
+  // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
+  // them, as they belong to the puzzle they were made on.
+  const std::uint8_t result = m_form->openPuzzleFromPath(path);
+  if (result == opNotFound) m_settings->removeRecentFile(path);
+  return result == opLoaded;
+}
+
+void ShellWindow::openCommand() {
+  if (!maybeSave()) return;
+  const QString path = chooseOpenPath ? chooseOpenPath(m_settings->openFolder()) : QString();
+  if (path.isEmpty()) return;
+  openFile(path);
+}
+
+QString ShellWindow::saveSuggestion() const {
+  if (!currentFile().isEmpty()) return currentFile();
+  // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
+  QString name = m_form->windowTitle();
+  if (name.startsWith(QStringLiteral("murvelmate:"))) {
+    name = name.mid(11).trimmed();
+  } else {
+    name.clear();
+  }
+  if (name.isEmpty() || name.contains(QLatin1Char('/')))
+    return m_settings->lastFolder() + QStringLiteral("/puzzel.murv");
+  if (fileKind(fileNameToBytes(name).toStdString()) == fkNone) {
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) name.truncate(dot);
+    name += QStringLiteral(".murv");
+  }
+  return m_settings->lastFolder() + QLatin1Char('/') + name;
+}
+
+QString ShellWindow::pdfSuggestion() const {
+  const QFileInfo file(currentFile());
+  if (!currentFile().isEmpty())
+    return file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + ".pdf";
+  return m_settings->lastFolder() + QStringLiteral("/murvelmate-print.pdf");
+}
+
+bool ShellWindow::saveCommand() {
+  if (currentFile().isEmpty()) return saveAsCommand();
+  return saveTo(currentFile());
+}
+
+bool ShellWindow::saveAsCommand() {
+  const QString path = chooseSavePath ? chooseSavePath(saveSuggestion()) : QString();
+  if (path.isEmpty()) {
+    m_form->showMsg(QString::fromStdString(saveMessage(svCancelled)));
+    return false;
+  }
+  return saveTo(path);
+}
+
+bool ShellWindow::saveTo(const QString& path) {
+  if (m_form->savePuzzleToPath(path) != svSaved) return false;
+  // The caption names the file that the next save writes.
+  m_form->setFile(path, QString::fromStdString(puzzleCaption(pathOfFileName(path))));
+  return true;
+}
+
+void ShellWindow::printCommand() {
+  m_form->printerBtnClick();
+}
+
+void ShellWindow::aboutCommand() {
+  if (showAbout) showAbout();
+}
+
+void ShellWindow::fillRecentMenu() {
+  m_recentMenu->clear();
+  const QStringList files = m_settings->recentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString& file = files[i];
+    QAction* a = m_recentMenu->addAction(
+        QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(shownFileName(file)).fileName()));
+    a->setToolTip(shownFileName(file));
+    a->setData(file);
+    connect(a, &QAction::triggered, this, [this, file] {
+      if (maybeSave()) openFile(file);
+    });
+  }
+  if (files.isEmpty())
+    m_recentMenu->addAction(QCoreApplication::translate("Shell", "(leeg)"))->setEnabled(false);
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event) {
+  if (maybeSave()) {
+    m_recovery->remove();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void ShellWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void ShellWindow::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // A name that makes it a puzzle file opens as one; anything else is read as a puzzle in text.
+  if (fileKind(pathOfFileName(path).filename().native()) == fkNone) {
+    m_exchange->importFile(path);
+  } else if (maybeSave()) {
+    openFile(path);
+  }
+}
+
+bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint:
+      if (watched == m_form && !m_startFile.isEmpty()) {
+        // Shortly after, so that the write does not hold up the events that complete the picture.
+        QTimer::singleShot(250, this, [this] {
+          if (!m_startFile.isEmpty()) rememberFile(std::exchange(m_startFile, QString()));
+        });
+      }
+      break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        // The state before the input keeps its file, in case the input leaves it.
+        followIdentity();
+        scheduleRefresh();
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace murvel

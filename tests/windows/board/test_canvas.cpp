@@ -1,0 +1,123 @@
+// The canvas adapter's pixel rules, read back from an image.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+
+#include "windows/board/canvas.h"
+
+using murvel::Canvas;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+QImage blank(int w = 40, int h = 40) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// Lists the painted pixels of an image as "x,y" strings, in reading order.
+std::vector<std::string> painted(const QImage& image) {
+  std::vector<std::string> out;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != kWhite) out.push_back(std::to_string(x) + "," + std::to_string(y));
+  return out;
+}
+
+}  // namespace
+
+TEST(Canvas, FillCoversUpToRightMinusOne) {
+  QImage image = blank();
+  { Canvas(&image).fillRect(2, 3, 5, 5, Qt::black); }
+  EXPECT_EQ(painted(image), (std::vector<std::string>{"2,3", "3,3", "4,3", "2,4", "3,4", "4,4"}));
+}
+
+TEST(Canvas, OutlineCoversUpToRightMinusOne) {
+  QImage image = blank();
+  { Canvas(&image).frameRect(1, 1, 4, 4, Qt::black); }
+  // A 3x3 outline: every pixel of 1..3 except the centre.
+  EXPECT_EQ(painted(image),
+            (std::vector<std::string>{"1,1", "2,1", "3,1", "1,2", "3,2", "1,3", "2,3", "3,3"}));
+}
+
+TEST(Canvas, LinesLeaveOutTheirEndPoint) {
+  struct Case {
+    int x1, y1, x2, y2;
+    std::vector<std::string> pixels;
+  };
+  const Case cases[] = {
+      {2, 5, 6, 5, {"2,5", "3,5", "4,5", "5,5"}},
+      {6, 5, 2, 5, {"3,5", "4,5", "5,5", "6,5"}},
+      {3, 1, 3, 4, {"3,1", "3,2", "3,3"}},
+      {3, 4, 3, 3, {"3,4"}},
+      {3, 3, 3, 3, {}},
+  };
+  for (const Case& c : cases) {
+    QImage image = blank();
+    { Canvas(&image).line(c.x1, c.y1, c.x2, c.y2, Qt::black); }
+    EXPECT_EQ(painted(image), c.pixels) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+  }
+}
+
+TEST(Canvas, SquareOutlineIncludesBothCorners) {
+  QImage image = blank();
+  { Canvas(&image).squareOutline(2, 2, 4, 4, Qt::black); }
+  EXPECT_EQ(painted(image),
+            (std::vector<std::string>{"2,2", "3,2", "4,2", "2,3", "4,3", "2,4", "3,4", "4,4"}));
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox) {
+  QImage image = blank(60, 60);
+  { Canvas(&image).ellipse(5, 5, 43, 43, Qt::red); }
+  int minX = 99, minY = 99, maxX = -1, maxY = -1;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x)
+      if (image.pixel(x, y) != kWhite) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  EXPECT_EQ(minX, 5);
+  EXPECT_EQ(minY, 5);
+  EXPECT_EQ(maxX, 42);
+  EXPECT_EQ(maxY, 42);
+  EXPECT_EQ(image.pixel(24, 24), kWhite) << "the inside is not painted";
+}
+
+TEST(Canvas, ArialIsLiberationSansWithExactCellHeights) {
+  struct Case {
+    int cell, pixelSize, height;
+  };
+  const Case cases[] = {{32, 29, 32}, {30, 27, 30}, {19, 17, 19}, {16, 14, 16}};
+  for (const Case& c : cases) {
+    const QFont font = murvel::arialFont(c.cell);
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(font.pixelSize(), c.pixelSize);
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(metrics.ascent() + metrics.descent(), c.height) << "cell " << c.cell;
+  }
+}
+
+TEST(Canvas, TextTopLeftSitsAtThePoint) {
+  QImage image = blank(80, 80);
+  {
+    Canvas canvas(&image);
+    canvas.setFont(murvel::arialFont(32));
+    canvas.textOut(16, 8, QStringLiteral("1"), Qt::black);
+    EXPECT_EQ(canvas.textHeight(QStringLiteral("1")), 32);
+  }
+  int minY = 99, maxY = -1, minX = 99;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x)
+      if (image.pixel(x, y) == kBlack)
+        minY = std::min(minY, y), maxY = std::max(maxY, y), minX = std::min(minX, x);
+  // The glyph lies inside its character cell: below the top, above the baseline.
+  EXPECT_GE(minY, 8);
+  EXPECT_LT(maxY, 8 + 32);
+  EXPECT_GE(minX, 16);
+  EXPECT_LT(minX, 16 + 16);
+}

@@ -1,0 +1,301 @@
+// Themes, zoom and colour-blind-safe marks: the palette reaches every pixel, the zoom scales the whole
+// form and keeps the board exact, and what is remembered survives damage.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "model/game.h"
+#include "windows/board/board_renderer.h"
+#include "windows/board/canvas.h"
+#include "windows/board/looks.h"
+#include "windows/form/main_window.h"
+#include "windows/board/paint_box.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
+
+namespace murvel::test {
+namespace {
+
+const QString kPuzzle = QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv");
+
+class LooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    settingsPath = dir.filePath(QStringLiteral("settings.ini"));
+    window = makeWindow();
+  }
+  void TearDown() override {
+    // The application's palette outlives the window.
+    if (window) window->setLooks(Looks{});
+  }
+  std::unique_ptr<ShellWindow> makeWindow() {
+    auto w = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
+    // A screen that holds every zoom.
+    w->screenArea = [] { return QRect(0, 0, 4000, 3000); };
+    w->setLooks(w->looks());
+    w->start({kPuzzle});
+    return w;
+  }
+  TForm1& form() { return window->form(); }
+  QAction* action(const char* name) {
+    auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+
+  QTemporaryDir dir;
+  QString settingsPath;
+  std::unique_ptr<ShellWindow> window;
+};
+
+TEST_F(LooksTest, UnknownOrDamagedSettingsReadAsTheDefaultLooks) {
+  struct Case {
+    const char* theme;
+    const char* zoom;
+    const char* safe;
+    Looks expected;
+  };
+  const Case cases[] = {
+      {"purple", "175", "maybe", Looks{}},
+      {"", "", "", Looks{}},
+      {"dark", "abc", "true", Looks{Theme::Dark, 100, true}},
+      {"high-contrast", "300", "false", Looks{Theme::HighContrast, 300, false}},
+      {"system", "-150", "1", Looks{Theme::System, 100, false}},
+  };
+  for (const Case& c : cases) {
+    {
+      QSettings raw(settingsPath, QSettings::IniFormat);
+      raw.setValue(QStringLiteral("looks/theme"), QString::fromLatin1(c.theme));
+      raw.setValue(QStringLiteral("looks/zoom"), QString::fromLatin1(c.zoom));
+      raw.setValue(QStringLiteral("looks/colourBlindSafe"), QString::fromLatin1(c.safe));
+    }
+    EXPECT_EQ(ShellSettings(settingsPath).looks(), c.expected) << c.theme << " " << c.zoom << " " << c.safe;
+  }
+}
+
+TEST_F(LooksTest, TheChosenLooksAreRememberedAndComeBackAtTheNextStart) {
+  action("actionTheme_dark")->trigger();
+  action("actionZoom200")->trigger();
+  action("actionColourBlindSafe")->trigger();
+  window.reset();
+  window = makeWindow();
+  EXPECT_EQ(window->looks(), (Looks{Theme::Dark, 200, true}));
+  EXPECT_TRUE(action("actionTheme_dark")->isChecked());
+  EXPECT_TRUE(action("actionZoom200")->isChecked());
+  EXPECT_EQ(form().paintBox().zoom(), 2);
+}
+
+TEST_F(LooksTest, ATheme_AndBackToClassic_GivesTheSamePixels) {
+  form().game().ringCell(8);
+  form().selectCell(9);
+  const QImage classic = form().paintBox().image();
+  for (const char* theme : {"actionTheme_dark", "actionTheme_high-contrast", "actionTheme_light"}) {
+    action(theme)->trigger();
+    EXPECT_NE(form().paintBox().image(), classic) << theme;
+    action("actionTheme_classic")->trigger();
+    EXPECT_EQ(form().paintBox().image(), classic) << theme << ": no colour of it stays behind";
+  }
+}
+
+TEST_F(LooksTest, TheDarkThemeDrawsTheBoardLightOnDark) {
+  action("actionTheme_dark")->trigger();
+  const BoardPalette& p = form().renderer().palette();
+  EXPECT_LT(p.background.lightness(), 64);
+  EXPECT_GT(p.givenDigit.lightness(), 160);
+  EXPECT_GT(p.enteredDigit.lightness(), 160);
+  const QImage& image = form().paintBox().image();
+  // Inside a cell away from the selection, below its digit.
+  EXPECT_EQ(image.pixel(4 * 48 + 24, 4 * 48 + 44), p.background.rgb());
+  EXPECT_LT(QColor(QApplication::palette().color(QPalette::Window)).lightness(), 96) << "the form too";
+}
+
+TEST_F(LooksTest, HighContrastDrawsGroupLinesTwoPixelsWide) {
+  Board& b = form().board();
+  const auto groupLineCell = [&b] {
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      if (b.cells[c].lines & lnLeft && columnOf(b, c) > 0) return c;
+    }
+    return 0;
+  }();
+  ASSERT_NE(groupLineCell, 0);
+  int x, y;
+  BoardRenderer::cellOrigin(b, std::uint8_t(groupLineCell), x, y);
+  const QImage& classic = form().paintBox().image();
+  EXPECT_EQ(classic.pixel(x + 2, y + 24), qRgb(255, 255, 255));
+  action("actionTheme_high-contrast")->trigger();
+  const QImage& contrast = form().paintBox().image();
+  EXPECT_EQ(contrast.pixel(x + 1, y + 24), qRgb(0, 0, 0));
+  EXPECT_EQ(contrast.pixel(x + 2, y + 24), qRgb(0, 0, 0)) << "the second pixel of the line";
+  EXPECT_EQ(contrast.pixel(x + 3, y + 24), qRgb(255, 255, 255));
+}
+
+TEST_F(LooksTest, ColourBlindSafeMarksHaveASecondCueBesidesColour) {
+  Board b;
+  b.hCount = b.vCount = 4;
+  BoardRenderer renderer;
+  BoardPalette palette = boardPalette(Theme::Classic, true, QApplication::palette());
+  renderer.setPalette(palette);
+  const QSize size = BoardRenderer::boardSize(4, 4);
+  QImage image(size, QImage::Format_RGB32);
+  {
+    Canvas canvas(&image);
+    const BoardScene scene{b};
+    renderer.paintAll(canvas, scene, size.width(), size.height());
+    renderer.drawRing(canvas, b, 1);
+    HintList list{};
+    list[1].cell = 6;
+    list[1].red = 1 << 1;
+    list[2].cell = 7;
+    list[2].green = 1 << 1;
+    renderer.drawHintMarks(canvas, b, list);
+  }
+  const QRgb ring = palette.ring.rgb();
+  // Along the middle row of cell 1: the outer ring, then the inner one.
+  int crossings = 0;
+  for (int x = 2; x < 24; ++x) crossings += image.pixel(x, 24) == ring && image.pixel(x - 1, 24) != ring;
+  EXPECT_EQ(crossings, 2) << "a double ring";
+  EXPECT_NE(palette.ring, QColor(255, 0, 0));
+  EXPECT_NE(palette.keepMark, QColor(0, 224, 0));
+
+  // The top edge of each frame: dashed where a hint removes, solid where it keeps.
+  auto edgeRun = [&image](int cell, const QColor& colour) {
+    const int x0 = ((cell - 1) % 4) * 48 + optPlace[1].x - 1;
+    const int y0 = ((cell - 1) / 4) * 48 + optPlace[1].y;
+    int set = 0;
+    for (int x = x0; x < x0 + 10; ++x) set += image.pixel(x, y0) == colour.rgb();
+    return set;
+  };
+  EXPECT_EQ(edgeRun(7, palette.keepMark), 10);
+  const int dashes = edgeRun(6, palette.removeMark);
+  EXPECT_GT(dashes, 3);
+  EXPECT_LT(dashes, 10);
+}
+
+TEST_F(LooksTest, AWholeZoomMakesEveryBoardPixelABlockAndMapsTheMouseBack) {
+  form().findChild<QWidget*>(QStringLiteral("CheckBox1"))->setProperty("checked", true);
+  form().CheckBox1Click();
+  action("actionZoom300")->trigger();
+  ASSERT_EQ(window->shownZoom(), 300);
+  EXPECT_EQ(form().size(), QSize(912 * 3, 846 * 3));
+  PaintBox& box = form().paintBox();
+  const QImage& image = box.image();
+  EXPECT_EQ(box.size(), image.size() * 3);
+  const QImage shot = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shot.size(), image.size() * 3);
+  int wrong = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      for (int d = 0; d < 9; ++d) wrong += shot.pixel(x * 3 + d % 3, y * 3 + d / 3) != image.pixel(x, y);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The message line and a button scaled with it.
+  auto* lamp = form().findChild<QWidget*>(QStringLiteral("lampBtn"));
+  EXPECT_EQ(lamp->geometry(), QRect(768 * 3, 296 * 3, 36 * 3, 54 * 3));
+
+  // A click in the centre of cell 8 at 300 % selects cell 8 in search mode.
+  form().playBtnClick();
+  int x, y;
+  BoardRenderer::cellOrigin(form().board(), 8, x, y);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint((x + 24) * 3 + 1, (y + 24) * 3 + 1));
+  EXPECT_EQ(form().state().selCell, 8);
+}
+
+TEST_F(LooksTest, OneHundredAndFiftyPercentDrawsCrispShapesOfThePalettesColoursOnly) {
+  form().game().ringCell(8);
+  action("actionZoom150")->trigger();
+  PaintBox& box = form().paintBox();
+  const QImage zoomed = box.zoomedImage();
+  ASSERT_FALSE(zoomed.isNull());
+  EXPECT_EQ(zoomed.size(), QSize(qRound(box.image().width() * 1.5), qRound(box.image().height() * 1.5)));
+  QSet<QRgb> atOne, atOneAndAHalf;
+  for (int y = 0; y < box.image().height(); ++y)
+    for (int x = 0; x < box.image().width(); ++x) atOne.insert(box.image().pixel(x, y));
+  for (int y = 0; y < zoomed.height(); ++y)
+    for (int x = 0; x < zoomed.width(); ++x) atOneAndAHalf.insert(zoomed.pixel(x, y));
+  EXPECT_TRUE(atOne.contains(atOneAndAHalf)) << "no blended colours: shapes and text without smoothing";
+  // An edit reaches both pictures.
+  form().game().ringCell(1);
+  EXPECT_NE(box.zoomedImage(), zoomed);
+}
+
+TEST_F(LooksTest, ZoomKeysStepThroughTheZoomsAndAZoomTooLargeIsCappedToTheScreen) {
+  // Shortcuts act in the active window.
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 150);
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 300);
+  QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 200);
+  QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 100);
+
+  // A full HD screen holds 200 % of the form at most.
+  const QRect area(0, 0, 1920, 1080);
+  window->screenArea = [area] { return area; };
+  action("actionZoom300")->trigger();
+  EXPECT_EQ(window->looks().zoom, 300) << "the choice is kept";
+  EXPECT_EQ(window->shownZoom(), 100) << "1269 pixels do not fit 1080";
+  EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+}
+
+TEST_F(LooksTest, AFormTooLargeForTheScreenScrollsInsideAWindowThatFits) {
+  const QRect area(0, 0, 960, 600);  // 1920 x 1200 at a scale factor of 2
+  window->screenArea = [area] { return area; };
+  window->setLooks(Looks{});
+  EXPECT_TRUE(area.contains(window->geometry()));
+  EXPECT_EQ(form().size(), QSize(912, 846)) << "the form keeps its size; the window scrolls";
+  EXPECT_LT(window->height(), 600);
+}
+
+TEST_F(LooksTest, ThePlayAidsTakeTheThemesColours) {
+  Board& b = form().board();
+  if (form().mode() != mdSearch) form().game().modeCommand(cmPlay);
+  ASSERT_EQ(form().mode(), mdSearch);
+  // A digit with a twin elsewhere, and a cell of the selection's group on the group's left border.
+  std::uint8_t sel = 0, twin = 0, border = 0;
+  for (int c = 1; c <= b.cellCount() && twin == 0; ++c)
+    for (int t = 1; t <= b.cellCount() && twin == 0; ++t)
+      if (t != c && b.cells[c].digit != 0 && b.cells[t].digit == b.cells[c].digit) {
+        sel = std::uint8_t(c);
+        twin = std::uint8_t(t);
+      }
+  ASSERT_NE(twin, 0);
+  for (int c = 1; c <= b.cellCount(); ++c)
+    if (c != sel && b.cells[c].group == b.cells[sel].group && (b.cells[c].lines & lnLeft))
+      border = std::uint8_t(c);
+  ASSERT_NE(border, 0);
+
+  form().setPlayAids({true, true});
+  form().selectCell(sel);
+  for (const char* theme : {"actionTheme_dark", "actionTheme_high-contrast"}) {
+    action(theme)->trigger();
+    const BoardPalette& p = form().renderer().palette();
+    EXPECT_NE(p.sameDigit, boardPalette(Theme::Classic, false, QApplication::palette()).sameDigit) << theme;
+    const QImage& image = form().paintBox().image();
+    int x, y;
+    BoardRenderer::cellOrigin(b, twin, x, y);
+    EXPECT_EQ(image.pixel(x + 40, y + 24), p.sameDigit.rgb()) << theme;
+    // The outline keeps clear of the group line, which is two pixels wide in high contrast.
+    BoardRenderer::cellOrigin(b, border, x, y);
+    const int rim = 1 + p.groupLineWidth;
+    EXPECT_EQ(image.pixel(x + rim, y + 24), p.groupOutline.rgb()) << theme;
+    EXPECT_EQ(image.pixel(x + rim - 1, y + 24), p.groupLine.rgb()) << theme;
+  }
+}
+
+}  // namespace
+}  // namespace murvel::test

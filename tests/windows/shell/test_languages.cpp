@@ -1,0 +1,116 @@
+// The window in English: every text it shows has its English, the play layer's messages included, and a
+// translation that cannot be used leaves the program Dutch.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "lang/catalog.h"
+#include "lang/lang.h"
+#include "windows/shell/languages.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
+
+namespace murvel::test {
+namespace {
+
+// Every text of the window: captions, tooltips, menus and their submenus.
+void collectTexts(QMenu* menu, std::set<QString>& out) {
+  out.insert(menu->title());
+  for (QAction* a : menu->actions()) {
+    if (!a->text().isEmpty()) out.insert(a->text());
+    if (a->menu() != nullptr) collectTexts(a->menu(), out);
+  }
+}
+
+std::set<QString> shownTexts(ShellWindow& window) {
+  std::set<QString> out;
+  for (QAction* a : window.menuBar()->actions()) {
+    if (a->menu() != nullptr) collectTexts(a->menu(), out);
+  }
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) out.insert(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) out.insert(l->text());
+    out.insert(w->toolTip());
+  }
+  out.erase(QString());
+  return out;
+}
+
+class LanguageWindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    m_translator.reset();
+    lang::setLanguage(lang::Language::dutch);
+  }
+  QTemporaryDir m_dir;
+  std::unique_ptr<QTranslator> m_translator;
+};
+
+TEST_F(LanguageWindowTest, EnglishLoadedLeavesNoDutchTextOnScreen) {
+  m_translator = installLanguage(lang::Language::english);
+  ASSERT_NE(m_translator, nullptr) << "no murvelmate_en.qm in " << translationsDir().toStdString();
+  ASSERT_EQ(lang::language(), lang::Language::english);
+  ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+
+  // The Dutch texts that English says otherwise.
+  std::set<QString> dutch;
+  for (std::size_t i = 0; i < lang::englishCatalogSize; ++i) {
+    const lang::CatalogEntry& e = lang::englishCatalog[i];
+    if (std::string(e.source) != e.english) dutch.insert(QString::fromUtf8(e.source));
+  }
+  const std::set<QString> shown = shownTexts(window);
+  for (const QString& text : shown) EXPECT_EQ(dutch.count(text), 0u) << "still Dutch: " << text.toStdString();
+  for (const char* english : {"&File", "&Edit", "&Open…", "grid", "digits", "solve..", "options", "errors"})
+    EXPECT_EQ(shown.count(QString::fromUtf8(english)), 1u) << english;
+
+  // The play layer's messages, kept in Dutch, are shown in English: digits on the empty board is one
+  // group of 81.
+  auto* digits = window.form().findChild<QAbstractButton*>(QStringLiteral("digitBtn"));
+  ASSERT_NE(digits, nullptr);
+  QTest::mouseClick(digits, Qt::LeftButton);
+  EXPECT_EQ(window.form().message().toStdString(), "error: group > 5");
+}
+
+TEST_F(LanguageWindowTest, ADamagedOrMissingTranslationLeavesTheProgramDutch) {
+  ASSERT_TRUE(m_dir.isValid());
+  EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr);  // missing
+  EXPECT_EQ(lang::language(), lang::Language::dutch);
+  QFile damaged(m_dir.filePath(QStringLiteral("murvelmate_en.qm")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd garbage after the magic");
+  damaged.close();
+  EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr);
+  EXPECT_EQ(lang::language(), lang::Language::dutch);
+  ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  EXPECT_EQ(window.menuBar()->actions().front()->text(), QStringLiteral("&Bestand"));
+}
+
+TEST_F(LanguageWindowTest, TheLanguageChosenUnderHelpIsRememberedForTheNextStart) {
+  const QString settingsPath = m_dir.filePath(QStringLiteral("settings.ini"));
+  ShellWindow window(std::make_unique<ShellSettings>(settingsPath));
+  QString chosen;
+  window.languageChosen = [&chosen](const QString& code) { chosen = code; };
+  auto* english = window.findChild<QAction*>(QStringLiteral("actionLanguage_en"));
+  ASSERT_NE(english, nullptr);
+  EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("actionLanguage_system"))->isChecked());
+  english->trigger();
+  EXPECT_EQ(chosen, QStringLiteral("en"));
+  EXPECT_EQ(ShellSettings(settingsPath).language(), QStringLiteral("en"));
+  // Still Dutch until the next start: no window is half translated.
+  EXPECT_EQ(window.menuBar()->actions().front()->text(), QStringLiteral("&Bestand"));
+}
+
+}  // namespace
+}  // namespace murvel::test

@@ -1,0 +1,227 @@
+// The window's Beeld menu, status bar, solving clock and records of solves.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "records/records.h"
+#include "windows/form/main_window.h"
+#include "windows/shell/play_session.h"
+#include "windows/shell/shell_settings.h"
+#include "windows/shell/shell_window.h"
+#include "windows/shell/stats_dialog.h"
+
+namespace murvel::test {
+namespace {
+
+const QString kPuzzle = QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv");
+
+class PlaySessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    window = makeWindow();
+  }
+  std::unique_ptr<ShellWindow> makeWindow() {
+    auto w = std::make_unique<ShellWindow>(
+        std::make_unique<ShellSettings>(dir.filePath(QStringLiteral("settings.ini"))));
+    w->askSaveChanges = [] { return SaveAnswer::Discard; };
+    w->session().now = [this] { return clock; };
+    w->session().databasePath = [this] { return database; };
+    w->start({});
+    return w;
+  }
+  ShellWindow& w() { return *window; }
+  TForm1& form() { return window->form(); }
+  QAction* action(const char* name) { return w().findChild<QAction*>(QString::fromLatin1(name)); }
+  QString clockText() { return w().clockLabel()->text(); }
+  // The 6 x 6 puzzle, being solved.
+  void openToSolve() {
+    ASSERT_TRUE(w().openFile(kPuzzle));
+    if (form().state().mode != mdSearch) form().playBtnClick();
+    w().refreshModified();
+    ASSERT_EQ(form().state().mode, mdSearch);
+  }
+  void solveByRevealing() {
+    while (form().state().mode == mdSearch) {
+      form().game().revealDigit();
+      w().refreshModified();
+    }
+  }
+
+  QTemporaryDir dir;
+  QString database = dir.filePath(QStringLiteral("data/records.sqlite"));
+  std::int64_t clock = 1000;
+  std::unique_ptr<ShellWindow> window;
+};
+
+TEST_F(PlaySessionTest, TheBeeldMenuHoldsTheAidsWithTheirDefaultsAndRemembersThem) {
+  struct Entry {
+    const char* name;
+    bool on;
+  };
+  const Entry entries[] = {{"actionSameDigits", true},
+                           {"actionSelectionGroup", false},
+                           {"actionTimer", true},
+                           {"actionGuide", true}};
+  for (const Entry& e : entries) {
+    QAction* a = action(e.name);
+    ASSERT_NE(a, nullptr) << e.name;
+    EXPECT_TRUE(w().menu(MenuId::View)->actions().contains(a)) << e.name;
+    EXPECT_EQ(a->isChecked(), e.on) << e.name;
+  }
+  EXPECT_TRUE(form().playAids().sameDigits);
+  EXPECT_FALSE(form().playAids().selectionGroup);
+  action("actionSameDigits")->trigger();
+  action("actionSelectionGroup")->trigger();
+  action("actionTimer")->trigger();
+  EXPECT_FALSE(form().playAids().sameDigits);
+  EXPECT_TRUE(form().playAids().selectionGroup);
+  EXPECT_TRUE(w().clockLabel()->isHidden());
+
+  window = makeWindow();
+  EXPECT_FALSE(action("actionSameDigits")->isChecked());
+  EXPECT_TRUE(action("actionSelectionGroup")->isChecked());
+  EXPECT_FALSE(action("actionTimer")->isChecked());
+  EXPECT_FALSE(form().playAids().sameDigits);
+}
+
+TEST_F(PlaySessionTest, TheStatusBarSitsBelowTheUnchangedFormAndGuidesEachMode) {
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const int bar = w().menuBar()->height();
+  // The form sits in the window's scroll area, which shows no bars when the screen holds it.
+  EXPECT_EQ(QRect(form().mapTo(window.get(), QPoint(0, 0)), form().size()), QRect(0, bar, 912, 846));
+  EXPECT_EQ(w().statusBar()->geometry().top(), bar + 846);
+  EXPECT_EQ(w().height(), bar + 846 + w().statusBar()->height());
+
+  EXPECT_EQ(w().statusText(), QStringLiteral("Sleep langs de randen om groepen te tekenen; daarna cijfers"));
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  form().gridBtnClick();
+  form().digitBtnClick();
+  w().refreshModified();
+  EXPECT_EQ(w().statusText(), QStringLiteral("Typ de gegeven cijfers; daarna zoek.."));
+  // What others show stays until the mode changes.
+  w().showStatus(QStringLiteral("uitleg van een hint"));
+  w().refreshModified();
+  EXPECT_EQ(w().statusText(), QStringLiteral("uitleg van een hint"));
+  form().playBtnClick();
+  w().refreshModified();
+  EXPECT_EQ(w().statusText(), ShellWindow::guideText(mdSearch));
+
+  action("actionGuide")->trigger();
+  EXPECT_TRUE(w().statusText().isEmpty());
+  form().gridBtnClick();
+  w().refreshModified();
+  EXPECT_TRUE(w().statusText().isEmpty()) << "the guide is off";
+}
+
+TEST_F(PlaySessionTest, TheClockRunsOnlyWhileSolvingInViewAndStopsAtSolved) {
+  EXPECT_TRUE(clockText().isEmpty()) << "no clock while drawing lines";
+  openToSolve();
+  EXPECT_EQ(clockText(), QStringLiteral("0:00"));
+  clock += 65000;
+  w().refreshModified();
+  EXPECT_EQ(clockText(), QStringLiteral("1:05"));
+
+  w().setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(w().session().running());
+  clock += 500000;
+  w().setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(w().session().running());
+  EXPECT_EQ(w().session().elapsed(), 65000) << "minimised time does not count";
+
+  form().digitBtnClick();  // back to the givens: not solving
+  w().refreshModified();
+  clock += 10000;
+  form().playBtnClick();
+  w().refreshModified();
+  EXPECT_EQ(w().session().elapsed(), 65000);
+
+  clock += 5000;
+  solveByRevealing();
+  EXPECT_EQ(form().state().mode, mdSolved);
+  clock += 99000;
+  w().refreshModified();
+  EXPECT_EQ(w().session().elapsed(), 70000) << "stopped at solved";
+  EXPECT_EQ(clockText(), QStringLiteral("1:10"));
+}
+
+TEST_F(PlaySessionTest, ASolveIsRecordedOnceWithItsTallyButAShownSolutionIsNot) {
+  openToSolve();
+  form().game().showSolution();
+  w().refreshModified();
+  EXPECT_EQ(form().state().mode, mdSolved);
+  EXPECT_FALSE(QFile::exists(database)) << "a shown solution is no solve";
+
+  form().clearBtnClick();  // the same puzzle again
+  w().refreshModified();
+  form().game().requestHint();
+  clock += 42000;
+  form().game().revealDigit();
+  form().game().undo();
+  solveByRevealing();
+  form().game().undo();  // from solved back to solving, and solved again: still one solve
+  solveByRevealing();
+
+  RecordStore store(database);
+  const std::vector<SolveRecord> all = store.all();
+  ASSERT_EQ(all.size(), 1u);
+  const Board& b = form().board();
+  EXPECT_EQ(all[0].puzzle, puzzleIdentity(b));
+  EXPECT_EQ(all[0].columns, 6);
+  EXPECT_EQ(all[0].millis, 42000);
+  EXPECT_EQ(all[0].hints, 1);
+  EXPECT_EQ(all[0].undoSteps, 1);
+  EXPECT_GT(all[0].revealed, 1);
+  EXPECT_GE(all[0].level, 1);
+  EXPECT_EQ(all[0].solvedAt.date(), QDate::currentDate());
+
+  // The statistics show it.
+  std::unique_ptr<QDialog> dialog(makeStatisticsDialog(window.get(), &store, QDate::currentDate()));
+  const QString text = dialog->findChild<QLabel*>(QStringLiteral("statisticsText"))->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("6 x 6"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("0:42")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Dagen achter elkaar: 1")));
+  EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("timesChart")), nullptr);
+}
+
+TEST_F(PlaySessionTest, ADatabaseThatCannotBeUsedIsToldOnceAndPlayGoesOn) {
+  {
+    RecordStore store(database);
+    ASSERT_TRUE(store.usable());
+  }
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+    db.setDatabaseName(database);
+    ASSERT_TRUE(db.open());
+    QSqlQuery(db).exec(QStringLiteral("UPDATE schema_version SET version = 99"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+  openToSolve();
+  solveByRevealing();
+  EXPECT_TRUE(w().statusText().contains(QStringLiteral("nieuwere versie"))) << w().statusText().toStdString();
+  w().showStatus(QStringLiteral("-"));
+  form().clearBtnClick();
+  form().gridBtnClick();
+  w().refreshModified();
+  openToSolve();
+  solveByRevealing();
+  EXPECT_EQ(form().state().mode, mdSolved);
+  EXPECT_FALSE(w().statusText().contains(QStringLiteral("nieuwere versie"))) << "said once";
+}
+
+}  // namespace
+}  // namespace murvel::test
