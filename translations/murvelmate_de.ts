@@ -936,6 +936,10 @@ Anleitung: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>kein Rätsel des Tages gefunden</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>das gelesene Brett hat keine Lösung</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

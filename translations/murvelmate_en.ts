@@ -938,7 +938,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>het gelezen bord heeft geen oplossing</source>
-        <translation>the board read has no solution	das gelesene Brett hat keine Lösung	la grille lue n’a pas de solution</translation>
+        <translation>the board read has no solution</translation>
     </message>
 </context>
 <context>

@@ -936,6 +936,10 @@ Manuel : %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>aucune grille du jour trouvée</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>la grille lue n’a pas de solution</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
