@@ -135,7 +135,7 @@ class ShellWindow : public QMainWindow {
   bool offerRecovery();
   // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
   std::function<bool(const QString& path)> askOverwriteChanged;
-  // After a language was chosen under Help (tests replace the note it shows).
+  // After a language was chosen under Help: puts the program into it at once (tests may replace it).
   std::function<void(const QString& code)> languageChosen;
 
  protected:
