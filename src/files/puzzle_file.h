@@ -48,6 +48,9 @@ PuzzleRecord packPuzzle(const Board& b, std::uint8_t mode);
 // group of more than five cells. In line drawing the group fields are not checked: they are provisional
 // there (a failed formation leaves numbers up to 225 and oversized groups, and such a board can be saved)
 // and are renumbered when line drawing is left. Options are not checked: reading keeps their digit bits.
+// Also what every reader must agree on: a cell is empty exactly when it has no digit, and outside line
+// drawing each group is one piece, holds no digit above its size, and no digit repeats in a group or on
+// touching cells.
 bool recordFits(const PuzzleRecord& rec);
 
 // Copies size, mode and cells 1..n of a fitting record into b (lines bits 0..3, options bits 1..5, mark 0)

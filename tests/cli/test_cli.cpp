@@ -149,6 +149,15 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       b.cells[c].status = csGiven;
     }
   });
+  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
+    const SolveResult r = solve(b);
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      if (b.cells[c].digit) continue;
+      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
+      b.cells[c].status = csEntered;
+      break;
+    }
+  });
   const std::string unwritable = (dir / "no_such_folder" / "out.murv").string();
   struct Case {
     std::string args;
@@ -157,7 +166,8 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
   };
   const Case cases[] = {
       {"hints " + givensOnly, 1, "not solved: the file says solved, but the board has empty cells\n"},
-      {"hints " + allOnes, 2, "contradiction at "},
+      {"hints " + allOnes, 3, "leesfout"},  // no play makes such a board: refused, never judged
+      {"hints " + wrongEntry, 2, "contradiction at "},
       {"hints -o '' " + kPuzzle, 64, "usage: murvel hints"},
       {"hints ''", 64, "usage: murvel hints"},
       {"show ''", 64, "usage: murvel show"},
@@ -375,7 +385,7 @@ TEST_F(Cli, SolveTellsHowManySolutions) {
       {"solve " + open, 1, "solution 2:\ndigits (given 3, entered 3*, empty .):\n"},
       {"solve --limit 5 " + open, 1, "solutions found: 5 (limit 5)\n"},
       {"solve --limit 1 " + open, 0, "niet gezocht naar een tweede"},
-      {"solve " + clash, 2, "solutions found: 0 (limit 2)\nsearch nodes: 1\ngeen oplossing\n"},
+      {"solve " + clash, 3, "leesfout"},
       {"solve " + wrongEntry, 0, "precies één oplossing"},
       {"solve --entered " + wrongEntry, 2, "geen oplossing"},
       {"solve " + lines, 3, "de groepen zijn nog niet gevormd"},
