@@ -546,8 +546,8 @@ TEST(PuzzleSave, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"game.murv"});
 }
 
+// Also for root, whom access() lets write anywhere: the mode bits say read-only.
 TEST(PuzzleSave, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
   ScratchDir dir;
   const auto path = dir / "game.murv";
   writeBytes(path, std::vector<std::uint8_t>{7, 7, 7});
