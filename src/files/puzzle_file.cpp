@@ -183,7 +183,12 @@ std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::ui
 }
 
 std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b, std::uint8_t& mode) {
-  return readPuzzle(path, fkCurrent, b, mode);
+  // A double-click names any file: an old record is told by its tag, since no name says what it is.
+  std::string bytes;
+  if (readFileStart(path, kRecordSize, bytes) != ReadResult::ok) return opReadError;
+  const std::uint8_t kind = bytes.starts_with(kOldRecordTag) ? fkOld : fkCurrent;
+  return readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kind, b,
+                         mode);
 }
 
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode) {

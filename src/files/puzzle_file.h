@@ -75,7 +75,8 @@ std::uint8_t readPuzzle(const std::filesystem::path& path, std::uint8_t kind, Bo
 // with the kind of its name.
 std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::uint8_t& mode);
 
-// The command line's path: read as a current record whatever the name; 0, 3 or 4.
+// The command line's path, whatever the name: an old record when it starts with the old tag, else a
+// current one; 0, 3 or 4.
 std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b, std::uint8_t& mode);
 
 // Writes packPuzzle(b, mode) to path through a short-named temporary file beside it that is then renamed
