@@ -80,7 +80,7 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
 
   const Outcome shown = runMurvel("show " + out.string());
   EXPECT_EQ(shown.status, 0);
-  EXPECT_EQ(shown.out.rfind("size 6 x 6, mode mdSolved\n", 0), 0u);
+  EXPECT_EQ(shown.out.rfind("size 6 x 6, mode solved\n", 0), 0u);
 }
 
 TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
@@ -121,7 +121,7 @@ TEST_F(Cli, OutcomesAndExitCodes) {
     std::string text;
   };
   const Case cases[] = {
-      {"hints --no-options " + kPuzzle, 1, "selecteer OPTIES voor meer hulp\n"},
+      {"hints --no-options " + kPuzzle, 1, "no hint without options: leave out --no-options for more\n"},
       {"hints " + contradiction, 2, "contradiction at A2 | geen opties in veld \n"},
       {"hints " + lines, 3, "not formed"},
       {"hints " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
