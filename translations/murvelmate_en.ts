@@ -936,6 +936,10 @@ Manual: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>no puzzle of the day found</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>the board read has no solution</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1373,7 +1377,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then zoek..</translation>
+        <translation>Type the given digits; then solve..</translation>
     </message>
     <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
@@ -1381,7 +1385,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
