@@ -940,6 +940,34 @@ Manuel : %1</translation>
         <source>het gelezen bord heeft geen oplossing</source>
         <translation>la grille lue n’a pas de solution</translation>
     </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>case avec 1 option : %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>seule case pour l&apos;option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>tueur d&apos;options de bloc :...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>options internes de bloc :...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>options de groupe :...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>ensemble voisin :...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>essai :...</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -62,10 +62,10 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
   const fs::path out = dir / "solved.murv";
   const Outcome r = runMurvel("hints -o " + out.string() + " " + kPuzzle);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(
-      r.out.find(
-          "hint 1 single-option C6=3 | cel met 1 optie: 3  klik HINT of <enter> om cijfer in te vullen\n"),
-      std::string::npos);
+  // The hint and why, without the window's "klik HINT of <enter>".
+  EXPECT_NE(r.out.find("hint 1 single-option C6=3 | cel met 1 optie: 3 | C6 kan alleen nog 3 zijn: "),
+            std::string::npos);
+  EXPECT_EQ(r.out.find("klik HINT"), std::string::npos);
   EXPECT_NE(r.out.find(" block-killer "), std::string::npos);
   EXPECT_NE(r.out.find("Puzzel is opgelost.  ("), std::string::npos);
 
