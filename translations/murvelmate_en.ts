@@ -940,6 +940,10 @@ Manual: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>no puzzle of the day found</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>the board read has no solution	das gelesene Brett hat keine Lösung	la grille lue n’a pas de solution</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

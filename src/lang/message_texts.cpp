@@ -138,6 +138,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "cijfer %1 op %2 te groot voor een groep van %3 cellen"),
     QT_TRANSLATE_NOOP("Message", "cijfer %1 op %2 te groot voor een groep van 1 cel"),
     QT_TRANSLATE_NOOP("Message", "meer groepen dan een puzzel kan hebben"),
+    QT_TRANSLATE_NOOP("Message", "het gelezen bord heeft geen oplossing"),
     // The print page.
     QT_TRANSLATE_NOOP("Message", "plaats puzzel"),
     QT_TRANSLATE_NOOP("Message", "pagina is vol"),
