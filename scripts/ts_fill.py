@@ -20,7 +20,7 @@ def main():
                 line = line.rstrip("\n")
                 if not line or line.startswith("#") or "\t" not in line:
                     continue
-                dutch, en = line.split("\t", 1)
+                dutch, en = line.split("\t")[:2]
                 english[dutch.replace("\\n", "\n")] = en.replace("\\n", "\n")
     with open(ts_path, encoding="utf-8") as f:
         ts = f.read()

@@ -311,7 +311,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Puzzel maken… poging %1, %2 s</source>
-        <translation>Making a puzzle… try %1, %2 s	Rätsel wird erstellt… Versuch %1, %2 s	Création de la grille… essai %1, %2 s</translation>
+        <translation>Making a puzzle… try %1, %2 s</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>het gelezen bord heeft geen oplossing</source>
-        <translation>the board read has no solution	das gelesene Brett hat keine Lösung	la grille lue n’a pas de solution</translation>
+        <translation>the board read has no solution</translation>
     </message>
 </context>
 <context>
