@@ -1381,7 +1381,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then zoek..</translation>
+        <translation>Type the given digits; then solve..</translation>
     </message>
     <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
@@ -1389,7 +1389,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
