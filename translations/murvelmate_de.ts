@@ -309,6 +309,10 @@ Anleitung: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Rätsel des Tages %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Rätsel wird erstellt… Versuch %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

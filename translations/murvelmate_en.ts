@@ -309,6 +309,10 @@ Manual: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Puzzle of the day %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Making a puzzle… try %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

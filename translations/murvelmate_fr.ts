@@ -309,6 +309,10 @@ Manuel : %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Grille du jour %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Création de la grille… essai %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
