@@ -369,6 +369,10 @@ Anleitung: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Rätsel des Tages %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Rätsel wird erstellt… Versuch %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -999,6 +1003,38 @@ Anleitung: %1</translation>
     <message>
         <source>het gelezen bord heeft geen oplossing</source>
         <translation>das gelesene Brett hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>Zelle mit 1 Option: %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>einzige Zelle für Option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>Blockoptionen-Killer:...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>interne Blockoptionen:...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>Gruppenoptionen:...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>berührende Menge:...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>Probieren:...</translation>
+    </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>meinten Sie %1?</translation>
     </message>
 </context>
 <context>

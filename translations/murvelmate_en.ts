@@ -369,6 +369,10 @@ Manual: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Puzzle of the day %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Making a puzzle… try %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -999,6 +1003,38 @@ Manual: %1</translation>
     <message>
         <source>het gelezen bord heeft geen oplossing</source>
         <translation>the board read has no solution</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>cell with 1 option: %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>only cell for option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>block option killer:...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>internal block options:...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>groupOptions:...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>touching set:...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>trial:...</translation>
+    </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>did you mean %1?</translation>
     </message>
 </context>
 <context>

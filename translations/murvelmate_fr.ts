@@ -369,6 +369,10 @@ Manuel : %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Grille du jour %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Création de la grille… essai %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -999,6 +1003,38 @@ Manuel : %1</translation>
     <message>
         <source>het gelezen bord heeft geen oplossing</source>
         <translation>la grille lue n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>case avec 1 option : %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>seule case pour l&apos;option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>tueur d&apos;options de bloc :...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>options internes de bloc :...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>options de groupe :...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>ensemble voisin :...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>essai :...</translation>
+    </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
     </message>
 </context>
 <context>
