@@ -1391,6 +1391,30 @@ Manual: %1</translation>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
     </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit of the puzzle. Go on?	Dies entfernt alle Ziffern des Rätsels. Fortfahren?	Cela efface tous les chiffres de la grille. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit you entered. Go on?	Dies entfernt alle eingetragenen Ziffern. Fortfahren?	Cela efface tous les chiffres saisis. Continuer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Go on	&amp;Fortfahren	&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel	&amp;Abbrechen	&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;don&apos;t ask again	&amp;nicht mehr fragen	&amp;ne plus demander</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>The digits are removed; Ctrl+Z brings them back	Die Ziffern sind entfernt; Strg+Z holt sie zurück	Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
