@@ -57,7 +57,7 @@ class ShellSettings {
   bool askBeforeRemovingDigits() const;
   void setAskBeforeRemovingDigits(bool ask);
 
-  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  // The language chosen under Help: "nl", "en", "de", "fr", or "system" (also for anything unknown).
   QString language() const;
   void setLanguage(const QString& code);
 
