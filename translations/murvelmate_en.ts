@@ -1429,27 +1429,27 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
-        <translation>This removes every digit of the puzzle. Go on?	Dies entfernt alle Ziffern des Rätsels. Fortfahren?	Cela efface tous les chiffres de la grille. Continuer ?</translation>
+        <translation>This removes every digit of the puzzle. Go on?</translation>
     </message>
     <message>
         <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
-        <translation>This removes every digit you entered. Go on?	Dies entfernt alle eingetragenen Ziffern. Fortfahren?	Cela efface tous les chiffres saisis. Continuer ?</translation>
+        <translation>This removes every digit you entered. Go on?</translation>
     </message>
     <message>
         <source>&amp;Doorgaan</source>
-        <translation>&amp;Go on	&amp;Fortfahren	&amp;Continuer</translation>
+        <translation>&amp;Go on</translation>
     </message>
     <message>
         <source>&amp;Annuleren</source>
-        <translation>&amp;Cancel	&amp;Abbrechen	&amp;Annuler</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;niet meer vragen</source>
-        <translation>&amp;don&apos;t ask again	&amp;nicht mehr fragen	&amp;ne plus demander</translation>
+        <translation>&amp;don&apos;t ask again</translation>
     </message>
     <message>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
-        <translation>The digits are removed; Ctrl+Z brings them back	Die Ziffern sind entfernt; Strg+Z holt sie zurück	Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
+        <translation>The digits are removed; Ctrl+Z brings them back</translation>
     </message>
 </context>
 <context>
