@@ -24,9 +24,10 @@ struct HintsOptions {
   std::string file;
 };
 
-// One line per hint: number, kind, the cells it names, then the message as the window shows it.
-void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
-               const std::string& message) {
+// One line per hint: number, kind, the cells it names, the message as the window shows it without the
+// window's invitation to press on, then its explanation.
+void printHint(std::ostream& out, const Board& b, const HintState& s, int number, const std::string& message,
+               const std::string& explanation) {
   out << "hint " << number << " " << kKindNames[s.hintKind <= kHintKinds ? s.hintKind : 0];
   auto marks = [&](const HintList& list) {
     for (int k = 1; k <= kHintListSize; ++k) {
@@ -60,7 +61,9 @@ void printHint(std::ostream& out, const Board& b, const HintState& s, int number
     default:
       break;
   }
-  out << " | " << lang::message(message) << "\n";
+  out << " | " << lang::message(withoutInvitation(message));
+  if (!explanation.empty()) out << " | " << explanation;
+  out << "\n";
 }
 
 // The first cell whose digit breaks the rules (larger than its group, or shared with a group mate or a
@@ -126,14 +129,18 @@ int runHints(const HintsOptions& o) {
         std::cout << number << ". " << kKindNames[step.hint.hintKind <= kHintKinds ? step.hint.hintKind : 0]
                   << ": " << step.hint.explanation << "\n";
       } else {
-        printHint(std::cout, path.board, step.hint, number, step.message);
+        printHint(std::cout, path.board, step.hint, number, step.message, step.hint.explanation);
       }
     }
     const bool stopped = path.ending == PathEnd::unchanged;
     if (stopped) {
       std::cout << "stopped: hint " << path.steps.size() << " changed nothing on the board when carried out\n";
     } else if (path.ending != PathEnd::contradiction && path.endMode == mdSearch) {
-      std::cout << lang::message(path.endMessage) << "\n";
+      // The window's "selecteer OPTIES" names its check box; here the option is --no-options.
+      std::cout << (o.noOptions && path.endMessage == "selecteer OPTIES voor meer hulp"
+                        ? std::string("no hint without options: leave out --no-options for more")
+                        : lang::message(path.endMessage))
+                << "\n";
     }
     // Success is what the board shows after the run, not what the file or the mode claims.
     const int broken = ruleBreaker(b);
