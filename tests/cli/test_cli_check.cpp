@@ -83,15 +83,23 @@ TEST_F(CliCheck, CheckGivesTheVerdictTheLevelAndTheGivensThatCanGo) {
     int status;
     const char* says;
   };
-  const std::string clash = variant("clash.murv", [](Board& b, std::uint8_t& mode) {
+  // A wrong given that the rules allow on its own: the file opens, the puzzle has no solution.
+  const std::string wrong = variant("wrong.murv", [](Board& b, std::uint8_t& mode) {
     clearDigits(b, csEntered);
-    b.cells[1].digit = 5;
-    b.cells[1].status = csGiven;
-    b.cells[2].digit = 5;
-    b.cells[2].status = csGiven;
+    const SolveResult r = solve(b);
+    for (int c = 1; c <= b.cellCount() && solve(b).verdict != Verdict::none; ++c) {
+      if (b.cells[c].status == csGiven) continue;
+      for (std::uint8_t d = 1; d <= b.groupSize[b.cells[c].group]; ++d) {
+        if (d == r.first[c] || !(b.cells[c].options & (1 << d))) continue;
+        placeDigit(b, std::uint8_t(c), d, csGiven);
+        if (solve(b).verdict == Verdict::none) break;
+        clearCell(b, std::uint8_t(c));
+        initOptions(b);
+      }
+    }
     mode = mdDigits;
   });
-  for (const Case& c : {Case{open(), 1, ": meer dan één oplossing\n"}, Case{clash, 2, "5 in A"},
+  for (const Case& c : {Case{open(), 1, ": meer dan één oplossing\n"}, Case{wrong, 2, ": geen oplossing\n"},
                         Case{(dir / "missing.murv").string(), 3, "file niet gevonden"},
                         Case{"", 64, "FILE"}}) {
     r = runMurvel("check '" + c.file + "'");
