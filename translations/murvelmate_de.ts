@@ -973,6 +973,10 @@ Anleitung: %1</translation>
         <translation>Probieren:...</translation>
     </message>
     <message>
+        <source>bedoelt u %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
+    <message>
         <source>groep van %1 bij %2</source>
         <translation>Gruppe von %1 bei %2</translation>
     </message>

@@ -973,6 +973,10 @@ Manual: %1</translation>
         <translation>trial:...</translation>
     </message>
     <message>
+        <source>bedoelt u %1?</source>
+        <translation>did you mean %1?</translation>
+    </message>
+    <message>
         <source>groep van %1 bij %2</source>
         <translation>group of %1 at %2</translation>
     </message>

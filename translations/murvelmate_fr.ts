@@ -973,6 +973,10 @@ Manuel : %1</translation>
         <translation>essai :...</translation>
     </message>
     <message>
+        <source>bedoelt u %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
         <source>groep van %1 bij %2</source>
         <translation>groupe de %1 en %2</translation>
     </message>
