@@ -1007,41 +1007,6 @@ Manual: %1</translation>
     </message>
 </context>
 <context>
-    <name>RecordStore</name>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
-        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
-        <translation>Statistics cannot be kept: %1 is read-only.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept now: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a readable database and cannot be moved aside.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>The statistics in %1 could not be read and are now in %2; a fresh start is made.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
-        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
-    </message>
-</context>
-<context>
     <name>Shell</name>
     <message>
         <source>&amp;Controleren</source>
@@ -1348,10 +1313,6 @@ Manual: %1</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>There is unsaved work from %1. Recover it?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>Show &amp;same digits</translation>
     </message>
@@ -1372,16 +1333,8 @@ Manual: %1</translation>
         <translation>Drag along the edges to draw groups; then digits</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then zoek..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Type digits in the selected cell; the lamp or Enter gives a hint; a right-click strikes an option</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the Bestand menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1390,6 +1343,22 @@ Manual: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>There is unsaved work on %1 from %2. Recover it?	Es gibt ungespeicherte Arbeit an %1 vom %2. Wiederherstellen?	Il y a du travail non enregistré sur %1 du %2. Le récupérer ?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Type the given digits; then %1	Geben Sie die vorgegebenen Ziffern ein; dann %1	Tapez les chiffres donnés ; puis %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Solved! A new puzzle is in the %1 menu	Gelöst! Ein neues Rätsel finden Sie im Menü %1	Résolu ! Un nouveau puzzle se trouve dans le menu %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>a new puzzle	ein neues Rätsel	un nouveau puzzle</translation>
     </message>
 </context>
 <context>
@@ -1445,6 +1414,69 @@ Manual: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Best time per day:</translation>
+    </message>
+</context>
+<context>
+    <name>murvel::RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Statistics cannot be kept: %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.	Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.	Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>The statistics database is busy; what is solved now is kept later.	Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.	La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept now: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Statistics cannot be read now: %1 is busy.	Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.	Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Statistics cannot be read: %1 is damaged.	Die Statistik kann nicht gelesen werden: %1 ist beschädigt.	Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Statistics cannot be read: %1 is another program&apos;s database.	Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.	Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Statistics cannot be read: %1	Die Statistik kann nicht gelesen werden: %1	Les statistiques ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.	%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.	%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.	%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.	%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.	%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.	%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
     </message>
 </context>
 </TS>

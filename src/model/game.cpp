@@ -34,6 +34,7 @@ Game::Game(GameView& view) : m_view(view) {}
 // ---- start and loading
 
 void Game::start() {
+  ++m_puzzleSerial;
   setMode(mdLines);
   m_view.placeBoard();
   resetLines(m_board);
@@ -68,6 +69,7 @@ void Game::takePuzzle(const Board& b, Mode m) {
   m_state.hoverCell = 0;
   m_state.hoverDigit = 0;
   dropHint();
+  ++m_puzzleSerial;
   m_board = b;
   m_board.levelCount = 0;
   m_solutionShown = false;
