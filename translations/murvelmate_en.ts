@@ -309,6 +309,10 @@ Manual: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Puzzle of the day %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Making a puzzle… try %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -936,6 +940,38 @@ Manual: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>no puzzle of the day found</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>the board read has no solution</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>cell with 1 option: %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>only cell for option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>block option killer:...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>internal block options:...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>groupOptions:...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>touching set:...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>trial:...</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1346,19 +1382,19 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
-        <translation>There is unsaved work on %1 from %2. Recover it?	Es gibt ungespeicherte Arbeit an %1 vom %2. Wiederherstellen?	Il y a du travail non enregistré sur %1 du %2. Le récupérer ?</translation>
+        <translation>There is unsaved work on %1 from %2. Recover it?</translation>
     </message>
     <message>
         <source>Typ de gegeven cijfers; daarna %1</source>
-        <translation>Type the given digits; then %1	Geben Sie die vorgegebenen Ziffern ein; dann %1	Tapez les chiffres donnés ; puis %1</translation>
+        <translation>Type the given digits; then %1</translation>
     </message>
     <message>
         <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
-        <translation>Solved! A new puzzle is in the %1 menu	Gelöst! Ein neues Rätsel finden Sie im Menü %1	Résolu ! Un nouveau puzzle se trouve dans le menu %1</translation>
+        <translation>Solved! A new puzzle is in the %1 menu</translation>
     </message>
     <message>
         <source>een nieuwe puzzel</source>
-        <translation>a new puzzle	ein neues Rätsel	un nouveau puzzle</translation>
+        <translation>a new puzzle</translation>
     </message>
 </context>
 <context>
@@ -1436,11 +1472,11 @@ Manual: %1</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.	Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.	Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
     </message>
     <message>
         <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>The statistics database is busy; what is solved now is kept later.	Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.	La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+        <translation>The statistics database is busy; what is solved now is kept later.</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
@@ -1452,31 +1488,31 @@ Manual: %1</translation>
     </message>
     <message>
         <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
-        <translation>Statistics cannot be read now: %1 is busy.	Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.	Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
+        <translation>Statistics cannot be read now: %1 is busy.</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
-        <translation>Statistics cannot be read: %1 is damaged.	Die Statistik kann nicht gelesen werden: %1 ist beschädigt.	Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
+        <translation>Statistics cannot be read: %1 is damaged.</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
-        <translation>Statistics cannot be read: %1 is another program&apos;s database.	Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.	Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
+        <translation>Statistics cannot be read: %1 is another program&apos;s database.</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden gelezen: %1</source>
-        <translation>Statistics cannot be read: %1	Die Statistik kann nicht gelesen werden: %1	Les statistiques ne peuvent pas être lues : %1</translation>
+        <translation>Statistics cannot be read: %1</translation>
     </message>
     <message>
         <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
-        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.	%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.	%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
+        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.</translation>
     </message>
     <message>
         <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.	%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.	%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.</translation>
     </message>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.	%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.	%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
     </message>
 </context>
 </TS>

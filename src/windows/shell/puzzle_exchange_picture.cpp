@@ -141,7 +141,7 @@ void PuzzleExchange::takeReading(const vision::PictureReading& r, const QString&
     return;
   }
   if (!m_shell.maybeSave()) return;
-  m_shell.showNewBoard(r.board, mdDigits, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
+  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
   m_shell.form().showMsg(QString::fromStdString(lang::message(vision::readingSummary(r))));
