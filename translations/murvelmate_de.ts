@@ -1043,6 +1043,69 @@ Anleitung: %1</translation>
     </message>
 </context>
 <context>
+    <name>RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Die Statistik kann nicht geführt werden: der SQLite-Treiber von Qt fehlt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Die Statistik kann nicht geführt werden: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Die Statistik kann nicht geführt werden: der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>&amp;Controleren</source>
@@ -1450,69 +1513,6 @@ Anleitung: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Beste Zeit pro Tag:</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::RecordStore</name>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Die Statistik kann nicht geführt werden: der SQLite-Treiber von Qt fehlt.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Die Statistik kann nicht geführt werden: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
-        <translation>Die Statistik kann nicht geführt werden: der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
-    </message>
-    <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
-        <translation>Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
-        <translation>Die Statistik kann nicht gelesen werden: %1 ist beschädigt.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
-        <translation>Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1</source>
-        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
-        <translation>%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
-    </message>
-    <message>
-        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
     </message>
 </context>
 </TS>

@@ -1043,6 +1043,69 @@ Manual: %1</translation>
     </message>
 </context>
 <context>
+    <name>RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Statistics cannot be kept: %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>The statistics database is busy; what is solved now is kept later.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept now: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Statistics cannot be read now: %1 is busy.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Statistics cannot be read: %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Statistics cannot be read: %1 is another program&apos;s database.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Statistics cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>&amp;Controleren</source>
@@ -1450,69 +1513,6 @@ Manual: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Best time per day:</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::RecordStore</name>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
-        <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
-        <translation>Statistics cannot be kept: %1 is read-only.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
-    </message>
-    <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>The statistics database is busy; what is solved now is kept later.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
-        <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept now: %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
-        <translation>Statistics cannot be read now: %1 is busy.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
-        <translation>Statistics cannot be read: %1 is damaged.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
-        <translation>Statistics cannot be read: %1 is another program&apos;s database.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1</source>
-        <translation>Statistics cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
-        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.</translation>
-    </message>
-    <message>
-        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.</translation>
-    </message>
-    <message>
-        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
     </message>
 </context>
 </TS>

@@ -1043,6 +1043,69 @@ Manuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>RecordStore</name>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : le pilote SQLite de Qt manque.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 provient d&apos;une version plus récente de murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>&amp;Controleren</source>
@@ -1450,69 +1513,6 @@ Manuel : %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Meilleur temps par jour :</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::RecordStore</name>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : le pilote SQLite de Qt manque.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : le dossier %1 ne peut pas être créé.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
-    </message>
-    <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 provient d&apos;une version plus récente de murvelmate.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
-        <translation>Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
-        <translation>Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
-        <translation>Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden gelezen: %1</source>
-        <translation>Les statistiques ne peuvent pas être lues : %1</translation>
-    </message>
-    <message>
-        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
-        <translation>%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
-    </message>
-    <message>
-        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
-    </message>
-    <message>
-        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
-        <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
     </message>
 </context>
 </TS>

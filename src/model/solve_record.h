@@ -22,10 +22,10 @@ struct SolveRecord {
   std::string puzzle;  // puzzleIdentity
   int columns = 0;
   int rows = 0;
-  int level = 0;               // GradeLevel
-  std::int64_t solvedAt = 0;   // when the last digit went in: milliseconds since 1970, UTC
-  Day day{};                   // the local calendar day of solvedAt
-  std::int64_t millis = 0;     // the time on the clock
+  int level = 0;              // GradeLevel
+  std::int64_t solvedAt = 0;  // when the last digit went in: milliseconds since 1970, UTC
+  Day day{};                  // the local calendar day of solvedAt
+  std::int64_t millis = 0;    // the time on the clock
   int hints = 0;
   int revealed = 0;
   int undoSteps = 0;

@@ -65,10 +65,6 @@ QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
-QString tr(const char* text) {
-  return QCoreApplication::translate("RecordStore", text);
-}
-
 // What a look inside a database of unknown origin found.
 struct Inside {
   enum Kind : std::uint8_t { ours, empty, other, damaged, busy, failed } kind = failed;
@@ -93,7 +89,8 @@ Inside lookInside(QSqlDatabase& db) {
     in.kind = isBusy(e) ? Inside::busy : isDamage(e) ? Inside::damaged : Inside::failed;
     return in;
   };
-  if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return failedWith(q.lastError());
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+    return failedWith(q.lastError());
   const bool empty = q.value(0).toInt() == 0;
   q.finish();
   if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) return failedWith(q.lastError());
@@ -158,7 +155,9 @@ bool RecordStore::addConnection(bool readOnly) {
   dropConnection();
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
   if (!db.isValid()) {
-    giveUp(tr("De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt."));
+    giveUp(QCoreApplication::translate(
+        "RecordStore",
+        "De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt."));
     return false;
   }
   QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMillis);
@@ -166,7 +165,8 @@ bool RecordStore::addConnection(bool readOnly) {
   db.setConnectOptions(options);
   db.setDatabaseName(m_path);
   if (!db.open()) {
-    giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1").arg(db.lastError().text()));
+    giveUp(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
+               .arg(db.lastError().text()));
     return false;
   }
   return true;
@@ -197,20 +197,26 @@ bool RecordStore::openWriting() {
   const QString folder = info.absolutePath();
   if (info.exists() && (!info.isWritable() || !QFileInfo(folder).isWritable())) return openReading(true);
   if (!QDir().mkpath(folder)) {
-    giveUp(tr("De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
+    giveUp(QCoreApplication::translate(
+               "RecordStore",
+               "De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
                .arg(shown(folder)));
     return false;
   }
   // SQLite writes its journal beside the file, so a read-only folder leaves nowhere to begin one.
   if (!QFileInfo(folder).isWritable()) {
-    giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.").arg(shown(folder)));
+    giveUp(QCoreApplication::translate("RecordStore",
+                                       "De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.")
+               .arg(shown(folder)));
     return false;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (attempt == 0 && headerIsDamaged(m_path)) {
       if (!setAside(Foreign::damaged)) {
-        giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en "
-                  "kan niet opzij worden gezet.")
+        giveUp(QCoreApplication::translate(
+                   "RecordStore",
+                   "De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en "
+                   "kan niet opzij worden gezet.")
                    .arg(shown(m_path)));
         return false;
       }
@@ -228,9 +234,7 @@ bool RecordStore::openWriting() {
     } else {
       in = lookInside(db);
     }
-    auto rollback = [&] {
-      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    };
+    auto rollback = [&] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
     switch (in.kind) {
       case Inside::busy:
         rollback();
@@ -239,14 +243,18 @@ bool RecordStore::openWriting() {
         dropConnection();
         if (!m_busyTold) {
           m_busyTold = true;
-          tell(tr("De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+          tell(QCoreApplication::translate(
+              "RecordStore",
+              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
         }
         return false;
       case Inside::failed:
         rollback();
         q = QSqlQuery();
         db = QSqlDatabase();
-        giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1").arg(in.error.text()));
+        giveUp(
+            QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
+                .arg(in.error.text()));
         return false;
       case Inside::damaged:
       case Inside::other:
@@ -256,8 +264,10 @@ bool RecordStore::openWriting() {
         dropConnection();
         if (attempt > 0 || !setAside(in.kind == Inside::damaged ? Foreign::damaged : Foreign::other)) {
           if (m_state != State::unusable)
-            giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate "
-                      "en kan niet opzij worden gezet.")
+            giveUp(QCoreApplication::translate(
+                       "RecordStore",
+                       "De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate "
+                       "en kan niet opzij worden gezet.")
                        .arg(shown(m_path)));
           return false;
         }
@@ -270,8 +280,10 @@ bool RecordStore::openWriting() {
       rollback();
       q = QSqlQuery();
       db = QSqlDatabase();
-      giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-                "murvelmate.")
+      giveUp(QCoreApplication::translate(
+                 "RecordStore",
+                 "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
+                 "murvelmate.")
                  .arg(shown(m_path)));
       return false;
     }
@@ -295,10 +307,14 @@ bool RecordStore::openWriting() {
         dropConnection();
         if (!m_busyTold) {
           m_busyTold = true;
-          tell(tr("De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+          tell(QCoreApplication::translate(
+              "RecordStore",
+              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
         }
       } else {
-        giveUp(tr("De statistieken kunnen nu niet worden bijgehouden: %1").arg(error.text()));
+        giveUp(QCoreApplication::translate("RecordStore",
+                                           "De statistieken kunnen nu niet worden bijgehouden: %1")
+                   .arg(error.text()));
       }
       return false;
     }
@@ -335,23 +351,32 @@ bool RecordStore::openReading(bool writeWanted) {
       dropConnection();
       if (!m_busyTold) {
         m_busyTold = true;
-        tell(tr("De statistieken kunnen nu niet worden gelezen: %1 is bezet.").arg(shown(m_path)));
+        tell(QCoreApplication::translate("RecordStore",
+                                         "De statistieken kunnen nu niet worden gelezen: %1 is bezet.")
+                 .arg(shown(m_path)));
       }
       return false;
     case Inside::damaged:
-      giveUp(tr("De statistieken kunnen niet worden gelezen: %1 is beschadigd.").arg(shown(m_path)));
+      giveUp(QCoreApplication::translate("RecordStore",
+                                         "De statistieken kunnen niet worden gelezen: %1 is beschadigd.")
+                 .arg(shown(m_path)));
       return false;
     case Inside::other:
-      giveUp(tr("De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.")
+      giveUp(QCoreApplication::translate(
+                 "RecordStore",
+                 "De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.")
                  .arg(shown(m_path)));
       return false;
     case Inside::failed:
-      giveUp(tr("De statistieken kunnen niet worden gelezen: %1").arg(in.error.text()));
+      giveUp(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden gelezen: %1")
+                 .arg(in.error.text()));
       return false;
     case Inside::ours:
       if (in.version > kSchemaVersion) {
-        giveUp(tr("De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-                  "murvelmate.")
+        giveUp(QCoreApplication::translate(
+                   "RecordStore",
+                   "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
+                   "murvelmate.")
                    .arg(shown(m_path)));
         return false;
       }
@@ -360,8 +385,10 @@ bool RecordStore::openReading(bool writeWanted) {
       break;
   }
   if (writeWanted)
-    tell(tr("%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet "
-            "bewaard.")
+    tell(QCoreApplication::translate(
+             "RecordStore",
+             "%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet "
+             "bewaard.")
              .arg(shown(m_path)));
   return true;
 }
@@ -381,10 +408,14 @@ bool RecordStore::setAside(Foreign why) {
   }
   m_movedTo = aside;
   tell(why == Foreign::damaged
-           ? tr("%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.")
+           ? QCoreApplication::translate(
+                 "RecordStore",
+                 "%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.")
                  .arg(shown(m_path), shown(aside))
-           : tr("%1 is de database van een ander programma en staat nu opzij als %2; de statistieken "
-                "beginnen opnieuw.")
+           : QCoreApplication::translate(
+                 "RecordStore",
+                 "%1 is de database van een ander programma en staat nu opzij als %2; de statistieken "
+                 "beginnen opnieuw.")
                  .arg(shown(m_path), shown(aside)));
   return true;
 }
@@ -415,10 +446,13 @@ bool RecordStore::flush() {
     if (isBusy(error)) {
       if (!m_busyTold) {
         m_busyTold = true;
-        tell(tr("De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+        tell(QCoreApplication::translate(
+            "RecordStore",
+            "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
       }
     } else {
-      tell(tr("De statistieken kunnen nu niet worden bijgehouden: %1").arg(error.text()));
+      tell(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
+               .arg(error.text()));
     }
     return false;
   };

@@ -45,7 +45,9 @@ class RecordStore {
   // Its records can be shown (also when none could be read yet because it is busy).
   bool usable() const { return m_state != State::unusable; }
   // The database could be read at least once (or there is none to read).
-  bool opened() const { return m_state == State::open || m_state == State::readOnly || m_state == State::absent; }
+  bool opened() const {
+    return m_state == State::open || m_state == State::readOnly || m_state == State::absent;
+  }
   // New records can be kept.
   bool writable() const { return m_state == State::open || m_state == State::closed; }
   // The latest thing the user should know: why records cannot be kept, or what was done to a database

@@ -141,7 +141,7 @@ SolveRecord at(int dayNumber, std::int64_t millis, int level) {
 TEST(RecordFigures, BestMedianAndStreaks) {
   const int today = 20000;
   std::vector<SolveRecord> records = {
-      at(today, 300, 1), at(today - 1, 100, 1), at(today - 2, 200, 1),
+      at(today, 300, 1),     at(today - 1, 100, 1), at(today - 2, 200, 1),
       at(today - 2, 400, 1), at(today - 4, 900, 2), at(today - 40, 50, 1),
   };
   records[1].daily = Day(std::chrono::days(today - 1));
