@@ -972,6 +972,10 @@ Anleitung: %1</translation>
         <source>proberen:...</source>
         <translation>Probieren:...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

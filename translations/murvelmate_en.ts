@@ -972,6 +972,10 @@ Manual: %1</translation>
         <source>proberen:...</source>
         <translation>trial:...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>did you mean %1?</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

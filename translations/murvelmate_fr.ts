@@ -972,6 +972,10 @@ Manuel : %1</translation>
         <source>proberen:...</source>
         <translation>essai :...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -83,6 +83,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "schrijffout"),
     QT_TRANSLATE_NOOP("Message", "schrijffout: geen gewoon bestand"),
     QT_TRANSLATE_NOOP("Message", "standaarduitvoer: schrijffout"),
+    QT_TRANSLATE_NOOP("Message", "bedoelt u %1?"),
     QT_TRANSLATE_NOOP("Message", "te groot voor een puzzel"),
     QT_TRANSLATE_NOOP("Message", "importeren mislukt: %1"),
     QT_TRANSLATE_NOOP("Message", "plakken mislukt: %1"),

@@ -146,3 +146,29 @@ TEST_F(CliOutput, StandardInputAsFile) {
 }
 
 }  // namespace
+
+// A reader that has gone (a pipe into head) or a full disk: murvel stops, says so and exits 4, never dies
+// of SIGPIPE or ends in silence.
+TEST_F(CliOutput, OutputNobodyReadsIsReportedWithExit4) {
+  const std::string murvel = MURVEL_CLI;
+  const std::string err = " 2>" + at("err") + "; echo $? >" + at("status") + "; }";
+  // The reader ends before murvel writes its first byte.
+  const std::string gone = " | true";
+  const struct {
+    const char* what;
+    std::string command;
+  } cases[] = {
+      {"generate", "{ sleep 0.3; " + murvel + " generate --size 6x6 --level 1 --count 200 -o " + at("made") +
+                       err + gone},
+      {"patterns", "{ sleep 0.3; " + murvel + " patterns" + err + gone},
+      {"hints", "{ sleep 0.3; " + murvel + " hints --explain " + kPuzzle + err + gone},
+      {"a full disk", "{ " + murvel + " generate --size 6x6 --level 1 --count 2 -o " + at("full") +
+                          " >/dev/full" + err},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    runShell("bash -c '" + c.command + "'");
+    EXPECT_EQ(fileText(at("status")), "4\n");
+    EXPECT_NE(fileText(at("err")).find("schrijffout"), std::string::npos) << fileText(at("err"));
+  }
+}
