@@ -1049,14 +1049,6 @@ Anleitung: %1</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Die Statistik kann nicht geführt werden: der SQLite-Treiber von Qt fehlt.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Die Statistik kann nicht geführt werden: %1</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
         <translation>Die Statistik kann nicht geführt werden: der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
@@ -1065,20 +1057,28 @@ Anleitung: %1</translation>
         <translation>Die Statistik kann nicht geführt werden: %1 ist schreibgeschützt.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Die Statistik kann nicht geführt werden: der SQLite-Treiber von Qt fehlt.</translation>
     </message>
     <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Die Statistik kann nicht geführt werden: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
     </message>
     <message>
         <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
@@ -1446,6 +1446,30 @@ Anleitung: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Die Wiederherstellungsdatei %1 ist beschädigt und wird nicht geladen; sie bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle Ziffern des Rätsels. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle eingetragenen Ziffern. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
     </message>
     <message>
         <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>

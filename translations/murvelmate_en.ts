@@ -1049,14 +1049,6 @@ Manual: %1</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept: %1</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
         <translation>Statistics cannot be kept: the folder %1 cannot be made.</translation>
     </message>
@@ -1065,20 +1057,28 @@ Manual: %1</translation>
         <translation>Statistics cannot be kept: %1 is read-only.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Statistics cannot be kept: Qt&apos;s SQLite driver is missing.</translation>
     </message>
     <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>The statistics database is busy; what is solved now is kept later.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept: %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Statistics cannot be kept now: %1</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Statistics cannot be kept now: %1</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>The statistics database is busy; what is solved now is kept later.</translation>
     </message>
     <message>
         <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
@@ -1446,6 +1446,30 @@ Manual: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit of the puzzle. Go on?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit you entered. Go on?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Go on</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>The digits are removed; Ctrl+Z brings them back</translation>
     </message>
     <message>
         <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>

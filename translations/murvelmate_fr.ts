@@ -1049,14 +1049,6 @@ Manuel : %1</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : le pilote SQLite de Qt manque.</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
         <translation>Les statistiques ne peuvent pas être tenues : le dossier %1 ne peut pas être créé.</translation>
     </message>
@@ -1065,20 +1057,28 @@ Manuel : %1</translation>
         <translation>Les statistiques ne peuvent pas être tenues : %1 est en lecture seule.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : le pilote SQLite de Qt manque.</translation>
     </message>
     <message>
-        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
-        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
+        <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
     </message>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Les statistiques ne peuvent pas être tenues : %1 provient d&apos;une version plus récente de murvelmate.</translation>
     </message>
     <message>
-        <source>De statistieken kunnen nu niet worden bijgehouden: %1</source>
-        <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
     </message>
     <message>
         <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
@@ -1446,6 +1446,30 @@ Manuel : %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Le fichier de récupération %1 est endommagé et n&apos;est pas chargé ; il est conservé.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres de la grille. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres saisis. Continuer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;ne plus demander</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
     </message>
     <message>
         <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>

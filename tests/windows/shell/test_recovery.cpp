@@ -46,6 +46,7 @@ class RecoveryTest : public ::testing::Test {
       return answer;
     };
     w->tellRecovery = [this](const QString& text) { messages << text; };
+    w->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     w->start({});
     w->offerRecovery();
     return w;
