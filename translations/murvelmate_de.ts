@@ -1455,6 +1455,10 @@ Anleitung: %1</translation>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

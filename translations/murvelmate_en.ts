@@ -1455,6 +1455,10 @@ Manual: %1</translation>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>The digits are removed; Ctrl+Z brings them back</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

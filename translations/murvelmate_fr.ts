@@ -1455,6 +1455,10 @@ Manuel : %1</translation>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
