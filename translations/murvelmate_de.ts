@@ -1431,6 +1431,30 @@ Anleitung: %1</translation>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Die Wiederherstellungsdatei %1 ist beschädigt und wird nicht geladen; sie bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle Ziffern des Rätsels. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle eingetragenen Ziffern. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

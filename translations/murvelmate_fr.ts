@@ -1431,6 +1431,30 @@ Manuel : %1</translation>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Le fichier de récupération %1 est endommagé et n&apos;est pas chargé ; il est conservé.</translation>
     </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres de la grille. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres saisis. Continuer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;ne plus demander</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

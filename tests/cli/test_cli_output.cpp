@@ -172,3 +172,28 @@ TEST_F(CliOutput, OutputNobodyReadsIsReportedWithExit4) {
     EXPECT_NE(fileText(at("err")).find("schrijffout"), std::string::npos) << fileText(at("err"));
   }
 }
+
+// An OUT that is FILE itself, by its name or another, would replace the puzzle with what is made from it.
+TEST_F(CliOutput, AnOutputThatIsTheInputIsRefused) {
+  fs::copy_file(kPuzzle, dir / "p.murv");
+  std::ofstream(dir / "t.txt") << "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
+  fs::create_symlink("p.murv", dir / "link.murv");
+  fs::create_hard_link(dir / "t.txt", dir / "hard.txt");
+  const std::string puzzle = fileText(dir / "p.murv");
+  const std::string text = fileText(dir / "t.txt");
+  const struct {
+    std::string args;
+    fs::path input;
+  } cases[] = {{"export -o " + at("p.murv") + " " + at("p.murv"), "p.murv"},
+               {"export --format png -o " + at("link.murv") + " " + at("p.murv"), "p.murv"},
+               {"import -o " + at("t.txt") + " " + at("t.txt"), "t.txt"},
+               {"import -o " + at("hard.txt") + " " + at("t.txt"), "t.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, 64) << r.out;
+    EXPECT_NE(r.out.find("-o"), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(fileText(dir / "p.murv"), puzzle);
+  EXPECT_EQ(fileText(dir / "t.txt"), text);
+}
