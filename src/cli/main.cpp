@@ -141,8 +141,9 @@ int run(int argc, char** argv) {
     void (*add)(CLI::App&, int&);
   } commands[] = {
       {"patterns", addPatternsCommand}, {"show", addShowCommand},         {"hints", addHintsCommand},
-      {"solve", addSolveCommand},       {"rate", addRateCommand},         {"generate", addGenerateCommand},
-      {"export", addExportCommand},     {"import", addImportCommand},     {"daily", addDailyCommand},
+      {"solve", addSolveCommand},       {"rate", addRateCommand},         {"check", addCheckCommand},
+      {"minimize", addMinimizeCommand}, {"generate", addGenerateCommand}, {"export", addExportCommand},
+      {"import", addImportCommand},     {"daily", addDailyCommand},
   };
 
   std::vector<std::string> args(argv + 1, argv + argc);
