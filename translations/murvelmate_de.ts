@@ -1117,16 +1117,44 @@ Anleitung: %1</translation>
         <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist keine lesbare Datenbank und kann nicht beiseitegelegt werden.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>Die Statistik in %1 war nicht lesbar und liegt jetzt in %2; es wird neu begonnen.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
     </message>
 </context>
 <context>
@@ -1436,10 +1464,6 @@ Anleitung: %1</translation>
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>Es gibt ungespeicherte Arbeit von %1. Wiederherstellen?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>&amp;Gleiche Ziffern zeigen</translation>
     </message>
@@ -1460,16 +1484,8 @@ Anleitung: %1</translation>
         <translation>Ziehe an den Rändern entlang, um Gruppen zu zeichnen; danach Ziffern</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Tippe die Vorgaben ein; danach lösen..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Tippe Ziffern in die gewählte Zelle; Lampe oder Enter gibt einen Tipp; Rechtsklick streicht einen Kandidaten</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Gelöst! Ein neues Rätsel gibt es im Menü Datei</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1502,6 +1518,22 @@ Anleitung: %1</translation>
     <message>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>Es gibt ungespeicherte Arbeit an %1 vom %2. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Geben Sie die vorgegebenen Ziffern ein; dann %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Gelöst! Ein neues Rätsel finden Sie im Menü %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>ein neues Rätsel</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,13 @@ void TForm1::CheckBox1Click() {
   m_game.optionsToggled();
 }
 
+void TForm1::showSwitches(bool options, bool warnings) {
+  m_warningbox->setChecked(warnings);
+  if (m_checkBox1->isChecked() == options) return;
+  m_checkBox1->setChecked(options);
+  m_game.optionsToggled();
+}
+
 void TForm1::warningboxClick() {
   clearActiveControl();
 }

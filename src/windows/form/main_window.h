@@ -177,6 +177,8 @@ class TForm1 : public QWidget, public GameView {
   // GameView: the two check boxes.
   bool optionsShown() const override;
   bool warningsShown() const override;
+  // Sets the two switches as a click on them would.
+  void showSwitches(bool options, bool warnings);
 
   // State for tests and tools.
   Game& game() { return m_game; }
