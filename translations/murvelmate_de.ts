@@ -1635,6 +1635,10 @@ Anleitung: %1</translation>
         <source>murvel files (%1)</source>
         <translation>Murvel-Dateien (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -1635,6 +1635,10 @@ Manual: %1</translation>
         <source>murvel files (%1)</source>
         <translation>murvel files (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

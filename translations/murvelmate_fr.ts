@@ -1635,6 +1635,10 @@ Manuel : %1</translation>
         <source>murvel files (%1)</source>
         <translation>fichiers murvel (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
