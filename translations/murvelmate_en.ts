@@ -936,6 +936,38 @@ Manual: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>no puzzle of the day found</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>not a puzzle: every group in the picture is a single cell	kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle	pas un puzzle : chaque groupe de l’image est une seule case</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>not a puzzle: what the picture shows has no solution	kein Rätsel: was das Bild zeigt, hat keine Lösung	pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unreadable answer from the picture reader	unlesbare Antwort des Bildlesers	réponse illisible du lecteur d’images</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>the picture reader murvel-read is missing or does not start	der Bildleser murvel-read fehlt oder startet nicht	le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>the picture reader crashed	der Bildleser ist abgestürzt	le lecteur d’images a planté</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>the picture reader ran out of time	dem Bildleser ging die Zeit aus	le lecteur d’images a manqué de temps</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>the picture reader ran out of memory	dem Bildleser ging der Speicher aus	le lecteur d’images a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>picture reading cancelled	Bildlesen abgebrochen	lecture de l’image annulée</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1390,6 +1422,10 @@ Manual: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Reading picture…	Bild wird gelesen…	Lecture de l’image…</translation>
     </message>
 </context>
 <context>

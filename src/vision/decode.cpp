@@ -2,6 +2,8 @@
 #include "vision/picture_codec.h"
 #include "vision/steps.h"
 
+#include <new>
+
 namespace murvel::vision {
 
 bool isPictureData(std::span<const std::uint8_t> bytes) {
@@ -22,6 +24,8 @@ Decoded decodePicture(std::span<const std::uint8_t> bytes) {
   if (!size) return {ReadError::undecodable, {}};
   if (std::int64_t((*size)[0]) * (*size)[1] > kMaxPixels) return {ReadError::tooLarge, {}};
   RawPicture raw = decodeRaw(bytes, kMaxPixels);
+  // A picture within the limits that does not fit the memory left is the host's problem to name.
+  if (raw.outOfMemory) throw std::bad_alloc();
   // The header may lie about the size; the decoder checks what it allocates against the same limit.
   if (raw.bgr.empty()) return {raw.problem == "too large" ? ReadError::tooLarge : ReadError::undecodable, {}};
   Decoded d;

@@ -6,6 +6,7 @@
 #include <stdio.h>  // jpeglib.h needs FILE declared first
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -93,7 +94,7 @@ void pngInfo(png_structp png, png_infop info) {
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != std::size_t(w) * 4) png_error(png, "unexpected row layout");
-  bool allocated = true;
+  bool allocated = true;  // a failed allocation must not throw through libpng
   try {
     job->out->width = int(w);
     job->out->height = int(h);
@@ -146,6 +147,8 @@ RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
   if (!ok) {
     out = RawPicture{};
     out.problem = job.message[0] ? job.message : "no memory";
+    out.outOfMemory = !job.message[0] || out.problem == "no memory" || out.problem == "Out of memory" ||
+                      out.problem.find("Insufficient memory") != std::string::npos;
     return out;
   }
   flattenOnWhite(out.bgr, std::size_t(out.width) * std::size_t(out.height));
@@ -285,10 +288,12 @@ RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixel
   job.err.emit_message = jpegMessage;
   int orientation = 1;
   const bool ok = decodeJpegInto(job, d, bytes, maxPixels, out, orientation);
+  const bool noMemory = job.err.msg_code == JERR_OUT_OF_MEMORY;
   jpeg_destroy_decompress(&d);
   if (!ok) {
     out = RawPicture{};
     out.problem = job.message[0] ? job.message : "no memory";
+    out.outOfMemory = noMemory || !job.message[0];
     return out;
   }
   const std::size_t pixels = std::size_t(out.width) * std::size_t(out.height);

@@ -25,6 +25,7 @@ struct RawPicture {
   int height = 0;
   std::vector<std::uint8_t> bgr;
   std::string problem;  // why decoding failed, for tests and fuzzing; empty when decoded
+  bool outOfMemory = false;  // the decoder could not allocate what the picture needs
 };
 
 // Width and height from the header alone, or {0, 0} when the header cannot be read.

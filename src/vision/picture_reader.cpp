@@ -128,6 +128,22 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
 
 constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
 
+// Where the reading lies in the picture, and how sure each digit was, for a person to check it.
+void place(PictureReading& r, const Rectified& flat, const Grid& grid, const std::vector<CellDigit>& cells,
+           const cv::Mat& picture) {
+  r.pictureWidth = picture.cols;
+  r.pictureHeight = picture.rows;
+  const double x0 = grid.xs.front(), x1 = grid.xs.back(), y0 = grid.ys.front(), y1 = grid.ys.back();
+  const cv::Point2d corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  for (int i = 0; i < 4; ++i) {
+    const cv::Vec3d p = flat.toPicture * cv::Vec3d(corners[i].x, corners[i].y, 1.0);
+    r.outline[std::size_t(i)] = {float(p[0] / p[2]), float(p[1] / p[2])};
+  }
+  for (double x : grid.xs) r.gridX.push_back(float((x - x0) / (x1 - x0)));
+  for (double y : grid.ys) r.gridY.push_back(float((y - y0) / (y1 - y0)));
+  for (const CellDigit& c : cells) r.sureness.push_back(c.digit ? std::clamp(1.0f - c.doubt, 0.0f, 1.0f) : 1.0f);
+}
+
 PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
   bool sizeSeen = false;
   int seenColumns = 0, seenRows = 0;
@@ -152,7 +168,9 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
       d.digits.push_back(cells[i].digit);
       if (cells[i].digit && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
     }
-    return settle(std::move(d), std::move(doubts));
+    PictureReading r = settle(std::move(d), std::move(doubts));
+    if (r.ok()) place(r, flat, *grid, cells, gray);
+    return r;
   }
   if (sizeSeen)
     return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +

@@ -1,6 +1,7 @@
 // Reading a puzzle from a picture (a screenshot, a scan or a photo): the board, its groups and its givens.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@ enum class ReadError : std::uint8_t {
   sizeOutOfRange,
   groupTooLarge,
   digitTooBig,
+  notAPuzzle,  // every group a single cell, or no solution with the givens read
 };
 
 // Pictures above this many pixels are refused from their header, before any decoding.
@@ -34,6 +36,16 @@ struct PictureReading {
   int digits = 0;
   bool unique = false;                 // the reading has exactly one solution
   std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
+  // Per cell in reading order: how sure the reading of its digit is, 0 a guess to 1 sure. Whether a digit
+  // is printed or pencilled is the board's: csGiven or csEntered.
+  std::vector<float> sureness;
+  // Where the board lies: the picture's size, the grid's corners in its pixels (top left, top right,
+  // bottom right, bottom left), and the grid lines as fractions 0..1 of the way across and down.
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  std::array<std::array<float, 2>, 4> outline{};
+  std::vector<float> gridX;
+  std::vector<float> gridY;
   bool ok() const { return error == ReadError::none; }
 };
 
