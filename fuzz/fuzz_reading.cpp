@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const murvel::Board& b = r.board;
   if (b.cellCount() == 0) fail("a board out of range");
-  if (r.sureness.size() != std::size_t(b.cellCount())) fail("sureness not one per cell");
+  if (r.cells.size() != std::size_t(b.cellCount())) fail("not one reading per cell");
   if (r.gridX.size() != std::size_t(b.hCount) + 1 || r.gridY.size() != std::size_t(b.vCount) + 1) fail("a grid of another size");
   for (std::uint8_t c : r.uncertain)
     if (c < 1 || c > b.cellCount()) fail("an uncertain cell off the board");

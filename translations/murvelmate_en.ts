@@ -309,6 +309,10 @@ Manual: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Puzzle of the day %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Making a puzzle… try %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -937,36 +941,72 @@ Manual: %1</translation>
         <translation>no puzzle of the day found</translation>
     </message>
     <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>the board read has no solution</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>cell with 1 option: %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>only cell for option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>block option killer:...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>internal block options:...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>groupOptions:...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>touching set:...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>trial:...</translation>
+    </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>did you mean %1?</translation>
+    </message>
+    <message>
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
-        <translation>not a puzzle: every group in the picture is a single cell	kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle	pas un puzzle : chaque groupe de l’image est une seule case</translation>
+        <translation>not a puzzle: every group in the picture is a single cell</translation>
     </message>
     <message>
         <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
-        <translation>not a puzzle: what the picture shows has no solution	kein Rätsel: was das Bild zeigt, hat keine Lösung	pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+        <translation>not a puzzle: what the picture shows has no solution</translation>
     </message>
     <message>
         <source>onleesbaar antwoord van de afbeeldinglezer</source>
-        <translation>unreadable answer from the picture reader	unlesbare Antwort des Bildlesers	réponse illisible du lecteur d’images</translation>
+        <translation>unreadable answer from the picture reader</translation>
     </message>
     <message>
         <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
-        <translation>the picture reader murvel-read is missing or does not start	der Bildleser murvel-read fehlt oder startet nicht	le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+        <translation>the picture reader murvel-read is missing or does not start</translation>
     </message>
     <message>
         <source>de afbeeldinglezer is vastgelopen</source>
-        <translation>the picture reader crashed	der Bildleser ist abgestürzt	le lecteur d’images a planté</translation>
+        <translation>the picture reader crashed</translation>
     </message>
     <message>
         <source>de afbeeldinglezer had te veel tijd nodig</source>
-        <translation>the picture reader ran out of time	dem Bildleser ging die Zeit aus	le lecteur d’images a manqué de temps</translation>
+        <translation>the picture reader ran out of time</translation>
     </message>
     <message>
         <source>de afbeeldinglezer had te veel geheugen nodig</source>
-        <translation>the picture reader ran out of memory	dem Bildleser ging der Speicher aus	le lecteur d’images a manqué de mémoire</translation>
+        <translation>the picture reader ran out of memory</translation>
     </message>
     <message>
         <source>afbeelding lezen afgebroken</source>
-        <translation>picture reading cancelled	Bildlesen abgebrochen	lecture de l’image annulée</translation>
+        <translation>picture reading cancelled</translation>
     </message>
 </context>
 <context>
@@ -1405,7 +1445,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then zoek..</translation>
+        <translation>Type the given digits; then solve..</translation>
     </message>
     <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
@@ -1413,7 +1453,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1424,8 +1464,32 @@ Manual: %1</translation>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
     </message>
     <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit of the puzzle. Go on?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit you entered. Go on?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Go on</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>The digits are removed; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
         <source>Afbeelding lezen…</source>
-        <translation>Reading picture…	Bild wird gelesen…	Lecture de l’image…</translation>
+        <translation>Reading picture…</translation>
     </message>
 </context>
 <context>

@@ -148,9 +148,7 @@ bool readPictureBoard(const std::string& data, const ImportOptions& o, Board& b,
     return false;
   }
   b = r.board;
-  mode = mdDigits;
-  for (int c = 1; c <= b.cellCount(); ++c)
-    if (b.cells[std::size_t(c)].status == csEntered) mode = mdSearch;
+  mode = r.mode;
   if (o.verbose) {
     // The record may be going to standard output; what was found then goes to standard error.
     std::ostream& info = o.out == "-" ? err : std::cout;

@@ -31,6 +31,11 @@ const OptionPlace optPlace[6] = {
 
 Game::Game(GameView& view) : m_view(view) {}
 
+Mode openingMode(const Board& b, Mode stored) {
+  // A record that says solved while cells are empty is still being solved.
+  return stored == mdSolved && !isComplete(b) ? mdSearch : stored;
+}
+
 // ---- start and loading
 
 void Game::start() {
@@ -195,6 +200,18 @@ void Game::modeCommand(std::uint8_t code) {
       break;
   }
   endStep();
+}
+
+bool Game::wouldRemoveDigits(std::uint8_t code) const {
+  const Mode mode = m_state.mode;
+  const bool solving = mode == mdSearch || mode == mdSolved;
+  if (code != cmGrid && !(code == cmDigits && solving)) return false;
+  const int n = m_board.cellCount();
+  for (int c = 1; c <= n; ++c) {
+    const TCell& cell = m_board.cells[c];
+    if (cell.digit != 0 && (code == cmGrid || cell.status == csEntered)) return true;
+  }
+  return false;
 }
 
 void Game::clearButton() {

@@ -95,6 +95,10 @@ class GameView {
   virtual void showExplanation(const std::string&) {}
 };
 
+// The mode a window opens a stored puzzle in: the stored one, except that a board said to be solved with
+// empty cells opens for solving.
+Mode openingMode(const Board& b, Mode stored);
+
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
 // history. Hosts turn their input into these calls and draw what the view is told.
 class Game : private HintView {
@@ -124,6 +128,9 @@ class Game : private HintView {
   // Mode control.
   void setMode(Mode m) override;
   void modeCommand(std::uint8_t code);
+  // True when the command would take digits off the board: "rooster" takes them all, "cijfers" while
+  // solving takes the solving ones. Hosts ask before such a command; undo brings the digits back.
+  bool wouldRemoveDigits(std::uint8_t code) const;
   void showMsg(const std::string& text) override;
   void clearButton();     // "clear": drops the backup levels, then cmClear
   void resetOptions();    // "reset opts."

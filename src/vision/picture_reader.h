@@ -20,25 +20,37 @@ enum class ReadError : std::uint8_t {
   sizeOutOfRange,
   groupTooLarge,
   digitTooBig,
+  noSolution,
   notAPuzzle,  // every group a single cell, or no solution with the givens read
 };
 
 // Pictures above this many pixels are refused from their header, before any decoding.
 inline constexpr std::int64_t kMaxPixels = 50'000'000;
 
+// How the digit in a cell was written: printed with the puzzle, or added by hand (pencil or pen).
+enum class CellInk : std::uint8_t { none, printed, pencil };
+
+// What was read in one cell. A printed digit is a given; a pencil digit is the player's own entry.
+struct CellReading {
+  std::uint8_t digit = 0;  // 0: the cell was read as empty
+  CellInk ink = CellInk::none;
+  std::uint8_t sure = 100;  // percent: how sure the reader is of the digit and of its ink together
+};
+
 struct PictureReading {
   ReadError error = ReadError::none;
   std::string message;  // Dutch, naming the problem; empty when read
-  Board board;          // digits mode: groups formed, givens placed, options computed
+  // Groups formed, givens placed, options computed; digits written by hand are entered digits, and then
+  // the board is in search mode.
+  Board board;
+  Mode mode = mdDigits;
   int columns = 0;
   int rows = 0;
   int groups = 0;
   int digits = 0;
   bool unique = false;                 // the reading has exactly one solution
   std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
-  // Per cell in reading order: how sure the reading of its digit is, 0 a guess to 1 sure. Whether a digit
-  // is printed or pencilled is the board's: csGiven or csEntered.
-  std::vector<float> sureness;
+  std::vector<CellReading> cells;       // one per cell, row by row; empty when the reading failed
   // Where the board lies: the picture's size, the grid's corners in its pixels (top left, top right,
   // bottom right, bottom left), and the grid lines as fractions 0..1 of the way across and down.
   int pictureWidth = 0;

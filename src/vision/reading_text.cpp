@@ -59,6 +59,21 @@ bool numbers(const std::vector<std::string_view>& w, std::vector<T>& out, double
   return true;
 }
 
+// "3/1/95" for each cell: digit 0..5, ink 0..2, sure 0..100.
+bool cellReadings(const std::vector<std::string_view>& w, std::vector<CellReading>& out) {
+  out.clear();
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    const std::string_view t = w[i];
+    const std::size_t a = t.find('/'), b = a == std::string_view::npos ? a : t.find('/', a + 1);
+    int digit = -1, ink = -1, sure = -1;
+    if (b == std::string_view::npos || !parseNumber(t.substr(0, a), digit) || !parseNumber(t.substr(a + 1, b - a - 1), ink) ||
+        !parseNumber(t.substr(b + 1), sure) || digit < 0 || digit > kMaxGroupSize || ink < 0 || ink > 2 || sure < 0 || sure > 100)
+      return false;
+    out.push_back({std::uint8_t(digit), CellInk(ink), std::uint8_t(sure)});
+  }
+  return true;
+}
+
 bool fail(PictureReading& r) {
   r = PictureReading{};
   r.error = ReadError::undecodable;
@@ -149,13 +164,14 @@ std::string writeReading(const PictureReading& r, std::string_view summary) {
   for (float x : r.gridX) o << " " << number(x);
   o << "\ngrid-y";
   for (float y : r.gridY) o << " " << number(y);
-  o << "\nsure";
-  for (float s : r.sureness) o << " " << number(s);
+  // Per cell: digit/ink/sure, the ink 0 none, 1 printed, 2 pencil.
+  o << "\ncells";
+  for (const CellReading& c : r.cells) o << " " << int(c.digit) << "/" << int(c.ink) << "/" << int(c.sure);
   o << "\nuncertain";
   for (std::uint8_t c : r.uncertain) o << " " << int(c);
   o << "\nunique " << (r.unique ? 1 : 0) << "\n";
   o << "summary " << summary << "\n";
-  o << "board\n" << writePuzzleText(r.board, mdDigits) << "end\n";
+  o << "board\n" << writePuzzleText(r.board, r.mode) << "end\n";
   return o.str();
 }
 
@@ -187,7 +203,7 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   for (; i < lines.size() && lines[i] != "board"; ++i) {
     const auto w = words(lines[i]);
     if (w.empty()) return fail(r);
-    static constexpr std::string_view keys[] = {"picture", "outline", "grid-x", "grid-y", "sure", "uncertain", "unique", "summary"};
+    static constexpr std::string_view keys[] = {"picture", "outline", "grid-x", "grid-y", "cells", "uncertain", "unique", "summary"};
     std::size_t k = 0;
     while (k < std::size(keys) && w[0] != keys[k]) ++k;
     if (k == std::size(keys) || seen[k]) return fail(r);
@@ -198,7 +214,7 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
       case 1: ok = numbers(w, outline, -1e9, 1e9) && outline.size() == 8; break;
       case 2: ok = numbers(w, got.gridX, 0, 1); break;
       case 3: ok = numbers(w, got.gridY, 0, 1); break;
-      case 4: ok = numbers(w, got.sureness, 0, 1); break;
+      case 4: ok = cellReadings(w, got.cells); break;
       case 5: ok = numbers(w, uncertain, 1, kMaxCells); break;
       case 6: ok = numbers(w, unique, 0, 1) && unique.size() == 1; break;
       case 7: summary = std::string(lines[i].substr(std::min(lines[i].size(), std::size_t(8)))); break;
@@ -215,7 +231,7 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   const Board& b = got.board;
   const int cells = b.cellCount();
   if (got.gridX.size() != std::size_t(b.hCount) + 1 || got.gridY.size() != std::size_t(b.vCount) + 1 ||
-      got.sureness.size() != std::size_t(cells))
+      got.cells.size() != std::size_t(cells))
     return fail(r);
   for (int c : uncertain) {
     if (c > cells) return fail(r);
@@ -229,6 +245,7 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   got.rows = b.vCount;
   got.groups = b.groupCount;
   for (int c = 1; c <= cells; ++c) got.digits += b.cells[std::size_t(c)].digit ? 1 : 0;
+  got.mode = Mode(mode);
   r = std::move(got);
   return true;
 }

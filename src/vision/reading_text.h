@@ -38,7 +38,7 @@ inline constexpr std::string_view kReadingHeader = "murvel-read 1";
 void vetReading(PictureReading& r);
 
 // The reading as lines of text: a refusal with its Dutch message, or the board with where it lay, the
-// grid, the doubtful cells, how sure each digit was and the summary line.
+// grid, the doubtful cells, what each cell holds (digit, ink, how sure) and the summary line.
 std::string writeReading(const PictureReading& r, std::string_view summary);
 
 // Reads what writeReading wrote, checking every line: r gets the reading and summary its summary line.

@@ -33,14 +33,20 @@ PictureReading blocks(std::vector<std::uint8_t> digits, bool singles = false) {
 TEST(ReadingText, CarriesTheWholeReadingAcross) {
   const PictureReading r = readFile("picture_9x9_photo.jpg");
   ASSERT_TRUE(r.ok()) << r.message;
-  ASSERT_EQ(r.sureness.size(), 81u);
+  ASSERT_EQ(r.cells.size(), 81u);
   PictureReading back;
   std::string summary;
   ASSERT_TRUE(parseReading(writeReading(r, "ingelezen: 9 x 9"), back, summary));
   EXPECT_EQ(summary, "ingelezen: 9 x 9");
   EXPECT_EQ(packPuzzle(back.board, mdDigits), packPuzzle(r.board, mdDigits));
   EXPECT_EQ(back.uncertain, r.uncertain);
-  EXPECT_EQ(back.sureness, r.sureness);
+  ASSERT_EQ(back.cells.size(), r.cells.size());
+  for (std::size_t i = 0; i < r.cells.size(); ++i) {
+    EXPECT_EQ(back.cells[i].digit, r.cells[i].digit) << i;
+    EXPECT_EQ(back.cells[i].ink, r.cells[i].ink) << i;
+    EXPECT_EQ(back.cells[i].sure, r.cells[i].sure) << i;
+  }
+  EXPECT_EQ(back.mode, r.mode);
   EXPECT_EQ(back.outline, r.outline);
   EXPECT_EQ(back.gridX, r.gridX);
   EXPECT_EQ(back.gridY, r.gridY);
@@ -64,7 +70,8 @@ TEST(ReadingText, CarriesTheWholeReadingAcross) {
 TEST(ReadingText, RefusesAnAnswerCutOffOrBent) {
   PictureReading r = blocks({1, 2, 0, 0, 0, 0, 0, 0});
   ASSERT_TRUE(r.ok()) << r.message;
-  r.sureness.assign(16, 1.0f);
+  r.cells.assign(16, {});
+  r.cells[1] = {2, CellInk::pencil, 60};
   r.gridX = r.gridY = {0, 0.25f, 0.5f, 0.75f, 1};
   r.pictureWidth = r.pictureHeight = 100;
   const std::string good = writeReading(r, "ingelezen");
@@ -81,7 +88,9 @@ TEST(ReadingText, RefusesAnAnswerCutOffOrBent) {
       {"cut in half", good.substr(0, good.size() / 2)},
       {"no end", good.substr(0, good.size() - 4)},
       {"another version", replaced("murvel-read 1", "murvel-read 2")},
-      {"a digit short of certainty", replaced("sure 1 1", "sure 1")},
+      {"a cell short", replaced("cells 0/0/100 2/2/60", "cells 2/2/60")},
+      {"an ink of no kind", replaced("2/2/60", "2/3/60")},
+      {"more than sure", replaced("2/2/60", "2/2/101")},
       {"a cell off the board", replaced("uncertain", "uncertain 17")},
       {"a grid line past the edge", replaced("grid-x 0", "grid-x 2")},
       {"not a number", replaced("picture 100", "picture 1e999")},

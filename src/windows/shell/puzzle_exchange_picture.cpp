@@ -213,10 +213,7 @@ void PuzzleExchange::readerEnded(bool timedOut) {
 
 bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
   if (!m_shell.maybeSave()) return false;
-  Mode mode = mdDigits;
-  for (int c = 1; c <= r.board.cellCount(); ++c)
-    if (r.board.cells[std::size_t(c)].status == csEntered) mode = mdSearch;
-  m_shell.showNewBoard(r.board, mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
+  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
   return true;

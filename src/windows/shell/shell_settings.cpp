@@ -26,6 +26,7 @@ const QString kZoomKey = QStringLiteral("looks/zoom");
 const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
 const QString kDeepHintsKey = QStringLiteral("hints/deep");
 const QString kLanguageKey = QStringLiteral("view/language");
+const QString kAskRemoveDigitsKey = QStringLiteral("ask/removeDigits");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -121,6 +122,15 @@ void ShellSettings::setDeepHints(bool on) {
   setValue(kDeepHintsKey, on);
 }
 
+bool ShellSettings::askBeforeRemovingDigits() const {
+  const QVariant stored = value(kAskRemoveDigitsKey);
+  return stored.isValid() && stored.canConvert<bool>() ? stored.toBool() : true;
+}
+
+void ShellSettings::setAskBeforeRemovingDigits(bool ask) {
+  setValue(kAskRemoveDigitsKey, ask);
+}
+
 QString examplesFolder() {
   const QString data = dataDir();
   const QString dir = data + QStringLiteral("/examples");
@@ -212,7 +222,10 @@ void ShellSettings::setLooks(const Looks& looks) {
 
 QString ShellSettings::language() const {
   const QString code = value(kLanguageKey).toString();
-  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+  for (const char* known : {"nl", "en", "de", "fr"}) {
+    if (code == QLatin1String(known)) return code;
+  }
+  return QStringLiteral("system");
 }
 
 void ShellSettings::setLanguage(const QString& code) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -130,6 +131,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   chooseSavePath = [this](const QString& suggestion) {
     QFileDialog dialog(this, QCoreApplication::translate("Shell", "Opslaan als"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The window asks before it writes over a file, once, knowing whether another program changed it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
@@ -168,6 +171,27 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == save;
+  };
+  askReplace = [this](const QString& path) { return askToReplace(this, path); };
+  askRemoveDigits = [this](std::uint8_t command, bool& dontAsk) {
+    // A question needs a window to stand on; a window never shown (a tool's) goes on as it always did.
+    if (!isVisible()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    command == cmGrid
+                        ? QCoreApplication::translate("Shell", "Dit wist alle cijfers van de puzzel. Doorgaan?")
+                        : QCoreApplication::translate(
+                              "Shell", "Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* go = box.addButton(QCoreApplication::translate("Shell", "&Doorgaan"), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "&Annuleren"), QMessageBox::RejectRole);
+    auto* never = new QCheckBox(QCoreApplication::translate("Shell", "&niet meer vragen"), &box);
+    box.setCheckBox(never);
+    box.setDefaultButton(go);
+    box.setEscapeButton(cancel);
+    box.exec();
+    dontAsk = never->isChecked() && box.clickedButton() == go;
+    return box.clickedButton() == go;
   };
   languageChosen = [this](const QString&) {
     QMessageBox::information(this, QStringLiteral("murvelmate"),
@@ -282,6 +306,8 @@ void ShellWindow::languageMenu(QMenu* help) {
   const std::pair<const char*, QString> choices[] = {
       {"nl", QStringLiteral("Nederlands")},
       {"en", QStringLiteral("English")},
+      {"de", QStringLiteral("Deutsch")},
+      {"fr", QStringLiteral("Français")},
       {"system", QCoreApplication::translate("Shell", "Systeem")}};
   for (const auto& [code, text] : choices) {
     QAction* a = menu->addAction(text);
@@ -526,6 +552,21 @@ void ShellWindow::connectForm() {
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
   m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
+  m_form->chooseSavePath = [this](const QString& suggestion) {
+    return chooseSavePath ? chooseSavePath(suggestion) : QString();
+  };
+  m_form->saveSuggestion = [this] { return saveSuggestion(); };
+  m_form->fileLeft = [this] { leaveFile(); };
+  m_form->askRemoveDigits = [this](std::uint8_t command) {
+    if (!m_settings->askBeforeRemovingDigits() || !askRemoveDigits) return true;
+    bool dontAsk = false;
+    const bool go = askRemoveDigits(command, dontAsk);
+    if (dontAsk) m_settings->setAskBeforeRemovingDigits(false);
+    return go;
+  };
+  m_form->digitsRemoved = [this] {
+    showStatus(QCoreApplication::translate("Shell", "De cijfers zijn gewist; Ctrl+Z brengt ze terug"));
+  };
   connect(m_form, &QWidget::windowTitleChanged, this, [this] {
     m_identity->caption = m_form->windowTitle();
     updateCaption();
@@ -651,7 +692,11 @@ ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
 }
 
 bool ShellWindow::mayWrite(const QString& path) {
-  if (m_identity->file.isEmpty() || path != m_identity->file) return true;
+  if (m_identity->file.isEmpty() || path != m_identity->file) {
+    // Another file that is there already: one question, ours (the dialogs ask none).
+    if (!QFileInfo::exists(path)) return true;
+    return askReplace && askReplace(path);
+  }
   const FileStamp now = stampOf(path);
   // A file that is gone loses nothing by being written again.
   if (!now.exists || now == m_identity->stamp) return true;
@@ -726,6 +771,14 @@ void ShellWindow::fileChanged(const QString& path) {
   m_identity->stamp = stampOf(path);
   m_identities[game.revision()] = m_identity;
   markUnmodified();
+}
+
+void ShellWindow::leaveFile() {
+  // The state before keeps its file, for undo to bring back.
+  followIdentity();
+  m_identity = std::make_shared<FileIdentity>();
+  m_modified = true;
+  updateCaption();
 }
 
 bool ShellWindow::maybeSave() {

@@ -135,6 +135,11 @@ class ShellWindow : public QMainWindow {
   bool offerRecovery();
   // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
   std::function<bool(const QString& path)> askOverwriteChanged;
+  // "NAAM bestaat al. Vervangen?": true to write over another file.
+  std::function<bool(const QString& path)> askReplace;
+  // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
+  // set when the box was ticked.
+  std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
   // After a language was chosen under Help (tests replace the note it shows).
   std::function<void(const QString& code)> languageChosen;
 
@@ -160,6 +165,8 @@ class ShellWindow : public QMainWindow {
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
+  // The caption no longer names the file: from here on the puzzle belongs to none (undo goes back).
+  void leaveFile();
   void updateCaption();
   void fillRecentMenu();
   void languageMenu(QMenu* help);

@@ -39,6 +39,7 @@ class PlaySessionTest : public ::testing::Test {
     w->askSaveChanges = [] { return SaveAnswer::Discard; };
     w->session().now = [this] { return clock; };
     w->session().databasePath = [this] { return database; };
+    w->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     w->start({});
     return w;
   }

@@ -39,6 +39,7 @@ class RecoveryTest : public ::testing::Test {
       return take;
     };
     w->tellRecovery = [this](const QString& text) { messages << text; };
+    w->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     w->start({});
     w->offerRecovery();
     return w;
