@@ -977,6 +977,54 @@ Anleitung: %1</translation>
         <translation>meinten Sie %1?</translation>
     </message>
     <message>
+        <source>groep van %1 bij %2</source>
+        <translation>Gruppe von %1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 in %2 passt nicht in eine Gruppe von %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 in %2 berührt die %1 in %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 in %2 steht schon in der Gruppe, in %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>genau eine Lösung · Stufe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>noch offen: zu viele Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>Zelle mit 1 Option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>einzige Zelle für Option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>Block-Optionskiller</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>interne Blockoptionen</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>Gruppenoptionen</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>Nachbaroptionen</translation>
+    </message>
+    <message>
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
     </message>

@@ -977,6 +977,54 @@ Manual: %1</translation>
         <translation>did you mean %1?</translation>
     </message>
     <message>
+        <source>groep van %1 bij %2</source>
+        <translation>group of %1 at %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 in %2 does not fit a group of %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 in %2 touches the %1 in %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 in %2 is in the group already, in %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>exactly one solution · level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>undecided yet: too many possibilities</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>cell with 1 option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>only cell for option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>block option killer</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>internal block options</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>groupOptions</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>touching set</translation>
+    </message>
+    <message>
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>not a puzzle: every group in the picture is a single cell</translation>
     </message>

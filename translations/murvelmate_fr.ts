@@ -977,6 +977,54 @@ Manuel : %1</translation>
         <translation>vouliez-vous dire %1 ?</translation>
     </message>
     <message>
+        <source>groep van %1 bij %2</source>
+        <translation>groupe de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 en %2 ne tient pas dans un groupe de %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 en %2 touche le %1 en %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 en %2 est déjà dans le groupe, en %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>exactement une solution · niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>pas encore tranché : trop de possibilités</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>case à 1 option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>seule case pour l&apos;option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>tueur d&apos;options de bloc</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>options internes de bloc</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>optionsGroupe</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>options voisines</translation>
+    </message>
+    <message>
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
     </message>

@@ -64,6 +64,8 @@ void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
 void addSolveCommand(CLI::App& app, int& exit);
 void addRateCommand(CLI::App& app, int& exit);
+void addCheckCommand(CLI::App& app, int& exit);
+void addMinimizeCommand(CLI::App& app, int& exit);
 void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);

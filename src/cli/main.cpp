@@ -140,6 +140,8 @@ int run(int argc, char** argv) {
   addHintsCommand(app, exit);
   addSolveCommand(app, exit);
   addRateCommand(app, exit);
+  addCheckCommand(app, exit);
+  addMinimizeCommand(app, exit);
   addGenerateCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
