@@ -159,7 +159,7 @@ TEST_F(LanguageWalkTest, EveryWindowDialogAndMessageBoxSpeaksOnlyTheLanguageLoad
     seen.emplace_back("pdf dialog", textsOfModal([&] { window.choosePdfPath(m_dir.filePath("a.pdf")); }));
     seen.emplace_back("about box", textsOfModal([&] { window.showAbout(); }));
     seen.emplace_back("recovery question",
-                      textsOfModal([&] { window.askRecover(QStringLiteral("1-1-2027")); }));
+                      textsOfModal([&] { window.askRecover(QStringLiteral("a.murv"), QStringLiteral("1-1-2027")); }));
     seen.emplace_back("changed file",
                       textsOfModal([&] { window.askOverwriteChanged(m_dir.filePath("a.murv")); }));
     seen.emplace_back("import dialog",
