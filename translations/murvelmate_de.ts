@@ -1084,6 +1084,38 @@ Anleitung: %1</translation>
         <source>buur opties</source>
         <translation>Nachbaroptionen</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>kein Rätsel: was das Bild zeigt, hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unlesbare Antwort des Bildlesers</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>der Bildleser murvel-read fehlt oder startet nicht</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>der Bildleser ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>dem Bildleser ging die Zeit aus</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>dem Bildleser ging der Speicher aus</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>Bildlesen abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1636,8 +1668,8 @@ Anleitung: %1</translation>
         <translation>Murvel-Dateien (%1)</translation>
     </message>
     <message>
-        <source>&amp;Passend</source>
-        <translation>&amp;Einpassen</translation>
+        <source>Afbeelding lezen…</source>
+        <translation>Bild wird gelesen…</translation>
     </message>
 </context>
 <context>

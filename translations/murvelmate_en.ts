@@ -1084,6 +1084,38 @@ Manual: %1</translation>
         <source>buur opties</source>
         <translation>touching set</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>not a puzzle: every group in the picture is a single cell</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>not a puzzle: what the picture shows has no solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unreadable answer from the picture reader</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>the picture reader murvel-read is missing or does not start</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>the picture reader crashed</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>the picture reader ran out of time</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>the picture reader ran out of memory</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>picture reading cancelled</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1636,8 +1668,8 @@ Manual: %1</translation>
         <translation>murvel files (%1)</translation>
     </message>
     <message>
-        <source>&amp;Passend</source>
-        <translation>&amp;Fit</translation>
+        <source>Afbeelding lezen…</source>
+        <translation>Reading picture…</translation>
     </message>
 </context>
 <context>

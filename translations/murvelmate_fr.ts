@@ -1084,6 +1084,38 @@ Manuel : %1</translation>
         <source>buur opties</source>
         <translation>options voisines</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>réponse illisible du lecteur d’images</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>le lecteur d’images a planté</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>le lecteur d’images a manqué de temps</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>le lecteur d’images a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>lecture de l’image annulée</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1636,8 +1668,8 @@ Manuel : %1</translation>
         <translation>fichiers murvel (%1)</translation>
     </message>
     <message>
-        <source>&amp;Passend</source>
-        <translation>&amp;Ajusté</translation>
+        <source>Afbeelding lezen…</source>
+        <translation>Lecture de l’image…</translation>
     </message>
 </context>
 <context>
