@@ -1671,6 +1671,10 @@ Anleitung: %1</translation>
         <source>Afbeelding lezen…</source>
         <translation>Bild wird gelesen…</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

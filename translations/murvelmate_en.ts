@@ -1671,6 +1671,10 @@ Manual: %1</translation>
         <source>Afbeelding lezen…</source>
         <translation>Reading picture…</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

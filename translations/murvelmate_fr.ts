@@ -1671,6 +1671,10 @@ Manuel : %1</translation>
         <source>Afbeelding lezen…</source>
         <translation>Lecture de l’image…</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
