@@ -97,6 +97,7 @@ int run(int argc, char** argv) {
   addExportCommand(app, exit);
   addImportCommand(app, exit);
   addDailyCommand(app, exit);
+  addCodeCommand(app, exit);
   addExtraCommands(app, exit);
 
   std::vector<std::string> args(argv + 1, argv + argc);
