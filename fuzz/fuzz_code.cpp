@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const murvel::CodeResult r = murvel::readPuzzleCode(input, board);
   if (!r.ok) {
     if (r.message.empty()) fail("a refusal without a reason", std::string(input));
-    if (board.hCount != 7 || board.groupCount != 0) fail("a refused code changed the board", std::string(input));
-    if (r.position < 0 || std::size_t(r.position) > size) fail("a place outside the text", std::string(input));
+    if (board.hCount != 7 || board.groupCount != 0)
+      fail("a refused code changed the board", std::string(input));
+    if (r.position < 0 || std::size_t(r.position) > size)
+      fail("a place outside the text", std::string(input));
     return 0;
   }
   if (board.cellCount() == 0 || board.groupCount == 0 || board.groupCount > murvel::kMaxGroups)

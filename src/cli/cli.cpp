@@ -90,6 +90,10 @@ bool openFile(const std::string& path, Board& b, std::uint8_t& mode, const Impor
               << "\n";
     return false;
   }
+  if (bytes.empty()) {
+    std::cerr << "murvel: " << path << ": " << lang::message("leeg bestand") << "\n";
+    return false;
+  }
   if (contentKind(bytes) == ContentKind::picture) {
     ImportOptions o;
     if (picture) o = *picture;

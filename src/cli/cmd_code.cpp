@@ -21,7 +21,8 @@ void addCodeCommand(CLI::App& app, int& exit) {
       "four characters find a typo and say where it is (\"code klopt niet: teken 17\").");
   cmd->footer("Exit status: 0 printed, 3 a file cannot be used or has no groups yet, 64 wrong usage.");
   auto files = std::make_shared<std::vector<std::string>>();
-  cmd->add_option("FILE", *files, "puzzle files (a record, a text, a picture or a code), - for standard input")
+  cmd->add_option("FILE", *files,
+                  "puzzle files (a record, a text, a picture or a code), - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, files] {
@@ -35,7 +36,8 @@ void addCodeCommand(CLI::App& app, int& exit) {
       }
       const std::string code = mode == mdLines ? std::string() : puzzleCode(b);
       if (code.empty()) {
-        std::cerr << "murvel: " << file << ": " << lang::message("geen code: eerst de groepen vormen") << "\n";
+        std::cerr << "murvel: " << file << ": " << lang::message("geen code: eerst de groepen vormen")
+                  << "\n";
         exit = exUnusable;
         continue;
       }

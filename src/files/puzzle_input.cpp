@@ -23,12 +23,11 @@ ContentResult readPuzzleContent(std::string_view bytes, Board& b, std::uint8_t& 
   if (kind == ContentKind::picture) return {false, "een afbeelding, geen puzzel"};
   if (kind == ContentKind::record || kind == ContentKind::oldRecord) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const std::uint8_t r =
-        readPuzzleBytes(std::span(data, bytes.size()), kind == ContentKind::record ? fkCurrent : fkOld, b, mode);
+    const std::uint8_t r = readPuzzleBytes(std::span(data, bytes.size()),
+                                           kind == ContentKind::record ? fkCurrent : fkOld, b, mode);
     if (r == opLoaded) return {true, ""};
     return {false, openMessage(r)};
   }
-  if (bytes.empty()) return {false, "leeg bestand"};
   if (bytes.size() > kMaxPuzzleText) return {false, "te groot voor een puzzel"};
   if (kind == ContentKind::code) {
     Board decoded;

@@ -135,6 +135,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "puzzelcode van een nieuwere versie"),
     QT_TRANSLATE_NOOP("Message", "geen code: eerst de groepen vormen"),
     QT_TRANSLATE_NOOP("Message", "een afbeelding, geen puzzel"),
+    QT_TRANSLATE_NOOP("Message", "code gekopieerd: %1"),
     QT_TRANSLATE_NOOP("Message", "lege afbeelding"),
     QT_TRANSLATE_NOOP("Message", "afbeelding te groot: meer dan 50 megapixels"),
     QT_TRANSLATE_NOOP("Message", "geen afbeelding die gelezen kan worden (PNG of JPEG)"),
