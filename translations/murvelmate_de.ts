@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>Kandidaten</translation>
+        <translation>Kand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -254,6 +254,66 @@
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Es wurde kein Webbrowser gefunden, um %1 zu öffnen.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sichern</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>Spiel auf Platte sichern</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>Hilfedatei öffnen</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>neues Raster zeichnen</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>neue Ziffern eintragen</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>Spiel spielen</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>Kandidaten der Zellen zeigen</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>Warnungen zeigen</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>Kand. neu</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>Kandidaten der Zellen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>Backtracking</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -397,7 +457,7 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>wähle KANDIDATEN für mehr Hilfe</translation>
+        <translation>wähle KAND. für mehr Hilfe</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1086,6 +1146,34 @@ Anleitung: %1</translation>
         <source>terug naar puzzel</source>
         <translation>zurück zum Rätsel</translation>
     </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>Murvel-Suchmuster-Betrachter</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>Gruppengröße</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>MusterNr</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>links oben = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>Gruppenzelle</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>Testzelle</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1124,6 +1212,14 @@ Anleitung: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>drucken </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>Kandidaten drucken</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1685,10 @@ Anleitung: %1</translation>
     <message>
         <source>een nieuwe puzzel</source>
         <translation>ein neues Rätsel</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>Murvel-Dateien (%1)</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>candidats</translation>
+        <translation>cand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -254,6 +254,66 @@
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>ouvrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sauver</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>sauver la partie sur disque</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>ouvrir le fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>dessiner une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>ajouter de nouveaux chiffres</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>jouer la partie</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>afficher les candidats des cases</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>afficher les avertissements</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>RAZ cand.</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>réinitialiser les candidats des cases</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>retour arrière</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -397,7 +457,7 @@ Manuel : %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>cochez CANDIDATS pour plus d&apos;aide</translation>
+        <translation>cochez CAND. pour plus d&apos;aide</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1086,6 +1146,34 @@ Manuel : %1</translation>
         <source>terug naar puzzel</source>
         <translation>retour à la grille</translation>
     </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>visionneuse des motifs de recherche murvel</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>tailleGroupe</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>motifNo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>haut gauche = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>case du groupe</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>case testée</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1124,6 +1212,14 @@ Manuel : %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>tout effacer</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>imprimer </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>imprimer les candidats</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1685,10 @@ Manuel : %1</translation>
     <message>
         <source>een nieuwe puzzel</source>
         <translation>un nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>fichiers murvel (%1)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The murvel command-line tool, run as a program on puzzle files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,8 @@ struct Cli : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -97,7 +99,8 @@ TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
 
   const Outcome open = runMurvel("hints " + std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv");
   EXPECT_EQ(open.status, 1) << open.out;
-  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"), std::string::npos)
+  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"),
+            std::string::npos)
       << open.out;
 
   // The solution path: a numbered line per hint with its kind and why, the rest of the output as before.
@@ -173,7 +176,8 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"show ''", 64, "usage: murvel show"},
       {"show", 64, "usage: murvel show FILE"},
       {"patterns extra", 64, "usage: murvel patterns"},
-      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
+      {"hints --frob " + kPuzzle, 64,
+       "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"", 64, "usage: murvel [--version] COMMAND"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
       {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
@@ -322,9 +326,12 @@ TEST_F(Cli, ImportReadsPicturesByContent) {
     ASSERT_EQ(got.hCount, want.hCount);
     ASSERT_EQ(got.vCount, want.vCount);
     for (int cell = 1; cell <= want.cellCount(); ++cell) {
-      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines) << c.picture << " " << cell;
-      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit) << c.picture << " " << cell;
-      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines)
+          << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit)
+          << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status)
+          << c.picture << " " << cell;
     }
   }
 

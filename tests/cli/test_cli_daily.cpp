@@ -1,5 +1,6 @@
 // murvel daily and murvel stats, run as a program: the day's file, its sameness, the figures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ struct CliDaily : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -36,6 +36,7 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/languages.h"
 #include "windows/shell/play_session.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/puzzle_commands.h"
@@ -57,7 +58,6 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -137,7 +137,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The window asks before it writes over a file, once, knowing whether another program changed it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(kSaveFilter);
+    // Made here, not once at start: the language may have changed since.
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
@@ -203,11 +204,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dontAsk = never->isChecked() && box.clickedButton() == go;
     return box.clickedButton() == go;
   };
-  languageChosen = [this](const QString&) {
-    QMessageBox::information(this, QStringLiteral("murvelmate"),
-                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
-                                            "The new language applies from the next start."));
-  };
+  languageChosen = [](const QString& code) { switchLanguage(languageOfSetting(code)); };
   showAbout = [this] {
     QMessageBox::about(
         this, QCoreApplication::translate("Shell", "Over murvelmate"),
@@ -306,8 +303,8 @@ void ShellWindow::createMenus() {
          [this] { aboutCommand(); });
 }
 
-// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
-// effect at the next start: every window is built in one language.
+// Taal / Language in two languages, so that it is found whichever one is in use; each language by its
+// own name. The choice applies at once and is remembered.
 void ShellWindow::languageMenu(QMenu* help) {
   QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
   menu->setObjectName(QStringLiteral("menuLanguage"));

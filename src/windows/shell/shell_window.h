@@ -143,7 +143,7 @@ class ShellWindow : public QMainWindow {
   // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
   // set when the box was ticked.
   std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
-  // After a language was chosen under Help (tests replace the note it shows).
+  // After a language was chosen under Help: puts the program into it at once (tests may replace it).
   std::function<void(const QString& code)> languageChosen;
 
  protected:
