@@ -19,6 +19,8 @@ packages=(
   desktop-file-utils appstream shared-mime-info
   man-db lintian dpkg-dev
 )
+# --fuzz: also clang with its sanitizer and libFuzzer runtimes, for the fuzz targets.
+[[ ${1:-} == --fuzz ]] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

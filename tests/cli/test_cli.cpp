@@ -42,6 +42,18 @@ struct Cli : ::testing::Test {
     EXPECT_EQ(savePuzzleTo(path, b, mode), 0);
     return path.string();
   }
+  // The fixture puzzle with its first empty cell given a wrong digit the rules allow.
+  std::string wrongEntryVariant() {
+    return variant("wrong.murv", [](Board& b, std::uint8_t&) {
+      const SolveResult r = solve(b);
+      for (int c = 1; c <= b.cellCount(); ++c) {
+        if (b.cells[c].digit) continue;
+        b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
+        b.cells[c].status = csEntered;
+        break;
+      }
+    });
+  }
 };
 
 }  // namespace
@@ -152,15 +164,7 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       b.cells[c].status = csGiven;
     }
   });
-  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
-    const SolveResult r = solve(b);
-    for (int c = 1; c <= b.cellCount(); ++c) {
-      if (b.cells[c].digit) continue;
-      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
-      b.cells[c].status = csEntered;
-      break;
-    }
-  });
+  const std::string wrongEntry = wrongEntryVariant();
   const std::string unwritable = (dir / "no_such_folder" / "out.murv").string();
   struct Case {
     std::string args;
@@ -366,15 +370,7 @@ TEST_F(Cli, SolveTellsHowManySolutions) {
     b.cells[2].digit = b.cells[1].digit;  // alike and touching
     b.cells[2].status = csGiven;
   });
-  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
-    const SolveResult r = solve(b);
-    for (int c = 1; c <= b.cellCount(); ++c) {
-      if (b.cells[c].digit) continue;
-      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
-      b.cells[c].status = csEntered;
-      break;
-    }
-  });
+  const std::string wrongEntry = wrongEntryVariant();
   const std::string lines = variant("lines.murv", [](Board&, std::uint8_t& mode) { mode = mdLines; });
   const std::string oneGroup = variant("one_group.murv", [](Board& b, std::uint8_t& mode) {
     mode = mdLines;

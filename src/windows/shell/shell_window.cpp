@@ -449,9 +449,10 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     a->setCheckable(true);
     a->setData(int(t));
     m_themeGroup->addAction(a);
-    connect(a, &QAction::triggered, this, [this, t] {
+    // A copy: clang 14 cannot capture a structured binding.
+    connect(a, &QAction::triggered, this, [this, chosen = t] {
       Looks looks = m_looks;
-      looks.theme = t;
+      looks.theme = chosen;
       setLooks(looks);
     });
   }
