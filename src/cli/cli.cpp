@@ -99,9 +99,7 @@ bool openFile(const std::string& path, Board& b, std::uint8_t& mode, const Impor
     ImportOptions o;
     if (picture) o = *picture;
     o.file = path;
-    if (!readPictureBoard(bytes, o, b, std::cerr)) return false;
-    mode = mdDigits;
-    return true;
+    return readPictureBoard(bytes, o, b, mode, std::cerr);
   }
   const ContentResult r = readPuzzleContent(bytes, b, mode);
   if (r.ok) return true;
