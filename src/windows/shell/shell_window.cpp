@@ -19,9 +19,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,9 +36,9 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
 #include "windows/shell/play_session.h"
-#include "windows/print/print_form.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/puzzle_codes.h"
@@ -152,10 +152,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   askRecover = [this](const QString& puzzle, const QString& time) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
-                        .arg(puzzle, time),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+            .arg(puzzle, time),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape decides nothing: the work waits for the next start.
     box.setEscapeButton(QMessageBox::Cancel);
@@ -649,9 +650,8 @@ bool ShellWindow::offerRecovery() {
     const RecoveryState& s = left.state;
     const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
-    const QString puzzle =
-        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
-                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                                           : QCoreApplication::translate("Shell", "een nieuwe puzzel");
     const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
     if (answer == RecoverAnswer::Later) continue;
     if (answer == RecoverAnswer::Restore) {
@@ -864,8 +864,14 @@ void ShellWindow::openCommand() {
   openFile(path);
 }
 
+void ShellWindow::setSaveName(const QString& name) {
+  m_identity->saveName = name;
+}
+
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
+  if (!m_identity->saveName.isEmpty())
+    return m_settings->lastFolder() + QLatin1Char('/') + m_identity->saveName;
   // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
   QString name = m_form->windowTitle();
   if (name.startsWith(QStringLiteral("murvelmate:"))) {

@@ -77,6 +77,9 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
+  QString saveSuggestion() const;
+  void setSaveName(const QString& name);
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -176,7 +179,6 @@ class ShellWindow : public QMainWindow {
   void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
-  QString saveSuggestion() const;
   bool saveTo(const QString& path);
   // Before a save: false when the file changed on disk since it was opened or saved here and the user
   // keeps it.
@@ -198,6 +200,7 @@ class ShellWindow : public QMainWindow {
   struct FileIdentity {
     QString file;
     QString caption;
+    QString saveName;  // offered when there is no file
     PuzzleRecord saved{};
     FileStamp stamp;
   };
