@@ -2,6 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -531,6 +532,28 @@ $XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1: die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
+=======
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Code eingeben</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tippen oder fügen Sie einen Rätselcode ein, etwa MV1-ABCDE-…; Groß- und Kleinschreibung, Striche und Leerzeichen spielen keine Rolle.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Als &amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>&amp;Code eingeben…</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -1617,8 +1640,73 @@ Anleitung: %1</translation>
         <translation>Nachbaroptionen</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>eine Lösung; nach keiner zweiten gesucht</translation>
+=======
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>kein Rätsel: was das Bild zeigt, hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unlesbare Antwort des Bildlesers</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>der Bildleser murvel-read fehlt oder startet nicht</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>der Bildleser ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>dem Bildleser ging die Zeit aus</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>dem Bildleser ging der Speicher aus</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>Bildlesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>Code stimmt nicht: Zeichen %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>Code stimmt nicht: zu kurz</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>Code stimmt nicht</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>kein Rätselcode: beginnt nicht mit MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>Rätselcode einer neueren Version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>kein Code: zuerst die Gruppen bilden</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>ein Bild, kein Rätsel</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>Code kopiert: %1</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -2170,6 +2258,14 @@ Anleitung: %1</translation>
     <message>
         <source>murvel files (%1)</source>
         <translation>Murvel-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -530,6 +531,28 @@ live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and make
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1: standard output carries the report: give OUT a file name</translation>
+=======
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Enter code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Type or paste a puzzle code, such as MV1-ABCDE-…; capitals, dashes and spaces do not matter.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copy as &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Enter &amp;code…</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -1616,8 +1639,73 @@ Manual: %1</translation>
         <translation>touching set</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>one solution; no second one looked for</translation>
+=======
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>not a puzzle: every group in the picture is a single cell</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>not a puzzle: what the picture shows has no solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unreadable answer from the picture reader</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>the picture reader murvel-read is missing or does not start</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>the picture reader crashed</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>the picture reader ran out of time</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>the picture reader ran out of memory</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>picture reading cancelled</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code is wrong: character %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code is wrong: too short</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code is wrong</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>no puzzle code: does not start with MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>puzzle code of a newer version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>no code: form the groups first</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>a picture, not a puzzle</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copied: %1</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -2169,6 +2257,14 @@ Manual: %1</translation>
     <message>
         <source>murvel files (%1)</source>
         <translation>murvel files (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Reading picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -533,6 +534,28 @@ Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite ; stats le
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1 : la sortie standard porte le compte rendu : donnez un nom de fichier à SORTIE</translation>
+=======
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Saisir un code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tapez ou collez un code de grille, comme MV1-ABCDE-… ; majuscules, tirets et espaces ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copier comme &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Saisir un &amp;code…</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -1619,8 +1642,73 @@ Manuel : %1</translation>
         <translation>options voisines</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>une solution ; pas de deuxième cherchée</translation>
+=======
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>réponse illisible du lecteur d’images</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>le lecteur d’images a planté</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>le lecteur d’images a manqué de temps</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>le lecteur d’images a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>lecture de l’image annulée</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code erroné : caractère %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code erroné : trop court</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code erroné</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>pas un code de grille : ne commence pas par MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>code de grille d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>pas de code : formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>une image, pas une grille</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copié : %1</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -2172,6 +2260,14 @@ Manuel : %1</translation>
     <message>
         <source>murvel files (%1)</source>
         <translation>fichiers murvel (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
     </message>
 </context>
 <context>
