@@ -2,7 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
-<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -532,7 +531,56 @@ $XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1: die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
-=======
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>den Rätselcode eines Rätsels ausgeben
+Gibt den Code jeder DATEI auf einer eigenen Zeile aus: MV1- und Gruppen aus fünf Buchstaben und Ziffern,
+die Größe, Gruppen und Vorgaben enthalten, und sonst nichts (eingetragene Ziffern fallen weg). Dasselbe
+Rätsel ergibt immer denselben Code. Jeder Befehl, der eine DATEI liest, nimmt auch einen Code an ihrer
+Stelle, und das Fenster öffnet einen über Datei &gt; Code eingeben..., Einfügen oder Öffnen.
+Das Alphabet des Codes lässt I, L, O und U weg; Groß- und Kleinschreibung, Striche und Leerzeichen zählen
+nicht, und die letzten vier Zeichen finden einen Tippfehler und sagen, wo er steht.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 eine Datei ist unbrauchbar oder hat noch keine Gruppen, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>die zu schreibende Datei, - für die Standardausgabe (standardmäßig murvel_dag_JJJJ-MM-TT.murv hier)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>das Rätsel: ein Datensatz, ein Text, ein Bild oder ein Code, gleich welcher Name; - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>persönliche Rekorde
+Gibt die Zahlen der in murvelmate gelösten Rätsel aus: wie viele, je Größe und Stufe die Anzahl gelöster
+mit der besten und der mittleren Zeit, die Serie von Tagen mit einer Lösung bis heute (oder gestern,
+solange heute noch keine hat) und dieselbe Serie für das Rätsel des Tages. Die Rekorde liegen in
+$XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur: es legt nie eine Datenbank an,
+verschiebt oder ändert sie, und eine beschädigte, fremde, neuere oder gesperrte wird mit dem Grund genannt.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 die Rekorde sind nicht lesbar (beschädigt, fremd, neuer, gesperrt), 64 falscher Aufruf.</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -553,7 +601,6 @@ $XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.
     <message>
         <source>&amp;Code invoeren…</source>
         <translation>&amp;Code eingeben…</translation>
->>>>>>> main
     </message>
 </context>
 <context>
@@ -1640,10 +1687,6 @@ Anleitung: %1</translation>
         <translation>Nachbaroptionen</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>een oplossing; niet gezocht naar een tweede</source>
-        <translation>eine Lösung; nach keiner zweiten gesucht</translation>
-=======
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
     </message>
@@ -1706,7 +1749,10 @@ Anleitung: %1</translation>
     <message>
         <source>code gekopieerd: %1</source>
         <translation>Code kopiert: %1</translation>
->>>>>>> main
+    </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>eine Lösung; nach keiner zweiten gesucht</translation>
     </message>
 </context>
 <context>

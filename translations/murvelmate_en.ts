@@ -2,7 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
-<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -531,7 +530,57 @@ live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and make
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1: standard output carries the report: give OUT a file name</translation>
-=======
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>print the puzzle code of a puzzle
+Prints the code of each FILE on a line of its own: MV1- and groups of five letters and digits
+that hold the size, the groups and the given digits, and nothing else (entered digits are left
+out). The same puzzle always gives the same code. Every command that reads a FILE also takes a
+code in its place, and the window opens one from Bestand &gt; Code invoeren..., Plakken or Openen.
+The code&apos;s alphabet leaves out I, L, O and U; case, dashes and spaces do not matter, and its last
+four characters find a typo and say where it is (&quot;code klopt niet: teken 17&quot;).</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 a file cannot be used or has no groups yet, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>the file to write, - for standard output (default murvel_dag_YYYY-MM-DD.murv here)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>personal records
+Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number
+solved with the best and the median time, the streak of days with a solve up to today (or
+yesterday, while today has none yet) and the same streak for the puzzle of the day. The records
+live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or
+changes a database, and one that is damaged, another program&apos;s, of a newer version or locked is
+named with the reason.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 the records cannot be read (damaged, another program&apos;s, newer, locked), 64 wrong usage.</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -552,7 +601,6 @@ live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and make
     <message>
         <source>&amp;Code invoeren…</source>
         <translation>Enter &amp;code…</translation>
->>>>>>> main
     </message>
 </context>
 <context>
@@ -1639,10 +1687,6 @@ Manual: %1</translation>
         <translation>touching set</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>een oplossing; niet gezocht naar een tweede</source>
-        <translation>one solution; no second one looked for</translation>
-=======
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>not a puzzle: every group in the picture is a single cell</translation>
     </message>
@@ -1705,7 +1749,10 @@ Manual: %1</translation>
     <message>
         <source>code gekopieerd: %1</source>
         <translation>code copied: %1</translation>
->>>>>>> main
+    </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>one solution; no second one looked for</translation>
     </message>
 </context>
 <context>

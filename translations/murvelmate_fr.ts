@@ -2,7 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
-<<<<<<< HEAD
     <name>Cli</name>
     <message>
         <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
@@ -534,7 +533,57 @@ Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite ; stats le
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
         <translation>%1 : la sortie standard porte le compte rendu : donnez un nom de fichier à SORTIE</translation>
-=======
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>afficher le code d&apos;une grille
+Affiche le code de chaque FICHIER sur une ligne à part : MV1- et des groupes de cinq lettres et chiffres
+qui contiennent la taille, les groupes et les chiffres donnés, et rien d&apos;autre (les chiffres saisis
+sont omis). La même grille donne toujours le même code. Chaque commande qui lit un FICHIER accepte aussi
+un code à sa place, et la fenêtre en ouvre un par Fichier &gt; Saisir un code..., Coller ou Ouvrir.
+L&apos;alphabet du code omet I, L, O et U ; la casse, les tirets et les espaces ne comptent pas, et ses
+quatre derniers caractères trouvent une faute de frappe et disent où elle se trouve.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 un fichier est inutilisable ou n&apos;a pas encore de groupes, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>le fichier à écrire, - pour la sortie standard (par défaut murvel_dag_AAAA-MM-JJ.murv ici)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>la grille : un enregistrement, un texte, une image ou un code, quel que soit son nom ; - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>records personnels
+Affiche les chiffres des grilles résolues dans murvelmate : combien, par taille et niveau le nombre
+résolu avec le meilleur temps et le temps médian, la série de jours avec une résolution jusqu&apos;à
+aujourd&apos;hui (ou hier, tant qu&apos;aujourd&apos;hui n&apos;en a pas encore) et la même série pour la grille du jour.
+Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite  ; stats les lit seulement : il ne crée, ne déplace ni ne
+modifie jamais une base, et une base endommagée, d&apos;un autre programme, plus récente ou verrouillée est
+nommée avec la raison.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 les records sont illisibles (endommagés, d&apos;un autre programme, plus récents, verrouillés), 64 mauvais usage.</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -555,7 +604,6 @@ Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite ; stats le
     <message>
         <source>&amp;Code invoeren…</source>
         <translation>Saisir un &amp;code…</translation>
->>>>>>> main
     </message>
 </context>
 <context>
@@ -1642,10 +1690,6 @@ Manuel : %1</translation>
         <translation>options voisines</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>een oplossing; niet gezocht naar een tweede</source>
-        <translation>une solution ; pas de deuxième cherchée</translation>
-=======
         <source>geen puzzel: elke groep in de afbeelding is één cel</source>
         <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
     </message>
@@ -1708,7 +1752,10 @@ Manuel : %1</translation>
     <message>
         <source>code gekopieerd: %1</source>
         <translation>code copié : %1</translation>
->>>>>>> main
+    </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>une solution ; pas de deuxième cherchée</translation>
     </message>
 </context>
 <context>

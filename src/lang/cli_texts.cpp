@@ -179,6 +179,24 @@ const char* const cliTexts[] = {
     QT_TRANSLATE_NOOP("Cli", "een opdracht is verplicht"),
     QT_TRANSLATE_NOOP("Cli", "%1: een lege naam is geen bestand"),
     QT_TRANSLATE_NOOP("Cli", "%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam"),
+    QT_TRANSLATE_NOOP("Cli", "de puzzelcode van een puzzel afdrukken\n"
+        "Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die\n"
+        "de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).\n"
+        "Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in\n"
+        "de plaats ervan, en het venster opent er een via Bestand > Code invoeren..., Plakken of Openen.\n"
+        "Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de\n"
+        "laatste vier tekens vinden een tikfout en zeggen waar die zit (\"code klopt niet: teken 17\")."),
+    QT_TRANSLATE_NOOP("Cli", "Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik."),
+    QT_TRANSLATE_NOOP("Cli", "het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)"),
+    QT_TRANSLATE_NOOP("Cli", "de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer"),
+    QT_TRANSLATE_NOOP("Cli", "persoonlijke records\n"
+        "Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het\n"
+        "aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of\n"
+        "gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records\n"
+        "staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of\n"
+        "wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of\n"
+        "vergrendeld, wordt met de reden genoemd."),
+    QT_TRANSLATE_NOOP("Cli", "Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik."),
 };
 
 }  // namespace murvel::lang
