@@ -35,12 +35,14 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
+#include "windows/shell/setter_commands.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/stats_dialog.h"
 
@@ -99,6 +101,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   };
   createMenus();
   addPuzzleCommands(*this);
+  addSetterCommands(*this);
   addFormCommands(*this);
   connectForm();
   createStatusBar();
@@ -350,6 +353,7 @@ void ShellWindow::createViewMenu() {
   view->addSeparator();
   toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
   toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Oordeel in de statusbalk"), "actionVerdict", View::Verdict);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -365,6 +369,7 @@ void ShellWindow::createStatusBar() {
   m_clockLabel->setObjectName(QStringLiteral("clock"));
   bar->addWidget(m_statusLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
+  m_verdict = new LiveVerdictLabel(*m_form, *bar, this);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
   m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
@@ -382,6 +387,7 @@ void ShellWindow::applyView() {
   m_guideMode = -1;
   if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->setEnabled(m_settings->view(View::Verdict));
 }
 
 QString ShellWindow::guideText(Mode mode) {
@@ -666,6 +672,7 @@ void ShellWindow::markUnmodified() {
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->update();
   if (m_session != nullptr) m_session->update(isMinimized());
 }
 
@@ -726,6 +733,7 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  if (m_verdict != nullptr) m_verdict->update();
   followIdentity();
   updateUndoActions();
   updateGuide();

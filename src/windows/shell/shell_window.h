@@ -23,6 +23,7 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
 class PlaySession;
 class RecoveryKeeper;
 class PuzzleExchange;
@@ -75,6 +76,8 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -206,6 +209,7 @@ class ShellWindow : public QMainWindow {
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   QAction* m_undoAction = nullptr;
