@@ -234,6 +234,9 @@ class Game : private HintView {
   // Names the state of the puzzle: it changes with every step and returns to a former value when undo
   // or redo returns to that state, so a host can tell whether the puzzle differs from the one it saved.
   std::uint64_t revision() const { return m_revision; }
+  // Changes with every puzzle taken in (opened, generated, pasted, or the start's empty board), even when
+  // it is the same puzzle again: each is an attempt of its own.
+  std::uint64_t puzzleSerial() const { return m_puzzleSerial; }
   std::size_t undoCount() const { return m_undo.size(); }
   std::size_t redoCount() const { return m_redo.size(); }
   // Bytes held by the undo and redo history.
@@ -287,6 +290,7 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  std::uint64_t m_puzzleSerial = 0;
   // What the last check showed, so that the next change of the board can take it away.
   bool m_checkShown = false;
   std::string m_checkMessage;

@@ -1,5 +1,6 @@
 // murvel daily and murvel stats, run as a program: the day's file, its sameness, the figures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ struct CliDaily : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -103,6 +105,19 @@ TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
   EXPECT_NE(r.out.find("solved: 0"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(db));
   EXPECT_FALSE(fs::exists(dir / "none"));
+}
+
+TEST_F(CliDaily, StatsMovesNoDatabaseThatIsNotOurs) {
+  const fs::path db = dir / "other.sqlite";
+  {
+    std::ofstream f(db, std::ios::binary);
+    f << std::string(4096, 'Z');
+  }
+  const std::string before = fileText(db);
+  const auto r = runMurvel("stats --db " + db.string());
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_EQ(fileText(db), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing beside it";
 }
 
 TEST_F(CliDaily, StatsReadsItsOwnOptions) {

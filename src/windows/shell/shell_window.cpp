@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/languages.h"
 #include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
 #include "windows/print/print_form.h"
@@ -57,7 +59,6 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -106,6 +107,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   connectForm();
   createStatusBar();
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
+  m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
@@ -136,7 +138,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The window asks before it writes over a file, once, knowing whether another program changed it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(kSaveFilter);
+    // Made here, not once at start: the language may have changed since.
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
@@ -149,12 +152,18 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
-  askRecover = [this](const QString& time) {
-    return QMessageBox::question(
-               this, QStringLiteral("murvelmate"),
-               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
-                   .arg(time),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  askRecover = [this](const QString& puzzle, const QString& time) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+                        .arg(puzzle, time),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape decides nothing: the work waits for the next start.
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes  ? RecoverAnswer::Restore
+           : answer == QMessageBox::No ? RecoverAnswer::Discard
+                                       : RecoverAnswer::Later;
   };
   tellRecovery = [this](const QString& text) {
     QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
@@ -196,11 +205,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dontAsk = never->isChecked() && box.clickedButton() == go;
     return box.clickedButton() == go;
   };
-  languageChosen = [this](const QString&) {
-    QMessageBox::information(this, QStringLiteral("murvelmate"),
-                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
-                                            "The new language applies from the next start."));
-  };
+  languageChosen = [](const QString& code) { switchLanguage(languageOfSetting(code)); };
   showAbout = [this] {
     QMessageBox::about(
         this, QCoreApplication::translate("Shell", "Over murvelmate"),
@@ -299,8 +304,8 @@ void ShellWindow::createMenus() {
          [this] { aboutCommand(); });
 }
 
-// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
-// effect at the next start: every window is built in one language.
+// Taal / Language in two languages, so that it is found whichever one is in use; each language by its
+// own name. The choice applies at once and is remembered.
 void ShellWindow::languageMenu(QMenu* help) {
   QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
   menu->setObjectName(QStringLiteral("menuLanguage"));
@@ -396,13 +401,16 @@ QString ShellWindow::guideText(Mode mode) {
       return QCoreApplication::translate("Shell",
                                          "Sleep langs de randen om groepen te tekenen; daarna cijfers");
     case mdDigits:
-      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
+      // The button and the menu by the names the window shows, in whatever language.
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna %1")
+          .arg(QCoreApplication::translate("Form", "zoek.."));
     case mdSearch:
       return QCoreApplication::translate(
           "Shell",
           "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
     case mdSolved:
-      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu %1")
+          .arg(QCoreApplication::translate("Shell", "&Bestand").remove(QLatin1Char('&')));
     default:
       return {};
   }
@@ -414,10 +422,13 @@ void ShellWindow::updateGuide() {
   if (mode == m_guideMode) return;
   m_guideMode = mode;
   m_statusLabel->setText(guideText(Mode(mode)));
+  m_statusLabel->setToolTip(m_statusLabel->text());
 }
 
 void ShellWindow::showStatus(const QString& text) {
   m_statusLabel->setText(text);
+  // A long line is cut at the window's edge; its tooltip holds the whole of it.
+  m_statusLabel->setToolTip(text);
   // It stays until the mode changes, then the guide speaks again.
   m_guideMode = m_form->state().mode;
 }
@@ -442,9 +453,10 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     a->setCheckable(true);
     a->setData(int(t));
     m_themeGroup->addAction(a);
-    connect(a, &QAction::triggered, this, [this, t] {
+    // A copy: clang 14 cannot capture a structured binding.
+    connect(a, &QAction::triggered, this, [this, chosen = t] {
       Looks looks = m_looks;
-      looks.theme = t;
+      looks.theme = chosen;
       setLooks(looks);
     });
   }
@@ -638,18 +650,31 @@ bool ShellWindow::offerRecovery() {
       if (tellRecovery) tellRecovery(text.arg(kept));
       continue;
     }
-    const QString time =
-        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
-    const bool take = askRecover && askRecover(time);
-    if (take) {
-      const RecoveryState& s = left.state;
+    const RecoveryState& s = left.state;
+    const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
+    const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
+    const QString puzzle =
+        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
+    if (answer == RecoverAnswer::Later) continue;
+    if (answer == RecoverAnswer::Restore) {
       QString caption = QString::fromStdString(s.caption);
       if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
       showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      m_form->showSwitches(s.optionsShown, s.warningsShown);
       if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+      if (!file.isEmpty()) {
+        // Tied to its file again, so that saving writes it there; still unsaved work.
+        m_identity->file = file;
+        m_identity->stamp = stampOf(file);
+        showIdentity();
+      }
+      m_session->update(playPaused());
+      m_session->resume(s.elapsedMillis);
     }
     QFile::remove(left.path);
-    if (take) return true;
+    if (answer == RecoverAnswer::Restore) return true;
   }
   return false;
 }
@@ -673,12 +698,20 @@ void ShellWindow::markUnmodified() {
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
   if (m_verdict != nullptr) m_verdict->update();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_session != nullptr) m_session->update(playPaused());
 }
 
 void ShellWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(playPaused());
   QMainWindow::changeEvent(event);
+}
+
+bool ShellWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    m_blocked = event->type() == QEvent::WindowBlocked;
+    if (m_session != nullptr) m_session->update(playPaused());
+  }
+  return QMainWindow::event(event);
 }
 
 void ShellWindow::statisticsCommand() {
@@ -737,7 +770,7 @@ void ShellWindow::refreshModified() {
   followIdentity();
   updateUndoActions();
   updateGuide();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_session != nullptr) m_session->update(playPaused());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;

@@ -48,6 +48,8 @@ void useWholeScaleFactors();
 
 // The answer to "Wijzigingen opslaan?".
 enum class SaveAnswer { Save, Discard, Cancel };
+// The answer to the question whether to recover unsaved work: Later keeps it for the next start.
+enum class RecoverAnswer { Restore, Discard, Later };
 
 class ShellWindow : public QMainWindow {
   Q_OBJECT
@@ -128,8 +130,9 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
-  // "Er is niet-opgeslagen werk van <tijd>. Herstellen?"; and a message about a recovery file refused.
-  std::function<bool(const QString& time)> askRecover;
+  // "Er is niet-opgeslagen werk aan <puzzel> van <tijd>. Herstellen?"; and a message about a recovery
+  // file refused.
+  std::function<RecoverAnswer(const QString& puzzle, const QString& time)> askRecover;
   std::function<void(const QString& text)> tellRecovery;
 
   RecoveryKeeper& recovery() { return *m_recovery; }
@@ -143,7 +146,7 @@ class ShellWindow : public QMainWindow {
   // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
   // set when the box was ticked.
   std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
-  // After a language was chosen under Help (tests replace the note it shows).
+  // After a language was chosen under Help: puts the program into it at once (tests may replace it).
   std::function<void(const QString& code)> languageChosen;
 
  protected:
@@ -152,6 +155,7 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void createMenus();
@@ -212,6 +216,9 @@ class ShellWindow : public QMainWindow {
   LiveVerdictLabel* m_verdict = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
+  bool m_blocked = false;  // a modal dialog is open over the window
+  // The solving clock waits while the window is minimised or behind a modal dialog.
+  bool playPaused() const { return m_blocked || isMinimized(); }
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;
