@@ -1736,73 +1736,7 @@ Anleitung: %1</translation>
     </message>
 </context>
 <context>
-    <name>Statistics</name>
-    <message>
-        <source>Nog geen opgeloste puzzels.</source>
-        <translation>Noch keine gelösten Rätsel.</translation>
-    </message>
-    <message>
-        <source>Grootte</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Niveau</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>Opgelost</source>
-        <translation>Gelöst</translation>
-    </message>
-    <message>
-        <source>Beste</source>
-        <translation>Beste</translation>
-    </message>
-    <message>
-        <source>Mediaan</source>
-        <translation>Median</translation>
-    </message>
-    <message>
-        <source>Dagen achter elkaar: %1</source>
-        <translation>Tage in Folge: %1</translation>
-    </message>
-    <message>
-        <source>Puzzels van de dag achter elkaar: %1</source>
-        <translation>Rätsel des Tages in Folge: %1</translation>
-    </message>
-    <message>
-        <source>4 weken geleden</source>
-        <translation>vor 4 Wochen</translation>
-    </message>
-    <message>
-        <source>vandaag</source>
-        <translation>heute</translation>
-    </message>
-    <message>
-        <source>Statistieken</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden.</source>
-        <translation>Die Statistik kann nicht geführt werden.</translation>
-    </message>
-    <message>
-        <source>Beste tijd per dag:</source>
-        <translation>Beste Zeit pro Tag:</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
-    <message>
-        <source>Oordeel over de puzzel</source>
-        <translation>Urteil über das Rätsel</translation>
-    </message>
-    <message>
-        <source>controleren…</source>
-        <translation>prüfen…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::SolutionPathWindow</name>
+    <name>SolutionPath</name>
     <message>
         <source>Oplossingspad</source>
         <translation>Lösungsweg</translation>
@@ -1874,6 +1808,72 @@ Anleitung: %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nog geen opgeloste puzzels.</source>
+        <translation>Noch keine gelösten Rätsel.</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Opgelost</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Beste</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Mediaan</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Dagen achter elkaar: %1</source>
+        <translation>Tage in Folge: %1</translation>
+    </message>
+    <message>
+        <source>Puzzels van de dag achter elkaar: %1</source>
+        <translation>Rätsel des Tages in Folge: %1</translation>
+    </message>
+    <message>
+        <source>4 weken geleden</source>
+        <translation>vor 4 Wochen</translation>
+    </message>
+    <message>
+        <source>vandaag</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden.</source>
+        <translation>Die Statistik kann nicht geführt werden.</translation>
+    </message>
+    <message>
+        <source>Beste tijd per dag:</source>
+        <translation>Beste Zeit pro Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Urteil über das Rätsel</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>prüfen…</translation>
     </message>
 </context>
 </TS>

@@ -1736,73 +1736,7 @@ Manual: %1</translation>
     </message>
 </context>
 <context>
-    <name>Statistics</name>
-    <message>
-        <source>Nog geen opgeloste puzzels.</source>
-        <translation>No puzzles solved yet.</translation>
-    </message>
-    <message>
-        <source>Grootte</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Niveau</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Opgelost</source>
-        <translation>Solved</translation>
-    </message>
-    <message>
-        <source>Beste</source>
-        <translation>Best</translation>
-    </message>
-    <message>
-        <source>Mediaan</source>
-        <translation>Median</translation>
-    </message>
-    <message>
-        <source>Dagen achter elkaar: %1</source>
-        <translation>Days in a row: %1</translation>
-    </message>
-    <message>
-        <source>Puzzels van de dag achter elkaar: %1</source>
-        <translation>Puzzles of the day in a row: %1</translation>
-    </message>
-    <message>
-        <source>4 weken geleden</source>
-        <translation>4 weeks ago</translation>
-    </message>
-    <message>
-        <source>vandaag</source>
-        <translation>today</translation>
-    </message>
-    <message>
-        <source>Statistieken</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden.</source>
-        <translation>Statistics cannot be kept.</translation>
-    </message>
-    <message>
-        <source>Beste tijd per dag:</source>
-        <translation>Best time per day:</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
-    <message>
-        <source>Oordeel over de puzzel</source>
-        <translation>Verdict on the puzzle</translation>
-    </message>
-    <message>
-        <source>controleren…</source>
-        <translation>checking…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::SolutionPathWindow</name>
+    <name>SolutionPath</name>
     <message>
         <source>Oplossingspad</source>
         <translation>Solution path</translation>
@@ -1874,6 +1808,72 @@ Manual: %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nog geen opgeloste puzzels.</source>
+        <translation>No puzzles solved yet.</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Opgelost</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>Beste</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Mediaan</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Dagen achter elkaar: %1</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+    <message>
+        <source>Puzzels van de dag achter elkaar: %1</source>
+        <translation>Puzzles of the day in a row: %1</translation>
+    </message>
+    <message>
+        <source>4 weken geleden</source>
+        <translation>4 weeks ago</translation>
+    </message>
+    <message>
+        <source>vandaag</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden.</source>
+        <translation>Statistics cannot be kept.</translation>
+    </message>
+    <message>
+        <source>Beste tijd per dag:</source>
+        <translation>Best time per day:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict on the puzzle</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>checking…</translation>
     </message>
 </context>
 </TS>

@@ -1736,73 +1736,7 @@ Manuel : %1</translation>
     </message>
 </context>
 <context>
-    <name>Statistics</name>
-    <message>
-        <source>Nog geen opgeloste puzzels.</source>
-        <translation>Aucune grille résolue pour l&apos;instant.</translation>
-    </message>
-    <message>
-        <source>Grootte</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Niveau</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Opgelost</source>
-        <translation>Résolues</translation>
-    </message>
-    <message>
-        <source>Beste</source>
-        <translation>Meilleur</translation>
-    </message>
-    <message>
-        <source>Mediaan</source>
-        <translation>Médiane</translation>
-    </message>
-    <message>
-        <source>Dagen achter elkaar: %1</source>
-        <translation>Jours d&apos;affilée : %1</translation>
-    </message>
-    <message>
-        <source>Puzzels van de dag achter elkaar: %1</source>
-        <translation>Grilles du jour d&apos;affilée : %1</translation>
-    </message>
-    <message>
-        <source>4 weken geleden</source>
-        <translation>il y a 4 semaines</translation>
-    </message>
-    <message>
-        <source>vandaag</source>
-        <translation>aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>Statistieken</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
-        <source>De statistieken kunnen niet worden bijgehouden.</source>
-        <translation>Les statistiques ne peuvent pas être tenues.</translation>
-    </message>
-    <message>
-        <source>Beste tijd per dag:</source>
-        <translation>Meilleur temps par jour :</translation>
-    </message>
-</context>
-<context>
-    <name>Verdict</name>
-    <message>
-        <source>Oordeel over de puzzel</source>
-        <translation>Verdict sur la grille</translation>
-    </message>
-    <message>
-        <source>controleren…</source>
-        <translation>vérification…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::SolutionPathWindow</name>
+    <name>SolutionPath</name>
     <message>
         <source>Oplossingspad</source>
         <translation>Chemin de solution</translation>
@@ -1874,6 +1808,72 @@ Manuel : %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nog geen opgeloste puzzels.</source>
+        <translation>Aucune grille résolue pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Opgelost</source>
+        <translation>Résolues</translation>
+    </message>
+    <message>
+        <source>Beste</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Mediaan</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Dagen achter elkaar: %1</source>
+        <translation>Jours d&apos;affilée : %1</translation>
+    </message>
+    <message>
+        <source>Puzzels van de dag achter elkaar: %1</source>
+        <translation>Grilles du jour d&apos;affilée : %1</translation>
+    </message>
+    <message>
+        <source>4 weken geleden</source>
+        <translation>il y a 4 semaines</translation>
+    </message>
+    <message>
+        <source>vandaag</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden.</source>
+        <translation>Les statistiques ne peuvent pas être tenues.</translation>
+    </message>
+    <message>
+        <source>Beste tijd per dag:</source>
+        <translation>Meilleur temps par jour :</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict sur la grille</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>vérification…</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@ class PathBoardView : public QWidget {
 
 SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), m_window(window) {
   setObjectName(QStringLiteral("solutionPathWindow"));
-  setWindowTitle(tr("Oplossingspad"));
+  setWindowTitle(QCoreApplication::translate("SolutionPath", "Oplossingspad"));
   TForm1& form = window.form();
   m_renderer.setPalette(form.renderer().palette());
 
@@ -82,28 +82,28 @@ SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), 
 
   m_list = new QTreeWidget(this);
   m_list->setObjectName(QStringLiteral("pathSteps"));
-  m_list->setAccessibleName(tr("Stappen"));
+  m_list->setAccessibleName(QCoreApplication::translate("SolutionPath", "Stappen"));
   m_list->setRootIsDecorated(false);
   m_list->setUniformRowHeights(true);
   m_list->setAllColumnsShowFocus(true);
-  m_list->setHeaderLabels({tr("Nr."), tr("Soort"), tr("Cellen"), tr("Uitleg")});
+  m_list->setHeaderLabels({QCoreApplication::translate("SolutionPath", "Nr."), QCoreApplication::translate("SolutionPath", "Soort"), QCoreApplication::translate("SolutionPath", "Cellen"), QCoreApplication::translate("SolutionPath", "Uitleg")});
   m_list->header()->setStretchLastSection(true);
   fillList();
 
   m_view = new PathBoardView(this);
-  m_view->setAccessibleName(tr("Bord voor de stap"));
+  m_view->setAccessibleName(QCoreApplication::translate("SolutionPath", "Bord voor de stap"));
   m_explanation = new QLabel(this);
   m_explanation->setObjectName(QStringLiteral("pathExplanation"));
   m_explanation->setWordWrap(true);
   m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  m_goButton = new QPushButton(tr("&Ga hierheen"), this);
+  m_goButton = new QPushButton(QCoreApplication::translate("SolutionPath", "&Ga hierheen"), this);
   m_goButton->setObjectName(QStringLiteral("pathGoHere"));
   m_goButton->setAutoDefault(false);
-  auto* copy = new QPushButton(tr("&Kopiëren"), this);
+  auto* copy = new QPushButton(QCoreApplication::translate("SolutionPath", "&Kopiëren"), this);
   copy->setObjectName(QStringLiteral("pathCopy"));
   copy->setAutoDefault(false);
-  auto* close = new QPushButton(tr("&Sluiten"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("SolutionPath", "&Sluiten"), this);
   close->setAutoDefault(false);
   connect(m_goButton, &QPushButton::clicked, this, [this] { goHere(); });
   connect(copy, &QPushButton::clicked, this, [this] { copyPath(); });
@@ -136,13 +136,13 @@ SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), 
           [this](QTreeWidgetItem* item) { showStep(item == nullptr ? -1 : m_list->indexOfTopLevelItem(item)); });
   askWrongDigits = [this](int count) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die "
+                    QCoreApplication::translate("SolutionPath", "%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die "
                        "cijfers?")
                         .arg(count),
                     QMessageBox::NoButton, this);
-    QPushButton* go = box.addButton(tr("Ga hierheen"), QMessageBox::AcceptRole);
-    QPushButton* first = box.addButton(tr("Eerste foute tonen"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(tr("Annuleren"), QMessageBox::RejectRole);
+    QPushButton* go = box.addButton(QCoreApplication::translate("SolutionPath", "Ga hierheen"), QMessageBox::AcceptRole);
+    QPushButton* first = box.addButton(QCoreApplication::translate("SolutionPath", "Eerste foute tonen"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("SolutionPath", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(first);
     box.setEscapeButton(cancel);
     box.exec();
@@ -162,11 +162,11 @@ SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), 
 QString SolutionPathWindow::summaryText() const {
   const SolutionPath& p = m_path;
   QStringList lines;
-  QString head = tr("%1 stappen").arg(p.steps.size());
-  if (p.hardest != hkNone) head += QStringLiteral(" · ") + tr("zwaarste stap: %1").arg(said(hintKindName(p.hardest)));
+  QString head = QCoreApplication::translate("SolutionPath", "%1 stappen").arg(p.steps.size());
+  if (p.hardest != hkNone) head += QStringLiteral(" · ") + QCoreApplication::translate("SolutionPath", "zwaarste stap: %1").arg(said(hintKindName(p.hardest)));
   if (p.level != 0)
     head += QStringLiteral(" · ") +
-            tr("niveau %1 (%2)").arg(p.level).arg(said(levelName(p.level)));
+            QCoreApplication::translate("SolutionPath", "niveau %1 (%2)").arg(p.level).arg(said(levelName(p.level)));
   lines << head;
   QStringList kinds;
   for (int k = 1; k <= kHintKinds; ++k)
@@ -175,7 +175,7 @@ QString SolutionPathWindow::summaryText() const {
   if (!kinds.isEmpty()) lines << kinds.join(QStringLiteral(" · "));
   if (p.ending != PathEnd::solved) lines << said(p.endMessage);
   if (!m_wrong.empty())
-    lines << tr("%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.")
+    lines << QCoreApplication::translate("SolutionPath", "%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.")
                  .arg(m_wrong.size());
   return lines.join(QLatin1Char('\n'));
 }
