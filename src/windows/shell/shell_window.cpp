@@ -19,9 +19,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -36,12 +36,13 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
 #include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
-#include "windows/print/print_form.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
 #include "windows/shell/setter_commands.h"
@@ -109,6 +110,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
+  new PuzzleCodes(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();
@@ -153,10 +155,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   askRecover = [this](const QString& puzzle, const QString& time) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
-                        .arg(puzzle, time),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+            .arg(puzzle, time),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape decides nothing: the work waits for the next start.
     box.setEscapeButton(QMessageBox::Cancel);
@@ -653,9 +656,8 @@ bool ShellWindow::offerRecovery() {
     const RecoveryState& s = left.state;
     const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
-    const QString puzzle =
-        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
-                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                                           : QCoreApplication::translate("Shell", "een nieuwe puzzel");
     const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
     if (answer == RecoverAnswer::Later) continue;
     if (answer == RecoverAnswer::Restore) {
@@ -853,6 +855,9 @@ void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& cap
 }
 
 bool ShellWindow::openFile(const QString& path) {
+  // A file whose content is not what its name says (a text, a code, a picture, a puzzle file under any
+  // name) is read by its content; otherwise the puzzle file opens as always.
+  if (const std::optional<bool> taken = openByContent(*this, path)) return *taken;
   // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
   // them, as they belong to the puzzle they were made on.
   const std::uint8_t result = m_form->openPuzzleFromPath(path);
@@ -867,8 +872,14 @@ void ShellWindow::openCommand() {
   openFile(path);
 }
 
+void ShellWindow::setSaveName(const QString& name) {
+  m_identity->saveName = name;
+}
+
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
+  if (!m_identity->saveName.isEmpty())
+    return m_settings->lastFolder() + QLatin1Char('/') + m_identity->saveName;
   // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
   QString name = m_form->windowTitle();
   if (name.startsWith(QStringLiteral("murvelmate:"))) {

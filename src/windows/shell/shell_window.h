@@ -80,6 +80,9 @@ class ShellWindow : public QMainWindow {
   PlaySession& session() { return *m_session; }
   // The verdict beside the guide while a puzzle is entered.
   LiveVerdictLabel& verdict() { return *m_verdict; }
+  // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
+  QString saveSuggestion() const;
+  void setSaveName(const QString& name);
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -179,7 +182,6 @@ class ShellWindow : public QMainWindow {
   void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
-  QString saveSuggestion() const;
   bool saveTo(const QString& path);
   // Before a save: false when the file changed on disk since it was opened or saved here and the user
   // keeps it.
@@ -201,6 +203,7 @@ class ShellWindow : public QMainWindow {
   struct FileIdentity {
     QString file;
     QString caption;
+    QString saveName;  // offered when there is no file
     PuzzleRecord saved{};
     FileStamp stamp;
   };
