@@ -1,10 +1,12 @@
 // Personal records of solved puzzles, kept in an SQLite database through Qt SQL; no widgets.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,40 @@ struct SolveRecord {
   int revealed = 0;
   int undoSteps = 0;
   QDate daily;  // the day of the puzzle of the day; null for any other puzzle
+};
+
+// Where a puzzle in the library came from.
+enum class PuzzleSource : int { example = 0, file = 1, daily = 2, generated = 3, picture = 4 };
+
+// A puzzle the library lists beside the examples and the recent files: one per identity, the last name
+// and file it was seen under.
+struct LibraryNote {
+  std::string puzzle;  // puzzleIdentity
+  PuzzleSource source = PuzzleSource::file;
+  QString name;  // what the library calls it
+  QString file;  // where it was opened from or saved to; empty when it never was in a file
+  int columns = 0, rows = 0;
+  int level = 0;      // GradeLevel
+  QByteArray record;  // the puzzle as a file record, ready to solve
+  QDateTime notedAt;
+};
+
+// The state of a puzzle left unfinished, to continue it: board (digits and options), mode, the options
+// tick and the clock.
+struct KeptProgress {
+  std::string puzzle;  // puzzleIdentity
+  QByteArray record;   // the board and mode as a file record
+  bool optionsShown = false;
+  std::int64_t millis = 0;
+  QDateTime savedAt;
+};
+
+// How a puzzle stands in the records, for the library's status and date.
+struct PuzzleStanding {
+  bool kept = false;  // left unfinished, with its state kept
+  int solves = 0;
+  std::int64_t best = 0;  // milliseconds; 0 without a solve
+  QDateTime lastPlayed;   // the last solve or kept state; null when never played
 };
 
 // The figures the statistics show.
@@ -55,7 +91,7 @@ RecordFigures figuresOf(const std::vector<SolveRecord>& records, const QDate& to
 // store unavailable with one message for the user, and every later call does nothing.
 class RecordStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   // Opens or creates the database at path (its folder is made as needed) and brings its schema up to
   // date. A file that is not a database of ours (damaged, or someone else's) is moved aside under a name
@@ -80,6 +116,15 @@ class RecordStore {
   bool add(const SolveRecord& record);
   std::vector<SolveRecord> all() const;
   int schemaVersion() const;
+
+  // The library and unfinished puzzles. Each write is one transaction; false (and a problem) on failure.
+  bool note(const LibraryNote& note);
+  std::vector<LibraryNote> notes() const;
+  bool keepProgress(const KeptProgress& progress);
+  bool forgetProgress(const std::string& puzzle);
+  std::optional<KeptProgress> progress(const std::string& puzzle) const;
+  // Every puzzle with a solve or a kept state, by identity.
+  std::map<std::string, PuzzleStanding> standings() const;
 
  private:
   bool open();
