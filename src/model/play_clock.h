@@ -13,6 +13,8 @@ class PlayClock {
     m_total = 0;
     m_since = -1;
   }
+  // Continues an attempt left earlier: the time already spent counts, running or not.
+  void carryOn(std::int64_t spent) { m_total = spent < 0 ? 0 : spent; }
   // Starts or pauses; calling it again in the same state changes nothing.
   void run(bool on, std::int64_t now) {
     if (on && m_since < 0) {

@@ -35,10 +35,11 @@ ProgressStep progressOnLeaving(const Board& opened, const Board& now, Mode mode,
   return ProgressStep::none;
 }
 
-bool offersContinuing(const Board& kept, std::uint8_t keptMode, std::int64_t keptMillis, const Board& opened) {
-  if (keptMode != mdSearch || !samePuzzle(kept, opened)) return false;
-  // The same board and no time on the clock would bring nothing back.
-  return !sameSolvingState(kept, opened) || keptMillis > 0;
+ContinueOffer continuingOffer(const Board& kept, std::uint8_t keptMode, std::int64_t keptMillis,
+                              const Board& opened) {
+  if (keptMode != mdSearch || !samePuzzle(kept, opened)) return ContinueOffer::none;
+  if (!sameSolvingState(kept, opened)) return ContinueOffer::ask;
+  return keptMillis > 0 ? ContinueOffer::clockOnly : ContinueOffer::none;
 }
 
 LibraryStatus libraryStatus(bool kept, int solves) {

@@ -22,9 +22,14 @@ enum class ProgressStep : std::uint8_t {
 ProgressStep progressOnLeaving(const Board& opened, const Board& now, Mode mode, bool solutionShown,
                                std::int64_t millis);
 
-// A state kept for a puzzle, offered on opening it again: it must be the same puzzle (groups and givens)
-// and still be solving. Whether it is worth asking: only when continuing brings something back.
-bool offersContinuing(const Board& kept, std::uint8_t keptMode, std::int64_t keptMillis, const Board& opened);
+// What a state kept for a puzzle offers when solving it begins again (opened: the board as it is then).
+enum class ContinueOffer : std::uint8_t {
+  none,       // another puzzle, or nothing to bring back
+  ask,        // the kept board differs: ask whether to go on from it
+  clockOnly,  // the board is as it was left (a saved file, an undo back): the clock goes on, unasked
+};
+ContinueOffer continuingOffer(const Board& kept, std::uint8_t keptMode, std::int64_t keptMillis,
+                              const Board& opened);
 
 // Digits and options of the cells, the part of a board that solving changes.
 bool sameSolvingState(const Board& a, const Board& b);

@@ -67,19 +67,19 @@ TEST(Progress, ContinuingIsOfferedForTheSamePuzzleStillBeingSolved) {
   Opened o;
   o.game.enterDigit(2, 2);
   const Board kept = o.game.board();
-  EXPECT_TRUE(offersContinuing(kept, mdSearch, 1000, o.opened));
-  // Only time on the clock is still something to bring back; nothing at all is not.
-  EXPECT_TRUE(offersContinuing(o.opened, mdSearch, 40000, o.opened));
-  EXPECT_FALSE(offersContinuing(o.opened, mdSearch, 0, o.opened));
-  EXPECT_FALSE(offersContinuing(kept, mdSolved, 1000, o.opened));
+  EXPECT_EQ(continuingOffer(kept, mdSearch, 1000, o.opened), ContinueOffer::ask);
+  // The board as it was left: only the clock comes back, and there is nothing to ask.
+  EXPECT_EQ(continuingOffer(kept, mdSearch, 40000, kept), ContinueOffer::clockOnly);
+  EXPECT_EQ(continuingOffer(o.opened, mdSearch, 0, o.opened), ContinueOffer::none);
+  EXPECT_EQ(continuingOffer(kept, mdSolved, 1000, o.opened), ContinueOffer::none);
 
   // Another given, or other groups, is another puzzle.
   Board otherGiven = o.opened;
   otherGiven.cells[1].status = csEntered;
-  EXPECT_FALSE(offersContinuing(kept, mdSearch, 1000, otherGiven));
+  EXPECT_EQ(continuingOffer(kept, mdSearch, 1000, otherGiven), ContinueOffer::none);
   Board otherGroups = o.opened;
   std::swap(otherGroups.cells[1].group, otherGroups.cells[3].group);
-  EXPECT_FALSE(offersContinuing(kept, mdSearch, 1000, otherGroups));
+  EXPECT_EQ(continuingOffer(kept, mdSearch, 1000, otherGroups), ContinueOffer::none);
 }
 
 TEST(Progress, TheLibrarySaysSolvedBeforeBegun) {

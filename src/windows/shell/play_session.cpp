@@ -56,6 +56,14 @@ void PlaySession::update(bool minimised) {
   showTime();
 }
 
+void PlaySession::carryOn(std::int64_t spent) {
+  const bool wasRunning = m_clock.running();
+  m_clock.run(false, now());
+  m_clock.carryOn(spent);
+  m_clock.run(wasRunning, now());
+  showTime();
+}
+
 void PlaySession::markDaily(const QDate& day) {
   m_daily = day;
   m_dailyPuzzle = puzzleIdentity(m_form.board());

@@ -32,6 +32,8 @@ class PlaySession : public QObject {
   // The play layer says the board is solved: the clock stops and the solve is recorded, unless the
   // solution was shown.
   void solved(const PlayTally& tally);
+  // The puzzle on the board goes on from an attempt left unfinished: its clock starts at that time.
+  void carryOn(std::int64_t spent);
   // The puzzle now on the board is the puzzle of this day.
   void markDaily(const QDate& day);
 

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QImageReader>
+#include <QLocale>
 #include <QThread>
 #include <span>
 
@@ -12,6 +14,7 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/shell_window.h"
 
@@ -142,6 +145,13 @@ void PuzzleExchange::takeReading(const vision::PictureReading& r, const QString&
   }
   if (!m_shell.maybeSave()) return;
   m_shell.showNewBoard(r.board, mdDigits, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
+  // Noted for the library once its givens are settled and solving begins.
+  QString name = caption;
+  if (name.startsWith(QStringLiteral("murvelmate:"))) name = name.mid(11).trimmed();
+  if (name.isEmpty() || name == QStringLiteral("murvelmate"))
+    name = QCoreApplication::translate("Library", "afbeelding van %1")
+               .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+  m_shell.progress().opened(PuzzleSource::picture, name, QString());
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
   m_shell.form().showMsg(QString::fromStdString(lang::message(vision::readingSummary(r))));

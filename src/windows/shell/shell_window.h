@@ -23,7 +23,10 @@ class QScrollArea;
 
 namespace murvel {
 
+class LibraryWindow;
 class PlaySession;
+class ProgressKeeper;
+struct LibraryEntry;
 class RecoveryKeeper;
 class PuzzleExchange;
 class TForm1;
@@ -75,6 +78,8 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // Unfinished puzzles kept and offered back, and the puzzles noted for the library.
+  ProgressKeeper& progress() { return *m_keeper; }
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -98,6 +103,12 @@ class ShellWindow : public QMainWindow {
   void printCommand();
   void aboutCommand();
   void statisticsCommand();
+  // Bestand > Puzzels…: the library, shown beside the window; the open one, or null.
+  void libraryCommand();
+  LibraryWindow* libraryWindow() const;
+  // Opens a puzzle of the library as every open does, unsaved work asked about first; false when it was
+  // not opened.
+  bool openLibraryEntry(const LibraryEntry& entry);
   // Opens a puzzle file as the open dialog does (same checks and messages); for drops and recent files.
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
@@ -199,6 +210,8 @@ class ShellWindow : public QMainWindow {
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
   PlaySession* m_session = nullptr;
+  std::unique_ptr<ProgressKeeper> m_keeper;
+  QWidget* m_library = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   QAction* m_undoAction = nullptr;
