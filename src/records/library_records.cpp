@@ -76,7 +76,8 @@ std::vector<LibraryNote> RecordStore::notes() const {
     LibraryNote n;
     n.puzzle = q.value(0).toString().toStdString();
     const int source = q.value(1).toInt();
-    n.source = source >= 0 && source <= int(PuzzleSource::picture) ? PuzzleSource(source) : PuzzleSource::file;
+    n.source =
+        source >= 0 && source <= int(PuzzleSource::picture) ? PuzzleSource(source) : PuzzleSource::file;
     n.name = q.value(2).toString();
     n.file = q.value(3).toString();
     n.columns = q.value(4).toInt();
@@ -122,7 +123,8 @@ bool RecordStore::forgetProgress(const std::string& puzzle) {
 std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) const {
   if (!m_usable) return std::nullopt;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
-  q.prepare(QStringLiteral("SELECT record, options_shown, millis, saved_at FROM progress WHERE identity = ?"));
+  q.prepare(
+      QStringLiteral("SELECT record, options_shown, millis, saved_at FROM progress WHERE identity = ?"));
   q.addBindValue(QString::fromStdString(puzzle));
   if (!q.exec() || !q.next()) return std::nullopt;
   KeptProgress p;

@@ -41,17 +41,29 @@ TEST(Progress, LeavingKeepsOnlyWhatThePlayerDid) {
       {"untouched, a glance", [](Game&) {}, 5000, ProgressStep::none},
       {"untouched, but thought about", [](Game&) {}, kProgressThinkingMillis, ProgressStep::keep},
       {"a digit entered", [](Game& g) { g.enterDigit(2, 2); }, 1000, ProgressStep::keep},
-      {"an option struck out", [](Game& g) {
+      {"an option struck out",
+       [](Game& g) {
          std::uint8_t& o = g.board().cells[2].options;
          o = std::uint8_t(o & (o - 1));
-       }, 1000,
-       ProgressStep::keep},
-      {"a digit entered and taken back", [](Game& g) { g.enterDigit(2, 2); g.undo(); }, 1000, ProgressStep::none},
-      {"back to the givens", [](Game& g) { g.modeCommand(cmDigits); g.enterDigit(2, 2); }, 60000,
-       ProgressStep::none},
-      {"solved", [](Game& g) {
+       },
+       1000, ProgressStep::keep},
+      {"a digit entered and taken back",
+       [](Game& g) {
+         g.enterDigit(2, 2);
+         g.undo();
+       },
+       1000, ProgressStep::none},
+      {"back to the givens",
+       [](Game& g) {
+         g.modeCommand(cmDigits);
+         g.enterDigit(2, 2);
+       },
+       60000, ProgressStep::none},
+      {"solved",
+       [](Game& g) {
          for (int c : {2, 6, 11, 16}) g.enterDigit(std::uint8_t(c), std::uint8_t(kSolution[c - 1] - '0'));
-       }, 60000, ProgressStep::forget},
+       },
+       60000, ProgressStep::forget},
       {"solution shown", [](Game& g) { g.showSolution(); }, 60000, ProgressStep::forget},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -133,7 +132,8 @@ QString LibraryModel::statusText(LibraryStatus status, std::int64_t best) {
     case LibraryStatus::begun:
       return QCoreApplication::translate("Library", "begonnen");
     case LibraryStatus::solved:
-      return QCoreApplication::translate("Library", "opgelost, beste tijd %1").arg(QString::fromStdString(clockText(best)));
+      return QCoreApplication::translate("Library", "opgelost, beste tijd %1")
+          .arg(QString::fromStdString(clockText(best)));
     case LibraryStatus::fresh:
     default:
       return QCoreApplication::translate("Library", "nieuw");
@@ -164,8 +164,8 @@ QPixmap LibraryModel::picture(int row) const {
       Canvas canvas(&full);
       renderer.paintAll(canvas, BoardScene{b, Mode(mode), false, 0}, size.width(), size.height());
     }
-    shown = QPixmap::fromImage(
-        full.scaled(kPicture, kPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    shown =
+        QPixmap::fromImage(full.scaled(kPicture, kPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
   m_pictures.insert(row, shown);
   return shown;
@@ -181,7 +181,8 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     // The name cell speaks for the row; the others say what their heading names.
     return column == Name ? QVariant(rowName(index.row())) : data(index, Qt::DisplayRole);
   }
-  if (role == Qt::ToolTipRole) return column == Name && !e.file.isEmpty() ? shownFileName(e.file) : QVariant();
+  if (role == Qt::ToolTipRole)
+    return column == Name && !e.file.isEmpty() ? shownFileName(e.file) : QVariant();
   if (role == Qt::DisplayRole) {
     switch (column) {
       case Name:
@@ -313,8 +314,8 @@ void LibraryWindow::gradeUnknown() {
       std::uint8_t mode = mdLines;
       // A board still being drawn has no groups to grade.
       const int level = boardOf(record, b, mode) && mode != mdLines ? gradePuzzle(b).level : 0;
-      QMetaObject::invokeMethod(model, [model, row = row, level] { model->setLevel(row, level); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          model, [model, row = row, level] { model->setLevel(row, level); }, Qt::QueuedConnection);
     }
   });
 }
@@ -384,16 +385,16 @@ LibraryWindow::LibraryWindow(std::vector<LibraryEntry> entries, const BoardPalet
   m_list->installEventFilter(this);
   m_search->installEventFilter(this);
 
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* open = buttons->addButton(QCoreApplication::translate("Library", "Openen"), QDialogButtonBox::AcceptRole);
+  // Plain buttons, none of them default: Enter belongs to the list, which opens its row.
+  auto* open = new QPushButton(QCoreApplication::translate("Library", "Openen"), this);
   open->setObjectName(QStringLiteral("libraryOpen"));
-  QPushButton* close = buttons->addButton(QCoreApplication::translate("Library", "Sluiten"), QDialogButtonBox::RejectRole);
+  auto* close = new QPushButton(QCoreApplication::translate("Library", "Sluiten"), this);
   close->setObjectName(QStringLiteral("libraryClose"));
-  // Enter belongs to the list, which opens its row; a default button would open a second time.
-  for (QPushButton* b : {open, close}) {
-    b->setAutoDefault(false);
-    b->setDefault(false);
-  }
+  for (QPushButton* b : {open, close}) b->setAutoDefault(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(open);
+  buttons->addWidget(close);
   connect(open, &QPushButton::clicked, this, [this] { openCurrent(); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_list, &QAbstractItemView::activated, this, [this] { openCurrent(); });
@@ -406,7 +407,7 @@ LibraryWindow::LibraryWindow(std::vector<LibraryEntry> entries, const BoardPalet
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(m_list, 1);
-  layout->addWidget(buttons);
+  layout->addLayout(buttons);
   resize(860, 560);
 
   connect(m_search, &QLineEdit::textChanged, this, [this] { applyFilter(); });

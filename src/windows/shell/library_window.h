@@ -32,8 +32,8 @@ namespace murvel {
 struct LibraryEntry {
   QString name;
   PuzzleSource source = PuzzleSource::file;
-  QString file;       // opened from here when it is there; else from the record
-  QByteArray record;  // the puzzle as a file record
+  QString file;        // opened from here when it is there; else from the record
+  QByteArray record;   // the puzzle as a file record
   std::string puzzle;  // puzzleIdentity
   int columns = 0, rows = 0;
   int level = -1;  // -1 while not known

@@ -65,7 +65,8 @@ class ProgressKeeper {
   bool m_told = false;
   bool m_holding = false;
   bool m_offerPending = false;
-  std::string m_declined;  // the puzzle whose offer was just turned down: not asked again at once  // the next puzzle taken up is the one the last open spoke of
+  std::string m_declined;  // the puzzle whose offer was just turned down: not asked again at once  // the
+                           // next puzzle taken up is the one the last open spoke of
   // The puzzle being solved: its identity, as it was when it was taken up, and as last seen.
   std::string m_puzzle;
   Board m_opened;
