@@ -309,6 +309,10 @@ Manual: %1</translation>
         <source>Puzzel van de dag %1</source>
         <translation>Puzzle of the day %1</translation>
     </message>
+    <message>
+        <source>Puzzel maken… poging %1, %2 s</source>
+        <translation>Making a puzzle… try %1, %2 s</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -936,6 +940,38 @@ Manual: %1</translation>
         <source>geen puzzel van de dag gevonden</source>
         <translation>no puzzle of the day found</translation>
     </message>
+    <message>
+        <source>het gelezen bord heeft geen oplossing</source>
+        <translation>the board read has no solution</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie: %1</source>
+        <translation>cell with 1 option: %1</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie %1</source>
+        <translation>only cell for option %1</translation>
+    </message>
+    <message>
+        <source>blok optie killer:...</source>
+        <translation>block option killer:...</translation>
+    </message>
+    <message>
+        <source>interne blok opties:...</source>
+        <translation>internal block options:...</translation>
+    </message>
+    <message>
+        <source>groepOpties:...</source>
+        <translation>groupOptions:...</translation>
+    </message>
+    <message>
+        <source>buur opties:...</source>
+        <translation>touching set:...</translation>
+    </message>
+    <message>
+        <source>proberen:...</source>
+        <translation>trial:...</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1373,7 +1409,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then zoek..</translation>
+        <translation>Type the given digits; then solve..</translation>
     </message>
     <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
@@ -1381,7 +1417,7 @@ Manual: %1</translation>
     </message>
     <message>
         <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the Bestand menu</translation>
+        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>

@@ -63,7 +63,7 @@ int answerInformation(int argc, char** argv) {
   const murvel::lang::Language language = murvel::languageOfSetting(murvel::ShellSettings().language());
   const std::unique_ptr<QTranslator> ownTexts = murvel::installLanguage(language);
   std::unique_ptr<QTranslator> qtTexts;
-  if (murvel::lang::language() == murvel::lang::Language::dutch) qtTexts = murvel::installDutchQtTexts();
+  qtTexts = murvel::installQtTexts(murvel::lang::language());
   QCommandLineParser parser;
   // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
@@ -114,9 +114,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<QTranslator> qtTexts;
   AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts, &window] {
     if (measuring) std::_Exit(0);
-    // No dialog of Qt's can open before the first picture, so its texts can come after it. Qt speaks
-    // English by itself.
-    if (murvel::lang::language() == murvel::lang::Language::dutch) qtTexts = murvel::installDutchQtTexts();
+    // No dialog of Qt's can open before the first picture, so its texts can come after it.
+    qtTexts = murvel::installQtTexts(murvel::lang::language());
     // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
     QApplication::setWindowIcon(murvel::appIcon());
     // The question about work a crash left comes over the window it goes into.

@@ -9,13 +9,13 @@
 #include <iostream>
 
 #include "files/puzzle_file.h"
+#include "files/puzzle_text.h"
 #include "files/whole_file.h"
 #include "lang/lang.h"
 
 namespace murvel::cli {
 
 namespace {
-const char* const kModeNames[] = {"mdLines", "mdDigits", "mdSearch", "mdSolved"};
 }
 
 std::string cellName(const Board& b, int c) {
@@ -59,7 +59,7 @@ void printDigits(std::ostream& out, const Board& b) {
 
 void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
   out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode "
-      << (mode <= mdSolved ? kModeNames[mode] : "?") << "\n";
+      << textModeName(mode) << "\n";  // the words of the text form, not the program's names
   printDigits(out, b);
   printBlock(out, b, "groups:", [](const TCell& c) { return std::to_string(c.group); });
   printBlock(out, b, "options (of empty cells):", [](const TCell& c) {

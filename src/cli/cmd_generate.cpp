@@ -28,6 +28,7 @@ struct GenerateOptions {
   std::string seed;  // empty: a random one
   std::string count = "1";
   int jobs = 0;
+  int seconds = kDefaultTimeLimitMs / 1000;
   std::string dir = ".";
 };
 
@@ -125,7 +126,9 @@ int runGenerate(const GenerateOptions& o) {
       const std::uint64_t i = next++;
       lock.unlock();
       const auto start = std::chrono::steady_clock::now();
-      GenerateResult r = generate(columns, rows, level, first + i);
+      GenerateSettings settings;
+      settings.timeLimitMs = o.seconds * 1000;
+      GenerateResult r = generate(columns, rows, level, first + i, settings);
       const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       lock.lock();
@@ -154,7 +157,7 @@ int runGenerate(const GenerateOptions& o) {
     if (!r.ok) {
       std::cerr << "murvel: no " << columns << "x" << rows << " puzzle of level " << o.level << " ("
                 << lang::message(levelName(level)) << ") from seed " << seed << " after " << r.tries
-                << " tries: this size hardly reaches that level\n";
+                << " tries in " << o.seconds << " s: this size hardly reaches that level\n";
       exit = std::max(exit, int(exStuck));
     } else {
       const std::filesystem::path path =
@@ -211,12 +214,14 @@ void addGenerateCommand(CLI::App& app, int& exit) {
       "make new puzzles\n"
       "Makes puzzles of the size asked: a random cut into groups, a random filling, then givens taken\n"
       "away one by one while the solution stays unique and the grade stays within the level asked, and\n"
-      "keeps a puzzle when its grade is the level asked (see murvel rate --help for the levels). Without\n"
-      "--level the givens go as long as the solution stays unique, whatever level that gives.\n"
+      "keeps a puzzle when its grade is the level asked (see murvel rate --help for the levels); else it\n"
+      "tries again, until --time is up. Every level is found from every seed on 8x8 and larger, mostly\n"
+      "within a second or two. Without --level the givens go as long as the solution stays unique,\n"
+      "whatever level that gives.\n"
       "Each puzzle is written in digit entry as DIR/murx_<C>x<R>_L<level>_<seed>.murv and printed as\n"
       "one line: FILE: level N WORD, givens G, T ms. The same seed makes the same puzzle everywhere;\n"
       "--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4 or 5\n"
-      "on 4x4) ends with a message after a bounded number of tries.");
+      "on 4x4) ends with a message when the time is up.");
   cmd->footer(
       "Exit status: 0 every puzzle made, 1 a puzzle of that level was not found, 4 a file cannot be\n"
       "             written, 64 wrong usage.");
@@ -237,6 +242,9 @@ void addGenerateCommand(CLI::App& app, int& exit) {
   cmd->add_option("--jobs", o->jobs, "threads for --count above 1 (default every core)")
       ->type_name("J")
       ->check(range(1, 256));
+  cmd->add_option("--time", o->seconds, "seconds to search for each puzzle before giving up (default 20)")
+      ->type_name("S")
+      ->check(range(1, 3600));
   cmd->add_option("-o", o->dir, "the folder for the files (default the current one; made when missing)")
       ->type_name("DIR")
       ->check(nonEmpty());

@@ -36,9 +36,10 @@ class CliView : public GameView {
   bool m_options;
 };
 
-// One line per hint: number, kind, the cells it names, then the message as the window shows it.
-void printHint(std::ostream& out, const Board& b, const HintState& s, int number,
-               const std::string& message) {
+// One line per hint: number, kind, the cells it names, the message as the window shows it without the
+// window's invitation to press on, then its explanation.
+void printHint(std::ostream& out, const Board& b, const HintState& s, int number, const std::string& message,
+               const std::string& explanation) {
   out << "hint " << number << " " << kKindNames[s.hintKind <= kHintKinds ? s.hintKind : 0];
   auto marks = [&](const HintList& list) {
     for (int k = 1; k <= kHintListSize; ++k) {
@@ -72,7 +73,9 @@ void printHint(std::ostream& out, const Board& b, const HintState& s, int number
     default:
       break;
   }
-  out << " | " << lang::message(message) << "\n";
+  out << " | " << lang::message(withoutInvitation(message));
+  if (!explanation.empty()) out << " | " << explanation;
+  out << "\n";
 }
 
 // Digits, statuses and options of the cells in use: what carrying out a hint must change.
@@ -156,7 +159,12 @@ int runHints(const HintsOptions& o) {
         break;
       }
       if (state.hintKind == hkNone) {
-        if (game.mode() != mdSolved) std::cout << lang::message(game.message()) << "\n";
+        // The window's "selecteer OPTIES" names its check box; here the option is --no-options.
+        if (game.mode() != mdSolved)
+          std::cout << (o.noOptions && game.message() == "selecteer OPTIES voor meer hulp"
+                            ? std::string("no hint without options: leave out --no-options for more")
+                            : lang::message(game.message()))
+                    << "\n";
         break;
       }
       ++found;
@@ -164,7 +172,7 @@ int runHints(const HintsOptions& o) {
         std::cout << found << ". " << kKindNames[state.hintKind <= kHintKinds ? state.hintKind : 0] << ": "
                   << game.hintExplanation() << "\n";
       } else {
-        printHint(std::cout, b, state, found, game.message());
+        printHint(std::cout, b, state, found, game.message(), game.hintExplanation());
       }
     }
     // Success is what the board shows after the run, not what the file or the mode claims.

@@ -35,7 +35,7 @@ int extra_readpicture(int argc, char** argv) {
     std::cerr << "murvel: " << name << ": " << murvel::lang::message(r.message) << "\n";
     return 3;
   }
-  const murvel::PuzzleRecord record = murvel::packPuzzle(r.board, murvel::mdDigits);
+  const murvel::PuzzleRecord record = murvel::packPuzzle(r.board, r.mode);
   std::string out(reinterpret_cast<const char*>(record.data()), record.size());
   if (verbose) {
     out += murvel::lang::message(murvel::vision::readingSummary(r)) + "\n";
@@ -44,7 +44,7 @@ int extra_readpicture(int argc, char** argv) {
       for (std::uint8_t c : r.uncertain) cells += (cells.empty() ? "" : " ") + murvel::cellLabel(r.board, c);
       out += murvel::lang::message("onzeker: " + cells) + "\n";
     }
-    out += murvel::writePuzzleText(r.board, murvel::mdDigits);
+    out += murvel::writePuzzleText(r.board, r.mode);
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 4;

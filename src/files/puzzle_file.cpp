@@ -63,17 +63,62 @@ bool recordFits(const PuzzleRecord& rec) {
   if (!sideFits(storedColumns(rec)) || !sideFits(storedRows(rec))) return false;
   const std::uint8_t mode = storedMode(rec);
   if (mode > mdSolved) return false;
-  const int n = int(storedColumns(rec)) * int(storedRows(rec));
+  const int columns = storedColumns(rec);
+  const int n = columns * int(storedRows(rec));
+  std::array<std::uint8_t, kMaxCells + 1> group{};
+  std::array<std::uint8_t, kMaxCells + 1> digit{};
   std::array<int, kMaxGroups + 1> members{};
   for (int i = 1; i <= n; ++i) {
     const std::size_t at = cellOffset(i);
-    const std::uint8_t group = rec[at + 2];
+    group[i] = rec[at + 2];
     const std::uint8_t status = rec[at + 3] & 0x0F;
-    const std::uint8_t digit = rec[at + 3] >> 4;
-    if (status > csEntered || digit > kMaxGroupSize) return false;
+    digit[i] = rec[at + 3] >> 4;
+    if (status > csEntered || digit[i] > kMaxGroupSize) return false;
+    // A digit without a status, or a status without a digit, reads differently in every reader.
+    if ((status == csEmpty) != (digit[i] == 0)) return false;
     if (mode == mdLines) continue;
-    if (group == 0 || group > kMaxGroups) return false;
-    if (++members[group] > kMaxGroupSize) return false;
+    if (group[i] == 0 || group[i] > kMaxGroups) return false;
+    if (++members[group[i]] > kMaxGroupSize) return false;
+  }
+  if (mode == mdLines) return true;
+  // Each group is one piece (side by side) and holds no digit above its size.
+  // No digit twice in a group or on touching cells: play never places one, and the text form refuses it.
+  std::array<std::uint8_t, kMaxGroups + 1> groupDigits{};
+  for (int i = 1; i <= n; ++i) {
+    if (digit[i] == 0) continue;
+    const std::uint8_t bit = std::uint8_t(1u << digit[i]);
+    if (groupDigits[group[i]] & bit) return false;
+    groupDigits[group[i]] |= bit;
+    const int col = (i - 1) % columns;
+    // Forward neighbours only: each touching pair is seen once.
+    for (const int m : {col < columns - 1 ? i + 1 : 0, col > 0 ? i + columns - 1 : 0, i + columns,
+                        col < columns - 1 ? i + columns + 1 : 0})
+      if (m != 0 && m <= n && digit[m] == digit[i]) return false;
+  }
+  std::array<bool, kMaxGroups + 1> seen{};
+  std::array<bool, kMaxCells + 1> reached{};
+  std::array<int, kMaxCells> stack{};
+  for (int i = 1; i <= n; ++i) {
+    if (digit[i] > members[group[i]]) return false;
+    if (seen[group[i]]) {
+      if (!reached[i]) return false;
+      continue;
+    }
+    seen[group[i]] = true;
+    int top = 0;
+    stack[top++] = i;
+    reached[i] = true;
+    while (top > 0) {
+      const int c = stack[--top];
+      const int col = (c - 1) % columns;
+      const int next[] = {col > 0 ? c - 1 : 0, col < columns - 1 ? c + 1 : 0, c > columns ? c - columns : 0,
+                          c + columns <= n ? c + columns : 0};
+      for (const int m : next)
+        if (m != 0 && !reached[m] && group[m] == group[i]) {
+          reached[m] = true;
+          stack[top++] = m;
+        }
+    }
   }
   return true;
 }
@@ -138,7 +183,12 @@ std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::ui
 }
 
 std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b, std::uint8_t& mode) {
-  return readPuzzle(path, fkCurrent, b, mode);
+  // A double-click names any file: an old record is told by its tag, since no name says what it is.
+  std::string bytes;
+  if (readFileStart(path, kRecordSize, bytes) != ReadResult::ok) return opReadError;
+  const std::uint8_t kind = bytes.starts_with(kOldRecordTag) ? fkOld : fkCurrent;
+  return readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kind, b,
+                         mode);
 }
 
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode) {

@@ -48,6 +48,9 @@ PuzzleRecord packPuzzle(const Board& b, std::uint8_t mode);
 // group of more than five cells. In line drawing the group fields are not checked: they are provisional
 // there (a failed formation leaves numbers up to 225 and oversized groups, and such a board can be saved)
 // and are renumbered when line drawing is left. Options are not checked: reading keeps their digit bits.
+// Also what every reader must agree on: a cell is empty exactly when it has no digit, and outside line
+// drawing each group is one piece, holds no digit above its size, and no digit repeats in a group or on
+// touching cells.
 bool recordFits(const PuzzleRecord& rec);
 
 // Copies size, mode and cells 1..n of a fitting record into b (lines bits 0..3, options bits 1..5, mark 0)
@@ -72,7 +75,8 @@ std::uint8_t readPuzzle(const std::filesystem::path& path, std::uint8_t kind, Bo
 // with the kind of its name.
 std::uint8_t openPuzzlePath(const std::filesystem::path& path, Board& b, std::uint8_t& mode);
 
-// The command line's path: read as a current record whatever the name; 0, 3 or 4.
+// The command line's path, whatever the name: an old record when it starts with the old tag, else a
+// current one; 0, 3 or 4.
 std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b, std::uint8_t& mode);
 
 // Writes packPuzzle(b, mode) to path through a short-named temporary file beside it that is then renamed

@@ -459,7 +459,11 @@ std::string writePuzzleText(const Board& b, std::uint8_t mode) {
 
   std::string out;
   out.reserve(std::size_t(n) * (width + 1) * 2 + 64);
-  out += std::to_string(h) + "x" + std::to_string(v) + " " + std::string(textModeName(mode)) + "\n";
+  // A solved board with an empty cell is still being solved, and the reader takes it only so.
+  bool anyEmpty = false;
+  for (int c = 1; c <= n; ++c) anyEmpty = anyEmpty || b.cells[std::size_t(c)].digit == 0;
+  const std::uint8_t written = mode == mdSolved && anyEmpty ? std::uint8_t(mdSearch) : mode;
+  out += std::to_string(h) + "x" + std::to_string(v) + " " + std::string(textModeName(written)) + "\n";
   auto row = [&](int y, auto field) {
     for (int x = 0; x < h; ++x) {
       const std::string s = field(x + y * h);

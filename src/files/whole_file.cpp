@@ -136,7 +136,9 @@ WriteResult replaceWholeFile(const std::filesystem::path& path, std::span<const 
   const bool hadFile = ::stat(target.c_str(), &old) == 0;
   if (hadFile && !S_ISREG(old.st_mode)) return WriteResult::notRegularFile;
   // Replacing by rename would pass over a file the user made read-only; a plain rewrite would fail there.
-  if (hadFile && ::access(target.c_str(), W_OK) != 0) return WriteResult::failed;
+  // The mode bits too: access() lets root write any file.
+  if (hadFile && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+    return WriteResult::failed;
 
   const std::filesystem::path folder = folderOf(target);
   removeStaleTemporaries(folder);

@@ -1,4 +1,4 @@
-// The language in use and the lookup in the English catalogue that the build makes from the .ts file.
+// The language in use and the lookup in the catalogues that the build makes from the .ts files.
 #include "lang/lang.h"
 
 #include <algorithm>
@@ -19,14 +19,17 @@ std::string_view env(const char* name) {
   return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// "en_GB.UTF-8" and "en" are English; a locale names its language before '_', '.' or '@'.
-bool isEnglish(std::string_view locale) {
+// "en_GB.UTF-8" and "en" are English; a locale names its language before '_', '.' or '@'. False for a
+// language without a translation.
+bool languageOfLocale(std::string_view locale, Language& out) {
   const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-  return code == "en";
-}
-bool isDutch(std::string_view locale) {
-  const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-  return code == "nl";
+  for (Language l : {Language::dutch, Language::english, Language::german, Language::french}) {
+    if (code == languageCode(l)) {
+      out = l;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string key(std::string_view context, std::string_view source) {
@@ -39,11 +42,11 @@ std::string key(std::string_view context, std::string_view source) {
 struct Template {
   std::vector<std::string> literals;  // literal, then after each placeholder the next literal
   std::vector<int> args;              // the placeholder numbers in order
-  const char* english;
+  const char* text;
 };
 
 struct Catalogue {
-  std::unordered_map<std::string, const char*> exact;  // context + source -> English
+  std::unordered_map<std::string, const char*> exact;  // context + source -> translation
   std::unordered_map<std::string, const char*> messages;
   std::vector<Template> templates;
 };
@@ -65,32 +68,44 @@ bool splitTemplate(std::string_view text, Template& t) {
   return !t.args.empty();
 }
 
-const Catalogue& catalogue() {
-  static const Catalogue c = [] {
-    Catalogue c;
-    for (std::size_t i = 0; i < englishCatalogSize; ++i) {
-      const CatalogEntry& e = englishCatalog[i];
-      if (e.english[0] == 0) continue;
-      c.exact.emplace(key(e.context, e.source), e.english);
-      if (std::string_view(e.context) != "Message") continue;
-      Template t;
-      if (splitTemplate(e.source, t)) {
-        t.english = e.english;
-        c.templates.push_back(std::move(t));
-      } else {
-        c.messages.emplace(e.source, e.english);
-      }
+Catalogue makeCatalogue(const CatalogEntry* entries, std::size_t size) {
+  Catalogue c;
+  for (std::size_t i = 0; i < size; ++i) {
+    const CatalogEntry& e = entries[i];
+    if (e.text[0] == 0) continue;
+    c.exact.emplace(key(e.context, e.source), e.text);
+    if (std::string_view(e.context) != "Message") continue;
+    Template t;
+    if (splitTemplate(e.source, t)) {
+      t.text = e.text;
+      c.templates.push_back(std::move(t));
+    } else {
+      c.messages.emplace(e.source, e.text);
     }
-    // The longest literal text first, so "kan niet: %1" loses to a template that says more.
-    std::stable_sort(c.templates.begin(), c.templates.end(), [](const Template& a, const Template& b) {
-      std::size_t la = 0, lb = 0;
-      for (const auto& s : a.literals) la += s.size();
-      for (const auto& s : b.literals) lb += s.size();
-      return la > lb;
-    });
-    return c;
-  }();
+  }
+  // The longest literal text first, so "kan niet: %1" loses to a template that says more.
+  std::stable_sort(c.templates.begin(), c.templates.end(), [](const Template& a, const Template& b) {
+    std::size_t la = 0, lb = 0;
+    for (const auto& s : a.literals) la += s.size();
+    for (const auto& s : b.literals) lb += s.size();
+    return la > lb;
+  });
   return c;
+}
+
+// Built on first use: murvel in Dutch never reads a table.
+const Catalogue& catalogue(Language l) {
+  static const Catalogue english = makeCatalogue(englishCatalog, englishCatalogSize);
+  static const Catalogue german = makeCatalogue(germanCatalog, germanCatalogSize);
+  static const Catalogue french = makeCatalogue(frenchCatalog, frenchCatalogSize);
+  switch (l) {
+    case Language::german:
+      return german;
+    case Language::french:
+      return french;
+    default:
+      return english;
+  }
 }
 
 // Matches text against the template's literals from literal k on, collecting the arguments; an
@@ -120,8 +135,8 @@ bool matchFrom(const Template& t, std::string_view text, std::size_t k, std::vec
 namespace {
 
 // Arguments are shorter than the message they come from, so this ends.
-std::string argument(std::string_view arg) {
-  return message(std::string(arg));
+std::string argument(Language l, std::string_view arg) {
+  return message(l, std::string(arg));
 }
 
 }  // namespace
@@ -135,19 +150,32 @@ Language languageFromEnvironment() {
     std::size_t from = 0;
     while (from <= list.size()) {
       const std::size_t to = std::min(list.find(':', from), list.size());
-      const std::string_view entry = list.substr(from, to - from);
-      if (isEnglish(entry)) return Language::english;
-      if (isDutch(entry)) return Language::dutch;
+      Language l = Language::dutch;
+      if (languageOfLocale(list.substr(from, to - from), l)) return l;
       from = to + 1;
     }
   }
-  return isEnglish(locale) ? Language::english : Language::dutch;
+  Language l = Language::dutch;
+  return languageOfLocale(locale, l) ? l : Language::dutch;
 }
 
 Language languageFromSetting(std::string_view setting) {
-  if (setting == "nl") return Language::dutch;
-  if (setting == "en") return Language::english;
+  Language l = Language::dutch;
+  if (setting.size() == 2 && languageOfLocale(setting, l)) return l;
   return languageFromEnvironment();
+}
+
+const char* languageCode(Language l) {
+  switch (l) {
+    case Language::english:
+      return "en";
+    case Language::german:
+      return "de";
+    case Language::french:
+      return "fr";
+    default:
+      return "nl";
+  }
 }
 
 void setLanguage(Language l) {
@@ -158,34 +186,42 @@ Language language() {
 }
 
 const char* translate(const char* context, const char* source) {
-  if (g_language == Language::dutch) return source;
-  const auto& exact = catalogue().exact;
+  return translate(g_language, context, source);
+}
+
+const char* translate(Language l, const char* context, const char* source) {
+  if (l == Language::dutch) return source;
+  const auto& exact = catalogue(l).exact;
   const auto it = exact.find(key(context, source));
   return it == exact.end() ? source : it->second;
 }
 
 std::string message(const std::string& dutch) {
-  if (g_language == Language::dutch || dutch.empty()) return dutch;
-  const Catalogue& c = catalogue();
+  return message(g_language, dutch);
+}
+
+std::string message(Language l, const std::string& dutch) {
+  if (l == Language::dutch || dutch.empty()) return dutch;
+  const Catalogue& c = catalogue(l);
   if (const auto it = c.messages.find(dutch); it != c.messages.end()) return it->second;
   std::vector<std::string_view> args;
   for (const Template& t : c.templates) {
     args.clear();
     if (!matchFrom(t, dutch, 0, args)) continue;
     std::string out;
-    const std::string_view english = t.english;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-      if (english[i] == '%' && i + 1 < english.size() && english[i + 1] >= '1' && english[i + 1] <= '9') {
-        const int n = english[i + 1] - '0';
+    const std::string_view text = t.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+        const int n = text[i + 1] - '0';
         for (std::size_t a = 0; a < t.args.size(); ++a) {
           if (t.args[a] == n) {
-            out += argument(args[a]);
+            out += argument(l, args[a]);
             break;
           }
         }
         ++i;
       } else {
-        out += english[i];
+        out += text[i];
       }
     }
     return out;

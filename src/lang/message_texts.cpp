@@ -32,6 +32,14 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "buur opties:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "proberen:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "geen hints gevonden: deze puzzel heeft meer dan één oplossing"),
+    // The same hints without the window's invitation to press on, as murvel prints them.
+    QT_TRANSLATE_NOOP("Message", "cel met 1 optie: %1"),
+    QT_TRANSLATE_NOOP("Message", "enige cel voor optie %1"),
+    QT_TRANSLATE_NOOP("Message", "blok optie killer:..."),
+    QT_TRANSLATE_NOOP("Message", "interne blok opties:..."),
+    QT_TRANSLATE_NOOP("Message", "groepOpties:..."),
+    QT_TRANSLATE_NOOP("Message", "buur opties:..."),
+    QT_TRANSLATE_NOOP("Message", "proberen:..."),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost. gefeliciteerd !"),
     QT_TRANSLATE_NOOP("Message", "Puzzel is opgelost.  (%1 hints)"),
     QT_TRANSLATE_NOOP("Message", "oplossing getoond"),
@@ -138,6 +146,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "cijfer %1 op %2 te groot voor een groep van %3 cellen"),
     QT_TRANSLATE_NOOP("Message", "cijfer %1 op %2 te groot voor een groep van 1 cel"),
     QT_TRANSLATE_NOOP("Message", "meer groepen dan een puzzel kan hebben"),
+    QT_TRANSLATE_NOOP("Message", "het gelezen bord heeft geen oplossing"),
     // The print page.
     QT_TRANSLATE_NOOP("Message", "plaats puzzel"),
     QT_TRANSLATE_NOOP("Message", "pagina is vol"),

@@ -13,7 +13,9 @@ constexpr DailyKind kKinds[7] = {
     {6, 6, glEasy}, {7, 7, glEasy}, {7, 7, glMedium},   {8, 8, glMedium},
     {8, 8, glHard}, {9, 9, glHard}, {9, 9, glVeryHard},
 };
-constexpr int kSeedsPerLevel = 4;
+// Far past what the day's level takes on any board of the week (under two seconds), so a slow machine
+// finds the same puzzle as a fast one rather than giving up.
+constexpr int kDailyTimeLimitMs = 120000;
 
 }  // namespace
 
@@ -52,18 +54,12 @@ std::uint64_t dailySeed(const DailyDate& date) {
   return std::uint64_t(date.year) * 10000 + std::uint64_t(date.month) * 100 + std::uint64_t(date.day);
 }
 
-GenerateResult dailyPuzzle(const DailyDate& date) {
+GenerateResult dailyPuzzle(const DailyDate& date, const std::atomic<bool>* cancel) {
   const DailyKind kind = dailyKind(weekdayOf(date));
-  GenerateResult result;
-  for (int level = kind.level; level >= glEasy; --level) {
-    for (int k = 0; k < kSeedsPerLevel; ++k) {
-      // A date's own seed stays below a hundred million, so a day's later seeds are no other day's.
-      result = generate(kind.columns, kind.rows, std::uint8_t(level),
-                        dailySeed(date) + std::uint64_t(k) * 100000000u);
-      if (result.ok) return result;
-    }
-  }
-  return result;
+  GenerateSettings settings;
+  settings.timeLimitMs = kDailyTimeLimitMs;
+  settings.cancel = cancel;
+  return generate(kind.columns, kind.rows, kind.level, dailySeed(date), settings);
 }
 
 }  // namespace murvel

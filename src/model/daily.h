@@ -1,6 +1,7 @@
 // The puzzle of the day: size and level by weekday, the generator seeded from the date.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -26,8 +27,7 @@ struct DailyKind {
 DailyKind dailyKind(int weekday);
 std::uint64_t dailySeed(const DailyDate& date);
 
-// The day's puzzle: the same on every machine and every run. Should its level be out of reach from the
-// day's seed, later seeds and then a level lower are tried, in a fixed order, so it is still the same.
-GenerateResult dailyPuzzle(const DailyDate& date);
+// The day's puzzle, always of the day's level: the same on every machine and every run.
+GenerateResult dailyPuzzle(const DailyDate& date, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace murvel

@@ -2,6 +2,7 @@
 #include "model/generator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "model/partition.h"
@@ -87,39 +88,84 @@ bool reduce(Board& b, std::uint8_t level, const std::vector<std::uint8_t>& order
   }
 }
 
+// A puzzle of the middle levels is found from above: the givens go as long as the solution stays unique
+// (cheap: the solver alone), which mostly leaves a puzzle that needs a trial; givens of the filling come
+// back, last taken first, until the hints solve it within the level; taking away what the level allows
+// then makes it irreducible. It ends where the reduction within the level ends, in a fraction of the
+// hint runs, since most givens are settled by the solver before any hint runs.
+bool reduceFromAbove(Board& b, const Board& filled, std::uint8_t level, const std::vector<std::uint8_t>& order,
+                     const GenerateSettings& s) {
+  if (!reduce(b, kAnyLevel, order, s)) return false;
+  if (hintsSolveWithin(b, level)) return reduce(b, level, order, s);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (cancelled(s)) return false;
+    TCell& cell = b.cells[*it];
+    if (cell.digit != 0) continue;
+    cell.digit = filled.cells[*it].digit;
+    cell.status = csGiven;
+    if (hintsSolveWithin(b, level)) break;
+  }
+  return reduce(b, level, order, s);
+}
+
 }  // namespace
 
 GenerateResult generate(int columns, int rows, std::uint8_t level, std::uint64_t seed,
                         const GenerateSettings& settings) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
   GenerateResult result;
   columns = std::clamp(columns, kMinSide, kMaxSide);
   rows = std::clamp(rows, kMinSide, kMaxSide);
   level = std::min<std::uint8_t>(level, glTrial);
-  const int tries = settings.maxTries > 0 ? settings.maxTries : kDefaultTries;
+  const auto limit =
+      std::chrono::milliseconds(settings.timeLimitMs > 0 ? settings.timeLimitMs : kDefaultTimeLimitMs);
+  auto elapsedMs = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); };
+  auto mustStop = [&] {
+    if (cancelled(settings)) return true;
+    if (settings.maxTries > 0 && result.tries >= settings.maxTries) return true;
+    if (Clock::now() - started >= limit) {
+      result.timedOut = true;
+      return true;
+    }
+    return false;
+  };
   Random rng(seed);
   const int n = columns * rows;
   std::vector<std::uint8_t> order(static_cast<std::size_t>(n));
-
-  while (result.tries < tries) {
-    if (cancelled(settings)) break;
-    ++result.tries;
-    Board b;
-    drawFilledBoard(b, columns, rows, rng);
+  auto shuffled = [&]() -> const std::vector<std::uint8_t>& {
     for (int c = 1; c <= n; ++c) order[std::size_t(c - 1)] = std::uint8_t(c);
     rng.shuffle(order.begin(), order.end());
-    if (!reduce(b, level, order, settings)) break;
+    return order;
+  };
+  // One reduction graded: true when it is the puzzle asked for, which then is the result.
+  auto settle = [&](Board& b) {
+    ++result.tries;
+    if (settings.triesDone) settings.triesDone->store(result.tries, std::memory_order_relaxed);
     initOptions(b);
-
     const Grade grade = gradePuzzle(b);
     ++result.reached[grade.level];
-    if (grade.level == glInvalid || (level != kAnyLevel && grade.level != level)) continue;
+    if (grade.level == glInvalid || (level != kAnyLevel && grade.level != level)) return false;
     result.ok = true;
     result.board = b;
     result.grade = grade;
     for (int c = 1; c <= n; ++c) result.givens += b.cells[c].status == csGiven ? 1 : 0;
-    return result;
+    return true;
+  };
+
+  while (!mustStop()) {
+    Board filled;
+    drawFilledBoard(filled, columns, rows, rng);
+    Board b = filled;
+    const bool fromAbove = level >= glMedium && level <= glVeryHard;
+    if (fromAbove ? !reduceFromAbove(b, filled, level, shuffled(), settings)
+                  : !reduce(b, level, shuffled(), settings))
+      break;
+    if (settle(b)) break;
   }
-  result.cancelled = cancelled(settings);
+  result.cancelled = !result.ok && cancelled(settings);
+  if (result.ok) result.timedOut = false;
+  result.elapsedMs = elapsedMs();
   return result;
 }
 

@@ -178,4 +178,15 @@ void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& vie
   }
 }
 
+std::string withoutInvitation(const std::string& message) {
+  for (const char* invitation : {kFillIn, kRemoveRed}) {
+    const std::size_t at = message.rfind(invitation);
+    if (at == std::string::npos || at + std::string_view(invitation).size() != message.size()) continue;
+    std::size_t end = at;
+    while (end > 0 && message[end - 1] == ' ') --end;
+    return message.substr(0, end);
+  }
+  return message;
+}
+
 }  // namespace murvel

@@ -68,4 +68,8 @@ void applyHint(Board& b, HintState& state, HintView& view);
 // "Puzzel is opgelost. " and either the hint count or the congratulation.
 std::string solvedMessage(std::uint8_t hintCount);
 
+// A hint's message without the line's invitation to press the lamp or Enter: what a host without the
+// window prints.
+std::string withoutInvitation(const std::string& message);
+
 }  // namespace murvel

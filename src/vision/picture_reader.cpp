@@ -37,6 +37,8 @@ struct Doubt {
   std::uint8_t other;
 };
 
+// Digits holds the printed digits only: they alone make the puzzle. What was written by hand is put in
+// after the puzzle is settled.
 struct Draft {
   int columns, rows;
   std::vector<std::uint8_t> vertical, horizontal, digits;
@@ -72,7 +74,7 @@ Verdict judge(const PictureReading& r) {
 
 // The first reading, then each doubt turned, then pairs of the largest doubts: the first reading with
 // exactly one solution wins. Doubts whose other reading also has exactly one solution stay uncertain.
-PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
+PictureReading settle(Draft draft, std::vector<Doubt> doubts, Draft* settled) {
   std::sort(doubts.begin(), doubts.end(), [](const Doubt& a, const Doubt& b) { return a.doubt > b.doubt; });
   PictureReading first = build(draft);
   Verdict v = judge(first);
@@ -103,7 +105,15 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
         }
       }
     PictureReading r = build(chosen);
-    if (!r.ok()) return first.ok() ? r : first;
+    *settled = chosen;
+    if (!r.ok()) {
+      if (first.ok()) return r;
+      *settled = draft;
+      return first;
+    }
+    // A board that cannot be solved at all was misread, or is no puzzle: never a reading to go on with.
+    if (judge(r) == Verdict::none)
+      return failure(ReadError::noSolution, "het gelezen bord heeft geen oplossing");
     for (const Doubt& x : doubts)
       for (std::uint8_t c : cellsOf(draft, x)) r.uncertain.push_back(c);
     std::sort(r.uncertain.begin(), r.uncertain.end());
@@ -111,6 +121,7 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
     return r;
   }
   PictureReading r = build(chosen);
+  *settled = chosen;
   r.unique = true;
   for (const Doubt& x : doubts) {
     Draft t = chosen;
@@ -127,6 +138,43 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts) {
 }
 
 constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
+
+// What each cell holds, and the digits written by hand entered on the settled board: a board with any
+// such digit is a puzzle being solved. A hand-written digit the board does not allow (too large for its
+// group, or beside the same digit) is left out and its cell marked uncertain.
+void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDigit>& read) {
+  const std::size_t n = read.size();
+  r.cells.assign(n, {});
+  std::vector<std::uint8_t> extra;
+  for (std::size_t i = 0; i < n; ++i) {
+    CellReading& c = r.cells[i];
+    const CellDigit& d = read[i];
+    const bool doubted = std::binary_search(r.uncertain.begin(), r.uncertain.end(), std::uint8_t(i + 1));
+    if (!d.pencil) {
+      c.digit = settled.digits[i];
+      c.ink = c.digit ? CellInk::printed : CellInk::none;
+      const float doubt = c.digit ? std::max(d.doubt, d.inkDoubt) : 0.0f;
+      c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(doubt, 0.0f, 1.0f))));
+      if (doubted) c.sure = std::min<std::uint8_t>(c.sure, 50);
+      continue;
+    }
+    c.ink = CellInk::pencil;
+    c.digit = d.digit;
+    c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(std::max(d.doubt, d.inkDoubt), 0.0f, 1.0f))));
+    TCell& cell = r.board.cells[i + 1];
+    if (cell.status == csEmpty) placeDigit(r.board, std::uint8_t(i + 1), d.digit, csEntered);
+    if (cell.status != csEntered || cell.digit != d.digit) {
+      c.sure = 0;
+      extra.push_back(std::uint8_t(i + 1));
+      continue;
+    }
+    r.mode = mdSearch;
+    if (std::max(d.doubt, d.inkDoubt) >= kDoubtful) extra.push_back(std::uint8_t(i + 1));
+  }
+  r.uncertain.insert(r.uncertain.end(), extra.begin(), extra.end());
+  std::sort(r.uncertain.begin(), r.uncertain.end());
+  r.uncertain.erase(std::unique(r.uncertain.begin(), r.uncertain.end()), r.uncertain.end());
+}
 
 PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
   bool sizeSeen = false;
@@ -149,10 +197,14 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     for (std::size_t i = 0; i < edges.horizontal.size(); ++i)
       if (edges.horizontalDoubt[i] >= kDoubtful) doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      d.digits.push_back(cells[i].digit);
-      if (cells[i].digit && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
+      const bool printed = cells[i].digit && !cells[i].pencil;
+      d.digits.push_back(printed ? cells[i].digit : 0);
+      if (printed && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
     }
-    return settle(std::move(d), std::move(doubts));
+    Draft settled = d;
+    PictureReading r = settle(d, std::move(doubts), &settled);
+    if (r.ok()) addCells(r, settled, cells);
+    return r;
   }
   if (sizeSeen)
     return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +

@@ -19,21 +19,36 @@ enum class ReadError : std::uint8_t {
   sizeOutOfRange,
   groupTooLarge,
   digitTooBig,
+  noSolution,
 };
 
 // Pictures above this many pixels are refused from their header, before any decoding.
 inline constexpr std::int64_t kMaxPixels = 50'000'000;
 
+// How the digit in a cell was written: printed with the puzzle, or added by hand (pencil or pen).
+enum class CellInk : std::uint8_t { none, printed, pencil };
+
+// What was read in one cell. A printed digit is a given; a pencil digit is the player's own entry.
+struct CellReading {
+  std::uint8_t digit = 0;  // 0: the cell was read as empty
+  CellInk ink = CellInk::none;
+  std::uint8_t sure = 100;  // percent: how sure the reader is of the digit and of its ink together
+};
+
 struct PictureReading {
   ReadError error = ReadError::none;
   std::string message;  // Dutch, naming the problem; empty when read
-  Board board;          // digits mode: groups formed, givens placed, options computed
+  // Groups formed, givens placed, options computed; digits written by hand are entered digits, and then
+  // the board is in search mode.
+  Board board;
+  Mode mode = mdDigits;
   int columns = 0;
   int rows = 0;
   int groups = 0;
   int digits = 0;
   bool unique = false;                 // the reading has exactly one solution
   std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
+  std::vector<CellReading> cells;       // one per cell, row by row; empty when the reading failed
   bool ok() const { return error == ReadError::none; }
 };
 

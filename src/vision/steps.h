@@ -57,11 +57,14 @@ struct Edges {
 };
 Edges classifyEdges(const Rectified& board, const Grid& grid);
 
-// The digit in a cell: 0 empty; doubt as for edges, with the runner-up to try instead.
+// The digit in a cell: 0 empty; doubt as for edges, with the runner-up to try instead. Pencil: written by
+// hand rather than printed, inkDoubt how close that came to the other answer.
 struct CellDigit {
   std::uint8_t digit = 0;
   std::uint8_t second = 0;
   float doubt = 0;
+  bool pencil = false;
+  float inkDoubt = 0;
 };
 std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& grid);
 // The inside of cell (row, column) that holds its digit, lines left out.

@@ -62,10 +62,10 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
   const fs::path out = dir / "solved.murv";
   const Outcome r = runMurvel("hints -o " + out.string() + " " + kPuzzle);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(
-      r.out.find(
-          "hint 1 single-option C6=3 | cel met 1 optie: 3  klik HINT of <enter> om cijfer in te vullen\n"),
-      std::string::npos);
+  // The hint and why, without the window's "klik HINT of <enter>".
+  EXPECT_NE(r.out.find("hint 1 single-option C6=3 | cel met 1 optie: 3 | C6 kan alleen nog 3 zijn: "),
+            std::string::npos);
+  EXPECT_EQ(r.out.find("klik HINT"), std::string::npos);
   EXPECT_NE(r.out.find(" block-killer "), std::string::npos);
   EXPECT_NE(r.out.find("Puzzel is opgelost.  ("), std::string::npos);
 
@@ -80,7 +80,7 @@ TEST_F(Cli, HintsSolveAPuzzleAndWriteTheResult) {
 
   const Outcome shown = runMurvel("show " + out.string());
   EXPECT_EQ(shown.status, 0);
-  EXPECT_EQ(shown.out.rfind("size 6 x 6, mode mdSolved\n", 0), 0u);
+  EXPECT_EQ(shown.out.rfind("size 6 x 6, mode solved\n", 0), 0u);
 }
 
 TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
@@ -121,7 +121,7 @@ TEST_F(Cli, OutcomesAndExitCodes) {
     std::string text;
   };
   const Case cases[] = {
-      {"hints --no-options " + kPuzzle, 1, "selecteer OPTIES voor meer hulp\n"},
+      {"hints --no-options " + kPuzzle, 1, "no hint without options: leave out --no-options for more\n"},
       {"hints " + contradiction, 2, "contradiction at A2 | geen opties in veld \n"},
       {"hints " + lines, 3, "not formed"},
       {"hints " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
@@ -149,6 +149,15 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       b.cells[c].status = csGiven;
     }
   });
+  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
+    const SolveResult r = solve(b);
+    for (int c = 1; c <= b.cellCount(); ++c) {
+      if (b.cells[c].digit) continue;
+      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
+      b.cells[c].status = csEntered;
+      break;
+    }
+  });
   const std::string unwritable = (dir / "no_such_folder" / "out.murv").string();
   struct Case {
     std::string args;
@@ -157,7 +166,8 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
   };
   const Case cases[] = {
       {"hints " + givensOnly, 1, "not solved: the file says solved, but the board has empty cells\n"},
-      {"hints " + allOnes, 2, "contradiction at "},
+      {"hints " + allOnes, 3, "leesfout"},  // no play makes such a board: refused, never judged
+      {"hints " + wrongEntry, 2, "contradiction at "},
       {"hints -o '' " + kPuzzle, 64, "usage: murvel hints"},
       {"hints ''", 64, "usage: murvel hints"},
       {"show ''", 64, "usage: murvel show"},
@@ -375,7 +385,7 @@ TEST_F(Cli, SolveTellsHowManySolutions) {
       {"solve " + open, 1, "solution 2:\ndigits (given 3, entered 3*, empty .):\n"},
       {"solve --limit 5 " + open, 1, "solutions found: 5 (limit 5)\n"},
       {"solve --limit 1 " + open, 0, "niet gezocht naar een tweede"},
-      {"solve " + clash, 2, "solutions found: 0 (limit 2)\nsearch nodes: 1\ngeen oplossing\n"},
+      {"solve " + clash, 3, "leesfout"},
       {"solve " + wrongEntry, 0, "precies één oplossing"},
       {"solve --entered " + wrongEntry, 2, "geen oplossing"},
       {"solve " + lines, 3, "de groepen zijn nog niet gevormd"},

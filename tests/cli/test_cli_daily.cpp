@@ -59,6 +59,19 @@ TEST_F(CliDaily, WrongDatesAreRefused) {
   EXPECT_FALSE(fs::exists(dir / "x.murv"));
 }
 
+// A Sunday that once fell back to an easier level, and a few more.
+TEST(DailyDates, EverySundayIsOfTheHardestLevel) {
+  for (const DailyDate& sunday : {DailyDate{2027, 8, 8}, DailyDate{2027, 1, 3}, DailyDate{2026, 12, 20},
+                                  DailyDate{2030, 6, 2}}) {
+    SCOPED_TRACE(dailyDateText(sunday));
+    ASSERT_EQ(weekdayOf(sunday), 7);
+    const GenerateResult r = dailyPuzzle(sunday);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.grade.level, glVeryHard);
+    EXPECT_EQ(r.board.hCount, 9);
+  }
+}
+
 TEST(DailyDates, WeekdaysAndTheCalendar) {
   struct Case {
     const char* text;

@@ -93,11 +93,11 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
 }
 
 TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
-  const Outcome r = run("generate --size 4x4 --level 4 --seed 1 -o " + dir.string());
+  const Outcome r = run("generate --size 4x4 --level 4 --seed 1 --time 1 -o " + dir.string());
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("murvel: no 4x4 puzzle of level 4 (zeer moeilijk) from seed 1 after 60 tries"),
-            std::string::npos)
+  EXPECT_NE(r.out.find("murvel: no 4x4 puzzle of level 4 (zeer moeilijk) from seed 1 after "), std::string::npos)
       << r.out;
+  EXPECT_NE(r.out.find(" tries in 1 s: this size hardly reaches that level"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
@@ -105,7 +105,7 @@ TEST_F(CliGenerate, WrongUsageIsRefused) {
   for (const char* args :
        {"generate", "generate --size 9", "generate --size 16x9", "generate --size 9x3",
         "generate --size 9x9 --level 0", "generate --size 9x9 --level 6", "generate --size 9x9 --count 0",
-        "generate --size axb",
+        "generate --size axb", "generate --size 9x9 --time 0",
         // Out of 64 bits: never wrapped or clamped into a seed or count.
         "generate --size 4x4 --seed -1", "generate --size 4x4 --seed 18446744073709551616",
         "generate --size 4x4 --seed ' 1'", "generate --size 4x4 --count 18446744073709551616",

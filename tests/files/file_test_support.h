@@ -83,6 +83,10 @@ inline Board sampleBoard(int columns, int rows, Mode mode) {
     const int size = b.groupSize[cell.group];
     cell.status = std::uint8_t(c % 3);
     cell.digit = cell.status ? std::uint8_t(1 + c % size) : 0;
+    // A digit play could not have placed (a twin in its group or next to it) is left out.
+    for (int e = 1; e < c && cell.digit; ++e)
+      if (b.cells[e].digit == cell.digit && (b.cells[e].group == cell.group || isNeighbour(b, e, c)))
+        cell.status = cell.digit = 0;
     if (cell.digit) {
       cell.options = std::uint8_t(1 << cell.digit);
     } else if (c % 2 == 0) {

@@ -191,7 +191,7 @@ TEST(PuzzleOpen, ResultCodesThroughThePathFunctions) {
     std::vector<std::uint8_t> bytes;
     bool create;
     std::uint8_t dialog;       // openPuzzlePath
-    std::uint8_t commandLine;  // openPuzzleFileAsCurrent
+    std::uint8_t commandLine;  // openPuzzleFileAsCurrent: the kind by the tag, not the name
   } cases[] = {
       {"murx_missing", {}, false, opNotFound, opReadError},
       {"missing.murv", {}, false, opNotFound, opReadError},
@@ -201,13 +201,13 @@ TEST(PuzzleOpen, ResultCodesThroughThePathFunctions) {
       {"puzzle.murv", currentBytes, true, opLoaded, opLoaded},
       {"murv_b.murv", currentBytes, true, opLoaded, opLoaded},
       {"murx_long", longer, true, opLoaded, opLoaded},
-      {"murv_old", old, true, opLoaded, opReadError},
+      {"murv_old", old, true, opLoaded, opLoaded},
       {"murv_current", currentBytes, true, opWrongTag, opLoaded},
-      {"old.murv", old, true, opReadError, opReadError},
+      {"old.murv", old, true, opReadError, opLoaded},
       {"murx_short", std::vector<std::uint8_t>(currentBytes.begin(), currentBytes.end() - 1), true,
        opReadError, opReadError},
       {"murx_empty", {}, true, opReadError, opReadError},
-      {"murx_oldtag", withTag(currentBytes, "murv"), true, opWrongTag, opWrongTag},
+      {"murx_oldtag", withTag(currentBytes, "murv"), true, opWrongTag, opLoaded},
       {"murv_newtag", withTag(old, "murx"), true, opWrongTag, opReadError},
       {"murx_caps", withTag(currentBytes, "MURX"), true, opWrongTag, opWrongTag},
   };
@@ -546,8 +546,8 @@ TEST(PuzzleSave, UnwritableFolderKeepsTheOldFile) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"game.murv"});
 }
 
+// Also for root, whom access() lets write anywhere: the mode bits say read-only.
 TEST(PuzzleSave, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
   ScratchDir dir;
   const auto path = dir / "game.murv";
   writeBytes(path, std::vector<std::uint8_t>{7, 7, 7});

@@ -33,14 +33,16 @@ TEST(LanguageTest, FollowsTheDesktopsVariablesInTheirOrder) {
       {nullptr, nullptr, nullptr, nullptr, Language::dutch},  // nothing set: the source language
       {nullptr, nullptr, nullptr, "en_US.UTF-8", Language::english},
       {nullptr, nullptr, nullptr, "nl_NL.UTF-8", Language::dutch},
-      {nullptr, nullptr, nullptr, "de_DE.UTF-8", Language::dutch},  // no German: Dutch
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", Language::german},
+      {nullptr, nullptr, nullptr, "fr_BE.UTF-8", Language::french},
+      {nullptr, nullptr, nullptr, "it_IT.UTF-8", Language::dutch},  // no Italian: Dutch
       {nullptr, nullptr, nullptr, "C.UTF-8", Language::dutch},
       {nullptr, nullptr, "en_GB", "nl_NL.UTF-8", Language::english},
       {nullptr, "nl_BE.UTF-8", "en_GB", "en_US", Language::dutch},
       {"en", nullptr, nullptr, "nl_NL.UTF-8", Language::english},
-      {"de:en:nl", nullptr, nullptr, "nl_NL.UTF-8", Language::english},  // the first one we have
+      {"it:fr:en", nullptr, nullptr, "nl_NL.UTF-8", Language::french},  // the first one we have
       {"nl:en", nullptr, nullptr, "en_US.UTF-8", Language::dutch},
-      {"de", nullptr, nullptr, "en_US.UTF-8", Language::english},  // none we have: the locale decides
+      {"it", nullptr, nullptr, "en_US.UTF-8", Language::english},  // none we have: the locale decides
       {"en", "C", nullptr, nullptr, Language::dutch},              // LANGUAGE is ignored for C
       {nullptr, nullptr, nullptr, "en", Language::english},
       {nullptr, nullptr, nullptr, "eng", Language::dutch},
@@ -57,6 +59,8 @@ TEST(LanguageTest, FollowsTheDesktopsVariablesInTheirOrder) {
   ::setenv("LANG", "en_US.UTF-8", 1);
   EXPECT_EQ(languageFromSetting("nl"), Language::dutch);
   EXPECT_EQ(languageFromSetting("en"), Language::english);
+  EXPECT_EQ(languageFromSetting("de"), Language::german);
+  EXPECT_EQ(languageFromSetting("fr"), Language::french);
   EXPECT_EQ(languageFromSetting("klingon"), Language::english);  // unknown: the desktop's
 }
 
@@ -103,11 +107,21 @@ TEST(CatalogueTest, EveryTranslationKeepsThePlaceholdersOfItsSource) {
     }
     return found;
   };
-  ASSERT_GT(englishCatalogSize, 0u);
-  for (std::size_t i = 0; i < englishCatalogSize; ++i) {
-    const CatalogEntry& e = englishCatalog[i];
-    EXPECT_NE(e.english[0], 0) << "no English for " << e.context << ": " << e.source;
-    EXPECT_EQ(placeholders(e.source), placeholders(e.english)) << e.context << ": " << e.source;
+  const struct {
+    const char* name;
+    const CatalogEntry* entries;
+    std::size_t size;
+  } catalogues[] = {{"English", englishCatalog, englishCatalogSize},
+                    {"German", germanCatalog, germanCatalogSize},
+                    {"French", frenchCatalog, frenchCatalogSize}};
+  for (const auto& c : catalogues) {
+    ASSERT_GT(c.size, 0u) << c.name;
+    for (std::size_t i = 0; i < c.size; ++i) {
+      const CatalogEntry& e = c.entries[i];
+      EXPECT_NE(e.text[0], 0) << "no " << c.name << " for " << e.context << ": " << e.source;
+      EXPECT_EQ(placeholders(e.source), placeholders(e.text))
+          << c.name << " " << e.context << ": " << e.source;
+    }
   }
 }
 

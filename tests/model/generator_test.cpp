@@ -290,6 +290,39 @@ TEST(Generator, ALevelOutOfReachEndsAfterTheTriesWithAReason) {
   EXPECT_EQ(r.reached[glVeryHard], 0);
 }
 
+// Seeds on which the level used to be given up after a fixed number of tries.
+TEST(Generator, TheTopLevelsComeFromEverySeedOnLargerBoards) {
+  struct Ask {
+    int side;
+    std::uint8_t level;
+    std::uint64_t seed;
+  };
+  const Ask asks[] = {{9, glVeryHard, 2}, {9, glVeryHard, 5}, {8, glVeryHard, 1},
+                      {8, glVeryHard, 3}, {8, glTrial, 7},    {15, glVeryHard, 4}};
+  for (const Ask& a : asks) {
+    SCOPED_TRACE(std::to_string(a.side) + " level " + std::to_string(a.level) + " seed " +
+                 std::to_string(a.seed));
+    const GenerateResult r = generate(a.side, a.side, a.level, a.seed);
+    ASSERT_TRUE(r.ok) << r.tries << " tries";
+    EXPECT_EQ(gradePuzzle(r.board).level, a.level);
+    EXPECT_FALSE(r.timedOut);
+  }
+}
+
+TEST(Generator, ALevelOutOfReachEndsWhenTheTimeIsUp) {
+  GenerateSettings s;
+  s.timeLimitMs = 300;
+  std::atomic<int> tries{0};
+  s.triesDone = &tries;
+  const GenerateResult r = generate(4, 4, glVeryHard, 1, s);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_GE(r.elapsedMs, 300);
+  EXPECT_GT(r.tries, 1);
+  EXPECT_EQ(tries.load(), r.tries) << "the count a host shows is the count of tries";
+}
+
 TEST(Generator, ACancelStopsAtOnce) {
   std::atomic<bool> cancel{true};
   GenerateSettings s;

@@ -92,6 +92,12 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
                 cv::Scalar(20, 20, 20), 1, cv::LINE_AA);
   cv::Mat frame(400, 400, CV_8UC3, cv::Scalar(255, 255, 255));
   cv::rectangle(frame, cv::Rect(50, 50, 300, 300), cv::Scalar(0, 0, 0), 4);
+  // Every cell its own group, all holding 1 beside each other: a board without a solution.
+  cv::Mat chess(480, 480, CV_8UC3, cv::Scalar(255, 255, 255));
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c)
+      if ((r + c) % 2) cv::rectangle(chess, cv::Rect(40 + c * 50, 40 + r * 50, 50, 50), cv::Scalar(60, 60, 60), cv::FILLED);
+  cv::rectangle(chess, cv::Rect(38, 38, 404, 404), cv::Scalar(0, 0, 0), 4);
   const struct {
     const char* name;
     cv::Mat picture;
@@ -106,6 +112,7 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
        "bord van 3 x 5 cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn"},
       {"18 x 9 grid", plainGrid(18, 9, 30), ReadError::sizeOutOfRange,
        "bord van 18 x 9 cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn"},
+      {"framed chessboard", chess, ReadError::noSolution, "het gelezen bord heeft geen oplossing"},
       {"grid without groups", plainGrid(6, 6, 40), ReadError::groupTooLarge, "groep van 36 cellen bij A1, hoogstens 5"},
   };
   for (const auto& c : cases) {

@@ -1,4 +1,5 @@
-// Qt's own texts in Dutch: the translation Qt ships for itself, found where this Qt keeps its translations.
+// Qt's own texts in the window's language: the translation Qt ships for itself, found where this Qt
+// keeps its translations.
 #include "windows/common/qt_texts.h"
 
 #include <QCoreApplication>
@@ -8,10 +9,11 @@
 
 namespace murvel {
 
-std::unique_ptr<QTranslator> installDutchQtTexts() {
+std::unique_ptr<QTranslator> installQtTexts(lang::Language language) {
+  if (language == lang::Language::english) return nullptr;
   auto translator = std::make_unique<QTranslator>();
-  // Dutch whatever the desktop's language: the rest of the window is Dutch too.
-  if (!translator->load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+  // The program's language whatever the desktop's: the rest of the window speaks it too.
+  if (!translator->load(QLocale(QString::fromLatin1(lang::languageCode(language))), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       !QCoreApplication::installTranslator(translator.get()))
     return nullptr;

@@ -1,15 +1,17 @@
-// Qt's own texts (file dialogs, edit menus of text fields, standard buttons) in Dutch, like the window.
+// Qt's own texts (file dialogs, edit menus of text fields, standard buttons) in the window's language.
 #pragma once
 
 #include <memory>
+
+#include "lang/lang.h"
 
 class QTranslator;
 
 namespace murvel {
 
-// Qt's Dutch translation installed on the application, or null when the system has none (Debian's
-// qt6-translations-l10n): Qt's texts then stay English. The translation stays installed for as long
-// as the result lives.
-std::unique_ptr<QTranslator> installDutchQtTexts();
+// Qt's translation for this language installed on the application, or null for English (Qt's own) or
+// when the system has none (Debian's qt6-translations-l10n): Qt's texts then stay English. The
+// translation stays installed for as long as the result lives.
+std::unique_ptr<QTranslator> installQtTexts(lang::Language language);
 
 }  // namespace murvel

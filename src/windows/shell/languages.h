@@ -10,12 +10,12 @@ class QTranslator;
 
 namespace murvel {
 
-// The language a setting ("nl", "en", "system") asks for.
+// The language a setting ("nl", "en", "de", "fr", "system") asks for.
 lang::Language languageOfSetting(const QString& setting);
 
 // Installs the program's own translation for this language (none for Dutch, the source language) and
-// tells the play layer's messages. A translation file that is missing or damaged leaves everything Dutch,
-// so no window is ever half translated. The translation stays installed for as long as the result lives.
+// tells the play layer's messages. A translation file that is missing, or not exactly the one the build
+// made, leaves everything Dutch, so no window is ever half translated and Qt never reads a damaged file. The translation stays installed for as long as the result lives.
 std::unique_ptr<QTranslator> installLanguage(lang::Language language);
 // The same with the translations taken from this folder.
 std::unique_ptr<QTranslator> installLanguage(lang::Language language, const QString& dir);

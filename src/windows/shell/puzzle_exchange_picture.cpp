@@ -144,7 +144,7 @@ void PuzzleExchange::takeReading(const vision::PictureReading& r, const QString&
     return;
   }
   if (!m_shell.maybeSave()) return;
-  m_shell.showNewBoard(r.board, mdDigits, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
+  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
   // Noted for the library once its givens are settled and solving begins.
   QString name = caption;
   if (name.startsWith(QStringLiteral("murvelmate:"))) name = name.mid(11).trimmed();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
+#include <QTimer>
 #include <QValidator>
 #include <random>
 
@@ -145,9 +146,12 @@ bool PuzzleMaker::start(const NewPuzzleRequest& request) {
   const int rows = request.rows;
   const auto level = std::uint8_t(std::clamp(request.level, int(glEasy), int(glTrial)));
   const std::uint64_t seed = m_seed;
-  startWork([this, columns, rows, level, seed] {
+  const int limit = timeLimitMs;
+  startWork([this, columns, rows, level, seed, limit] {
     GenerateSettings settings;
     settings.cancel = &m_cancel;
+    settings.triesDone = &m_tries;
+    settings.timeLimitMs = limit;
     return generate(columns, rows, level, seed, settings);
   });
   return true;
@@ -163,13 +167,13 @@ bool PuzzleMaker::startDaily(const DailyDate& date) {
   if (isRunning()) return false;
   m_isDaily = true;
   m_daily = date;
-  // The day's puzzle is the same everywhere, so it is not stopped halfway: a cancel only drops it.
-  startWork([date] { return dailyPuzzle(date); });
+  startWork([this, date] { return dailyPuzzle(date, &m_cancel); });
   return true;
 }
 
 void PuzzleMaker::startWork(std::function<GenerateResult()> work) {
   m_cancel = false;
+  m_tries = 0;
   m_result = {};
   m_thread = QThread::create([this, work = std::move(work)] { m_result = work(); });
   connect(m_thread, &QThread::finished, this, &PuzzleMaker::done);
@@ -184,7 +188,21 @@ void PuzzleMaker::startWork(std::function<GenerateResult()> work) {
   m_busy->setAutoReset(false);
   connect(m_busy, &QProgressDialog::canceled, this, &PuzzleMaker::cancel);
   m_busy->show();
+  // The count of tries and the time so far, so a long search is seen to go on.
+  m_clock.start();
+  m_progressTimer = new QTimer(this);
+  m_progressTimer->setInterval(250);
+  connect(m_progressTimer, &QTimer::timeout, this, &PuzzleMaker::showProgress);
+  m_progressTimer->start();
   m_thread->start();
+}
+
+void PuzzleMaker::showProgress() {
+  if (m_busy == nullptr) return;
+  const int tries = m_tries.load(std::memory_order_relaxed);
+  const auto seconds = int(m_clock.elapsed() / 1000);
+  m_busy->setLabelText(
+      QCoreApplication::translate("Maker", "Puzzel maken… poging %1, %2 s").arg(tries + 1).arg(seconds));
 }
 
 void PuzzleMaker::cancel() {
@@ -195,6 +213,8 @@ void PuzzleMaker::done() {
   m_thread->wait();
   delete m_thread;
   m_thread = nullptr;
+  delete m_progressTimer;
+  m_progressTimer = nullptr;
   if (m_busy != nullptr) {
     delete m_busy;
     m_busy = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -16,6 +17,7 @@ class QLineEdit;
 class QProgressDialog;
 class QSpinBox;
 class QThread;
+class QTimer;
 
 namespace murvel {
 
@@ -75,6 +77,9 @@ class PuzzleMaker : public QObject {
   // "moeilijkheid: 2 gemiddeld, 34 hints (…)" and the like, for the message line.
   static QString gradeMessage(const Grade& grade);
 
+  // How long a search may run before it gives up; tests shorten it.
+  int timeLimitMs = kDefaultTimeLimitMs;
+
   // Replaced by tests: the dialog; false when it was cancelled.
   std::function<bool(NewPuzzleRequest&)> askRequest;
 
@@ -85,11 +90,15 @@ class PuzzleMaker : public QObject {
  private:
   void done();
   void startWork(std::function<GenerateResult()> work);
+  void showProgress();
 
   ShellWindow& m_shell;
   QThread* m_thread = nullptr;
   QProgressDialog* m_busy = nullptr;
   std::atomic<bool> m_cancel{false};
+  std::atomic<int> m_tries{0};
+  QTimer* m_progressTimer = nullptr;
+  QElapsedTimer m_clock;
   NewPuzzleRequest m_last;
   NewPuzzleRequest m_asked;
   std::uint64_t m_seed = 0;

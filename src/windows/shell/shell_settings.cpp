@@ -212,7 +212,10 @@ void ShellSettings::setLooks(const Looks& looks) {
 
 QString ShellSettings::language() const {
   const QString code = value(kLanguageKey).toString();
-  return code == QLatin1String("nl") || code == QLatin1String("en") ? code : QStringLiteral("system");
+  for (const char* known : {"nl", "en", "de", "fr"}) {
+    if (code == QLatin1String(known)) return code;
+  }
+  return QStringLiteral("system");
 }
 
 void ShellSettings::setLanguage(const QString& code) {

@@ -54,7 +54,7 @@ class ShellSettings {
   bool deepHints() const;
   void setDeepHints(bool on);
 
-  // The language chosen under Help: "nl", "en", or "system" (also for anything unknown).
+  // The language chosen under Help: "nl", "en", "de", "fr", or "system" (also for anything unknown).
   QString language() const;
   void setLanguage(const QString& code);
 

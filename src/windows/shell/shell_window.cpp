@@ -288,6 +288,8 @@ void ShellWindow::languageMenu(QMenu* help) {
   const std::pair<const char*, QString> choices[] = {
       {"nl", QStringLiteral("Nederlands")},
       {"en", QStringLiteral("English")},
+      {"de", QStringLiteral("Deutsch")},
+      {"fr", QStringLiteral("Français")},
       {"system", QCoreApplication::translate("Shell", "Systeem")}};
   for (const auto& [code, text] : choices) {
     QAction* a = menu->addAction(text);

@@ -1,4 +1,4 @@
-// Qt's own texts in Dutch: the buttons and menus Qt makes itself speak the window's language.
+// Qt's own texts: the buttons and menus Qt makes itself speak the window's language.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -33,18 +33,26 @@ QStringList editMenuTexts() {
 
 }  // namespace
 
-// Debian's qt6-translations-l10n is one of the program's packages, so the translation is there; without it
-// Qt's texts stay English and nothing else changes.
-TEST(QtTexts, QtsOwnButtonsAndEditMenusAreDutchWhileTheTranslationLives) {
+// Debian's qt6-translations-l10n is one of the program's packages, so the translations are there; without
+// them Qt's texts stay English and nothing else changes.
+TEST(QtTexts, QtsOwnButtonsAndEditMenusSpeakTheLanguageWhileTheTranslationLives) {
   const QString englishCancel = cancelText();
   const QStringList englishMenu = editMenuTexts();
-  {
-    const std::unique_ptr<QTranslator> dutch = installDutchQtTexts();
-    ASSERT_NE(dutch, nullptr) << "Qt's Dutch translation is missing (qt6-translations-l10n)";
-    EXPECT_EQ(cancelText(), QStringLiteral("Annuleren"));
-    EXPECT_TRUE(editMenuTexts().contains(QStringLiteral("Kopiëren")))
+  const struct {
+    lang::Language language;
+    const char* cancel;
+    const char* copy;
+  } cases[] = {{lang::Language::dutch, "Annuleren", "Kopiëren"},
+               {lang::Language::german, "Abbrechen", "Kopieren"},
+               {lang::Language::french, "Annuler", "Copier"}};
+  for (const auto& c : cases) {
+    const std::unique_ptr<QTranslator> texts = installQtTexts(c.language);
+    ASSERT_NE(texts, nullptr) << "Qt's translation is missing (qt6-translations-l10n): " << c.cancel;
+    EXPECT_EQ(cancelText(), QString::fromUtf8(c.cancel));
+    EXPECT_TRUE(editMenuTexts().contains(QString::fromUtf8(c.copy)))
         << editMenuTexts().join(u',').toStdString();
   }
   EXPECT_EQ(cancelText(), englishCancel);
   EXPECT_EQ(editMenuTexts(), englishMenu);
+  EXPECT_EQ(installQtTexts(lang::Language::english), nullptr);  // Qt speaks English by itself
 }

@@ -14,11 +14,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lang/catalog.h"
 #include "lang/lang.h"
-#include "windows/shell/languages.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/languages.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
 
@@ -58,29 +59,58 @@ class LanguageWindowTest : public ::testing::Test {
   std::unique_ptr<QTranslator> m_translator;
 };
 
-TEST_F(LanguageWindowTest, EnglishLoadedLeavesNoDutchTextOnScreen) {
-  m_translator = installLanguage(lang::Language::english);
-  ASSERT_NE(m_translator, nullptr) << "no murvelmate_en.qm in " << translationsDir().toStdString();
-  ASSERT_EQ(lang::language(), lang::Language::english);
-  ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+struct LoadedCase {
+  lang::Language language;
+  const lang::CatalogEntry* catalog;
+  std::size_t size;
+  std::vector<const char*> shown;  // texts that must be on screen
+  const char* message;             // the play layer's message after digits on the empty board
+};
 
-  // The Dutch texts that English says otherwise.
-  std::set<QString> dutch;
-  for (std::size_t i = 0; i < lang::englishCatalogSize; ++i) {
-    const lang::CatalogEntry& e = lang::englishCatalog[i];
-    if (std::string(e.source) != e.english) dutch.insert(QString::fromUtf8(e.source));
+TEST_F(LanguageWindowTest, EachTranslationLoadedLeavesNoDutchTextOnScreen) {
+  const LoadedCase cases[] = {
+      {lang::Language::english,
+       lang::englishCatalog,
+       lang::englishCatalogSize,
+       {"&File", "&Edit", "&Open…", "grid", "digits", "solve..", "options", "errors"},
+       "error: group > 5"},
+      {lang::Language::german,
+       lang::germanCatalog,
+       lang::germanCatalogSize,
+       {"&Datei", "&Bearbeiten", "Ö&ffnen…", "Raster", "Ziffern", "lösen..", "Kandidaten", "Fehler"},
+       "Fehler: Gruppe > 5"},
+      {lang::Language::french,
+       lang::frenchCatalog,
+       lang::frenchCatalogSize,
+       {"&Fichier", "É&dition", "&Ouvrir…", "grille", "chiffres", "jouer..", "candidats", "erreurs"},
+       "erreur : groupe > 5"},
+  };
+  for (const LoadedCase& c : cases) {
+    SCOPED_TRACE(lang::languageCode(c.language));
+    m_translator = installLanguage(c.language);
+    ASSERT_NE(m_translator, nullptr) << "no translation in " << translationsDir().toStdString();
+    ASSERT_EQ(lang::language(), c.language);
+    ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+
+    // The Dutch texts that the translation says otherwise.
+    std::set<QString> dutch;
+    for (std::size_t i = 0; i < c.size; ++i) {
+      const lang::CatalogEntry& e = c.catalog[i];
+      if (std::string(e.source) != e.text) dutch.insert(QString::fromUtf8(e.source));
+    }
+    const std::set<QString> shown = shownTexts(window);
+    for (const QString& text : shown)
+      EXPECT_EQ(dutch.count(text), 0u) << "still Dutch: " << text.toStdString();
+    for (const char* text : c.shown) EXPECT_EQ(shown.count(QString::fromUtf8(text)), 1u) << text;
+
+    // The play layer's messages, kept in Dutch, are shown translated: digits on the empty board is one
+    // group of 81.
+    auto* digits = window.form().findChild<QAbstractButton*>(QStringLiteral("digitBtn"));
+    ASSERT_NE(digits, nullptr);
+    QTest::mouseClick(digits, Qt::LeftButton);
+    EXPECT_EQ(window.form().message().toStdString(), c.message);
+    m_translator.reset();
   }
-  const std::set<QString> shown = shownTexts(window);
-  for (const QString& text : shown) EXPECT_EQ(dutch.count(text), 0u) << "still Dutch: " << text.toStdString();
-  for (const char* english : {"&File", "&Edit", "&Open…", "grid", "digits", "solve..", "options", "errors"})
-    EXPECT_EQ(shown.count(QString::fromUtf8(english)), 1u) << english;
-
-  // The play layer's messages, kept in Dutch, are shown in English: digits on the empty board is one
-  // group of 81.
-  auto* digits = window.form().findChild<QAbstractButton*>(QStringLiteral("digitBtn"));
-  ASSERT_NE(digits, nullptr);
-  QTest::mouseClick(digits, Qt::LeftButton);
-  EXPECT_EQ(window.form().message().toStdString(), "error: group > 5");
 }
 
 TEST_F(LanguageWindowTest, ADamagedOrMissingTranslationLeavesTheProgramDutch) {
@@ -95,6 +125,35 @@ TEST_F(LanguageWindowTest, ADamagedOrMissingTranslationLeavesTheProgramDutch) {
   EXPECT_EQ(lang::language(), lang::Language::dutch);
   ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
   EXPECT_EQ(window.menuBar()->actions().front()->text(), QStringLiteral("&Bestand"));
+}
+
+// Qt trusts what it loads, and one changed byte crashes its lookup: a copy of the real translation with
+// a byte flipped anywhere is never installed, while the untouched copy is.
+TEST_F(LanguageWindowTest, ATranslationWithAFlippedByteIsNeverHandedToQt) {
+  QFile real(translationsDir() + QStringLiteral("/murvelmate_en.qm"));
+  ASSERT_TRUE(real.open(QIODevice::ReadOnly)) << real.fileName().toStdString();
+  const QByteArray bytes = real.readAll();
+  ASSERT_GT(bytes.size(), 64);
+  const QString copy = m_dir.filePath(QStringLiteral("murvelmate_en.qm"));
+  auto write = [&copy](const QByteArray& b) {
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+  };
+  write(bytes);
+  m_translator = installLanguage(lang::Language::english, m_dir.path());
+  EXPECT_NE(m_translator, nullptr);
+  m_translator.reset();
+  for (const qsizetype at :
+       {qsizetype(0), qsizetype(17), bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
+    QByteArray damaged = bytes;
+    damaged[at] = char(damaged[at] ^ 0x5a);
+    write(damaged);
+    EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr) << "flipped at " << at;
+    EXPECT_EQ(lang::language(), lang::Language::dutch);
+  }
+  write(bytes + QByteArray("\0", 1));  // one byte more
+  EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr);
 }
 
 TEST_F(LanguageWindowTest, TheLanguageChosenUnderHelpIsRememberedForTheNextStart) {

@@ -175,12 +175,17 @@ TEST_F(PuzzleMakerTest, CancellingTheDialogTheQuestionOrTheWorkLeavesEverythingA
 TEST_F(PuzzleMakerTest, ALevelOutOfReachSaysSoAndChangesNothingElse) {
   const PuzzleRecord before = packPuzzle(form().board(), form().state().mode);
   request = {4, 4, glVeryHard, QStringLiteral("1")};
+  maker->timeLimitMs = 600;
   QSignalSpy spy(maker, &PuzzleMaker::finished);
   action("actionNewPuzzle")->trigger();
+  // While it searches, the busy indicator counts the tries.
+  auto* busy = window->findChild<QProgressDialog*>(QStringLiteral("busy"));
+  ASSERT_NE(busy, nullptr);
+  QTest::qWait(400);
+  EXPECT_TRUE(busy->labelText().startsWith(QStringLiteral("Puzzel maken… poging "))) << busy->labelText().toStdString();
   EXPECT_FALSE(waitForPuzzle(spy));
-  EXPECT_EQ(form().message(),
-            QStringLiteral("geen puzzel van niveau 4 (zeer moeilijk) op 4 x 4 gevonden na %1 pogingen")
-                .arg(kDefaultTries));
+  EXPECT_TRUE(form().message().startsWith(QStringLiteral("geen puzzel van niveau 4 (zeer moeilijk) op 4 x 4 gevonden na ")))
+      << form().message().toStdString();
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before);
 }
 
