@@ -17,7 +17,7 @@ class PlaySession;
 class RecordWriter;
 class TForm1;
 
-// The answer to "Verder waar je gebleven was?". Later: begin afresh now, but keep the state for another time
+// The answer to "Verder waar u gebleven was?". Later: begin afresh now, but keep the state for another time
 // (what closing the question does, so it loses nothing).
 enum class ContinueAnswer { Continue, Afresh, Later };
 
@@ -42,7 +42,7 @@ class ProgressKeeper {
   // The records' thread; made on first use.
   RecordWriter& writer();
 
-  // "Verder waar je gebleven was?" with the puzzle's name and the time it had; tests replace it.
+  // "Verder waar u gebleven was?" with the puzzle's name and the time it had; tests replace it.
   std::function<ContinueAnswer(const QString& name, std::int64_t millis)> askContinue;
   // The continued state goes onto the board in its mode (an undo step, so the fresh puzzle is one undo
   // away).

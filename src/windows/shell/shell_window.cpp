@@ -352,7 +352,7 @@ void ShellWindow::createStatusBar() {
   m_keeper = std::make_unique<ProgressKeeper>(*m_form, *m_session);
   m_keeper->askContinue = [this](const QString& name, std::int64_t millis) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "Je was aan %1 begonnen (%2 op de klok). Verder waar je gebleven was?")
+                    QCoreApplication::translate("Shell", "U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?")
                         .arg(name, QString::fromStdString(clockText(millis))),
                     QMessageBox::NoButton, this);
     QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
