@@ -62,14 +62,16 @@ void fillRecords(const QString& path) {
 
 // What Bestand > Puzzels… does: read the records, gather the list, show the window, until the first row's
 // picture is on the screen.
+// With range(0) set, the shipped examples are read from their files as well, as the window does.
 void BM_LibraryToFirstPicture(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("records.sqlite"));
   fillRecords(path);
+  const QString examples = state.range(0) ? QStringLiteral(MURVEL_BENCH_DATA "/../../examples") : QString();
   for (auto _ : state) {
     RecordStore store(path);
-    std::vector<LibraryEntry> entries = gatherLibrary(QString(), {}, store.notes(), store.standings());
-    if (entries.size() != 1000) state.SkipWithError("not a thousand puzzles");
+    std::vector<LibraryEntry> entries = gatherLibrary(examples, {}, store.notes(), store.standings());
+    if (entries.size() < 1000) state.SkipWithError("not a thousand puzzles");
     LibraryWindow library(std::move(entries), BoardPalette{});
     library.show();
     while (library.model().picturesDrawn() == 0) QCoreApplication::processEvents();
@@ -80,7 +82,7 @@ void BM_LibraryToFirstPicture(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LibraryToFirstPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibraryToFirstPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace murvel

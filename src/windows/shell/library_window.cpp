@@ -1,6 +1,7 @@
 // The puzzle library window: gathering the puzzles, the table with its pictures, the filter and the keys.
 #include "windows/shell/library_window.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -277,13 +278,18 @@ bool LibraryFilter::filterAcceptsRow(int row, const QModelIndex&) const {
   return m_text.isEmpty() || e.name.contains(m_text, Qt::CaseInsensitive);
 }
 
+LibraryFilter::LibraryFilter(QObject* parent) : QSortFilterProxyModel(parent) {
+  // Numbers in names by their value: 6x6 before 10x10.
+  m_names.setNumericMode(true);
+  m_names.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
 bool LibraryFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   const QVariant a = left.data(LibraryModel::kSortRole), b = right.data(LibraryModel::kSortRole);
-  if (left.column() == LibraryModel::Name) return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
-  if (a.toDouble() != b.toDouble()) return a.toDouble() < b.toDouble();
+  if (left.column() != LibraryModel::Name && a.toDouble() != b.toDouble()) return a.toDouble() < b.toDouble();
   // Equal keys keep the order by name, so the list never shuffles.
-  return QString::localeAwareCompare(left.siblingAtColumn(0).data().toString(),
-                                     right.siblingAtColumn(0).data().toString()) < 0;
+  return m_names.compare(left.siblingAtColumn(0).data().toString(),
+                         right.siblingAtColumn(0).data().toString()) < 0;
 }
 
 // ---- grading the puzzles whose level is not known yet, off the window's thread

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QCollator>
 #include <QDateTime>
 #include <QDialog>
 #include <QHash>
@@ -90,7 +91,7 @@ class LibraryModel : public QAbstractTableModel {
 class LibraryFilter : public QSortFilterProxyModel {
   Q_OBJECT
  public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
+  explicit LibraryFilter(QObject* parent = nullptr);
   void setSize(int columns, int rows);  // 0, 0: every size
   void setLevel(int level);             // 0: every level
   void setStatus(int status);           // -1: every status, else a LibraryStatus
@@ -103,6 +104,7 @@ class LibraryFilter : public QSortFilterProxyModel {
  private:
   int m_columns = 0, m_rows = 0, m_level = 0, m_status = -1;
   QString m_text;
+  QCollator m_names;
 };
 
 class LibraryWindow : public QDialog {
