@@ -46,7 +46,8 @@ void fillRecords(const QString& path) {
       r.columns = b.hCount;
       r.rows = b.vCount;
       r.level = n.level;
-      r.solvedAt = now.addSecs(-i * 600);
+      r.solvedAt = now.addSecs(-i * 600).toMSecsSinceEpoch();
+      r.day = dayOf(now.addSecs(-i * 600).toLocalTime().date());
       r.millis = 60000 + i;
       store.add(r);
     } else if (i % 3 == 1) {

@@ -9,6 +9,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev fonts-dejavu-core
   fonts-liberation2 fontconfig libfontconfig-dev
+  # The faces the realistic test pictures are drawn in: print of many kinds, and hands.
+  fonts-freefont-ttf fonts-urw-base35 fonts-texgyre fonts-roboto-unhinted fonts-open-sans fonts-lato
+  fonts-crosextra-carlito fonts-linuxlibertine fonts-cantarell fonts-sil-andika fonts-hack fonts-inconsolata
+  fonts-oldstandard fonts-comfortaa fonts-quicksand fonts-sil-gentium fonts-croscore
+  fonts-comic-neue fonts-humor-sans fonts-fantasque-sans fonts-dancingscript
   poppler-utils
   xvfb xauth
   desktop-file-utils appstream shared-mime-info

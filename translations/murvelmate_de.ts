@@ -1047,6 +1047,58 @@ Anleitung: %1</translation>
         <source>proberen:...</source>
         <translation>Probieren:...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>groep van %1 bij %2</source>
+        <translation>Gruppe von %1 bei %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 in %2 passt nicht in eine Gruppe von %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 in %2 berührt die %1 in %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 in %2 steht schon in der Gruppe, in %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>genau eine Lösung · Stufe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>noch offen: zu viele Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>Zelle mit 1 Option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>einzige Zelle für Option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>Block-Optionskiller</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>interne Blockoptionen</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>Gruppenoptionen</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>Nachbaroptionen</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1140,16 +1192,44 @@ Anleitung: %1</translation>
         <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist keine lesbare Datenbank und kann nicht beiseitegelegt werden.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>Die Statistik in %1 war nicht lesbar und liegt jetzt in %2; es wird neu begonnen.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1539,6 @@ Anleitung: %1</translation>
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>Es gibt ungespeicherte Arbeit von %1. Wiederherstellen?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>&amp;Gleiche Ziffern zeigen</translation>
     </message>
@@ -1483,16 +1559,8 @@ Anleitung: %1</translation>
         <translation>Ziehe an den Rändern entlang, um Gruppen zu zeichnen; danach Ziffern</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Tippe die Vorgaben ein; danach lösen..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Tippe Ziffern in die gewählte Zelle; Lampe oder Enter gibt einen Tipp; Rechtsklick streicht einen Kandidaten</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Gelöst! Ein neues Rätsel gibt es im Menü Datei</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1501,6 +1569,46 @@ Anleitung: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Die Wiederherstellungsdatei %1 ist beschädigt und wird nicht geladen; sie bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle Ziffern des Rätsels. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Dies entfernt alle eingetragenen Ziffern. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Fortfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>Es gibt ungespeicherte Arbeit an %1 vom %2. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Geben Sie die vorgegebenen Ziffern ein; dann %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Gelöst! Ein neues Rätsel finden Sie im Menü %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>ein neues Rätsel</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

@@ -1047,6 +1047,58 @@ Manual: %1</translation>
         <source>proberen:...</source>
         <translation>trial:...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>did you mean %1?</translation>
+    </message>
+    <message>
+        <source>groep van %1 bij %2</source>
+        <translation>group of %1 at %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 in %2 does not fit a group of %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 in %2 touches the %1 in %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 in %2 is in the group already, in %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>exactly one solution · level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>undecided yet: too many possibilities</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>cell with 1 option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>only cell for option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>block option killer</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>internal block options</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>groupOptions</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>touching set</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1140,16 +1192,44 @@ Manual: %1</translation>
         <translation>Statistics cannot be kept now: %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a readable database and cannot be moved aside.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>The statistics in %1 could not be read and are now in %2; a fresh start is made.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>The statistics database is busy; what is solved now is kept later.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Statistics cannot be read now: %1 is busy.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Statistics cannot be read: %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Statistics cannot be read: %1 is another program&apos;s database.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Statistics cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1539,6 @@ Manual: %1</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>There is unsaved work from %1. Recover it?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>Show &amp;same digits</translation>
     </message>
@@ -1483,16 +1559,8 @@ Manual: %1</translation>
         <translation>Drag along the edges to draw groups; then digits</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then solve..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Type digits in the selected cell; the lamp or Enter gives a hint; a right-click strikes an option</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1501,6 +1569,46 @@ Manual: %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>The recovery file %1 is damaged and is not loaded; it is kept.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit of the puzzle. Go on?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>This removes every digit you entered. Go on?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Go on</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>The digits are removed; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>There is unsaved work on %1 from %2. Recover it?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Type the given digits; then %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Solved! A new puzzle is in the %1 menu</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>a new puzzle</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

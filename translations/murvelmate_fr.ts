@@ -1047,6 +1047,58 @@ Manuel : %1</translation>
         <source>proberen:...</source>
         <translation>essai :...</translation>
     </message>
+    <message>
+        <source>bedoelt u %1?</source>
+        <translation>vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>groep van %1 bij %2</source>
+        <translation>groupe de %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 past niet in een groep van %3</source>
+        <translation>%1 en %2 ne tient pas dans un groupe de %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 raakt de %1 in %3</source>
+        <translation>%1 en %2 touche le %1 en %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 staat al in de groep, in %3</source>
+        <translation>%1 en %2 est déjà dans le groupe, en %3</translation>
+    </message>
+    <message>
+        <source>precies één oplossing · niveau %1 (%2)</source>
+        <translation>exactement une solution · niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>nog onbeslist: te veel mogelijkheden</source>
+        <translation>pas encore tranché : trop de possibilités</translation>
+    </message>
+    <message>
+        <source>cel met 1 optie</source>
+        <translation>case à 1 option</translation>
+    </message>
+    <message>
+        <source>enige cel voor optie</source>
+        <translation>seule case pour l&apos;option</translation>
+    </message>
+    <message>
+        <source>blok optie killer</source>
+        <translation>tueur d&apos;options de bloc</translation>
+    </message>
+    <message>
+        <source>interne blok opties</source>
+        <translation>options internes de bloc</translation>
+    </message>
+    <message>
+        <source>groepOpties</source>
+        <translation>optionsGroupe</translation>
+    </message>
+    <message>
+        <source>buur opties</source>
+        <translation>options voisines</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1140,16 +1192,44 @@ Manuel : %1</translation>
         <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données lisible et ne peut pas être mise de côté.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>Les statistiques de %1 étaient illisibles et se trouvent maintenant dans %2 ; on repart de zéro.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Les statistiques ne peuvent pas être tenues : %1 provient d&apos;une version plus récente de murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
     </message>
 </context>
 <context>
@@ -1459,10 +1539,6 @@ Manuel : %1</translation>
         <translation>Images</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>Il reste un travail non enregistré du %1. Le récupérer ?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>Afficher les chiffres &amp;identiques</translation>
     </message>
@@ -1483,16 +1559,8 @@ Manuel : %1</translation>
         <translation>Glissez le long des bords pour dessiner les groupes ; puis chiffres</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Tapez les chiffres donnés ; puis jouer..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Tapez des chiffres dans la case choisie ; la lampe ou Entrée donne un indice ; un clic droit raye un candidat</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Résolu ! Une nouvelle grille se trouve dans le menu Fichier</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1501,6 +1569,46 @@ Manuel : %1</translation>
     <message>
         <source>Het herstelbestand %1 is beschadigd en wordt niet geladen; het blijft bewaard.</source>
         <translation>Le fichier de récupération %1 est endommagé et n&apos;est pas chargé ; il est conservé.</translation>
+    </message>
+    <message>
+        <source>Dit wist alle cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres de la grille. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?</source>
+        <translation>Cela efface tous les chiffres saisis. Continuer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Doorgaan</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>&amp;Annuleren</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;niet meer vragen</source>
+        <translation>&amp;ne plus demander</translation>
+    </message>
+    <message>
+        <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
+        <translation>Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>Il y a du travail non enregistré sur %1 du %2. Le récupérer ?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Tapez les chiffres donnés ; puis %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Résolu ! Un nouveau puzzle se trouve dans le menu %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>un nouveau puzzle</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

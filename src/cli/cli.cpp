@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -120,12 +121,21 @@ bool isStandardOutput(const std::string& out) {
   return out == "-" || out == "/dev/stdout" || out == "/dev/fd/1" || out == "/proc/self/fd/1";
 }
 
+namespace {
+bool g_standardOutputReported = false;
+}  // namespace
+
+bool standardOutputReported() { return g_standardOutputReported; }
+
 bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes) {
   if (isStandardOutput(out)) {
     std::cout.flush();
     const bool ok =
         std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-    if (!ok) std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
+    if (!ok) {
+      std::cerr << "murvel: " << out << ": " << lang::message("schrijffout") << "\n";
+      g_standardOutputReported = true;
+    }
     return ok;
   }
   switch (replaceWholeFile(out, bytes)) {
@@ -150,6 +160,19 @@ bool finishStandardOutput() {
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) return false;
   // Some file systems report a lost write only on close.
   return std::fclose(stdout) == 0;
+}
+
+CLI::Validator wholeNumber(long long low, long long high) {
+  return CLI::Validator(
+      [low, high](const std::string& s) {
+        long long value = 0;
+        const bool digits = !s.empty() && s.size() <= 18 &&
+                            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits) value = std::stoll(s);
+        if (digits && value >= low && value <= high) return std::string();
+        return s + " is no whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      },
+      "", "WHOLE");
 }
 
 const CLI::Validator& nonEmpty() {

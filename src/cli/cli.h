@@ -46,7 +46,11 @@ bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes);
 bool writeOutput(const std::string& out, const std::string& bytes);
 // Flushes standard output at the end of a run: false when anything written there was lost.
 bool finishStandardOutput();
+// Whether a lost write to standard output has been reported already (by writeOutput).
+bool standardOutputReported();
 
+// A whole number from low to high as typed; anything else is named as no such number.
+CLI::Validator wholeNumber(long long low, long long high);
 // Refuses an empty argument (a file name of "" is a slip, not a name).
 const CLI::Validator& nonEmpty();
 // Refuses standard output for OUT where the command prints its report there.
@@ -60,6 +64,8 @@ void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
 void addSolveCommand(CLI::App& app, int& exit);
 void addRateCommand(CLI::App& app, int& exit);
+void addCheckCommand(CLI::App& app, int& exit);
+void addMinimizeCommand(CLI::App& app, int& exit);
 void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);

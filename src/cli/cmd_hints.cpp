@@ -1,15 +1,13 @@
 // murvel hints: solves a puzzle file through the window's play layer and prints every hint.
-#include <algorithm>
 #include <iostream>
 #include <memory>
 
 #include "cli/cli.h"
 #include "files/puzzle_file.h"
 #include "lang/lang.h"
-#include "model/game.h"
 #include "model/hint_driver.h"
 #include "model/hints.h"
-#include "model/patterns.h"
+#include "model/solution_path.h"
 
 namespace murvel::cli {
 
@@ -24,16 +22,6 @@ struct HintsOptions {
   bool explain = false;
   std::string out;
   std::string file;
-};
-
-// The game without a screen: only the "opties" box matters; messages are read back from the game.
-class CliView : public GameView {
- public:
-  explicit CliView(bool options) : m_options(options) {}
-  bool optionsShown() const override { return m_options; }
-
- private:
-  bool m_options;
 };
 
 // One line per hint: number, kind, the cells it names, the message as the window shows it without the
@@ -78,15 +66,6 @@ void printHint(std::ostream& out, const Board& b, const HintState& s, int number
   out << "\n";
 }
 
-// Digits, statuses and options of the cells in use: what carrying out a hint must change.
-bool sameCells(const Board& a, const Board& b) {
-  const int n = a.cellCount();
-  return std::equal(a.cells.begin() + 1, a.cells.begin() + 1 + n, b.cells.begin() + 1,
-                    [](const TCell& x, const TCell& y) {
-                      return x.digit == y.digit && x.status == y.status && x.options == y.options;
-                    });
-}
-
 // The first cell whose digit breaks the rules (larger than its group, or shared with a group mate or a
 // touching cell), or 0. The consistency check looks at options only, and a file may claim any digits.
 int ruleBreaker(const Board& b) {
@@ -111,73 +90,61 @@ int runHints(const HintsOptions& o) {
     std::cerr << "murvel: " << o.file << ": the groups of this puzzle are not formed yet\n";
     return exUnusable;
   }
-  CliView view(!o.noOptions);
-  Game game(view);
-  game.setDeepHints(!o.basic);
-  loadPatterns(game.patterns(), builtinPatternWords());
-  game.loadPuzzle(opened, Mode(mode));
-  const Board& b = game.board();
-  const HintState& state = game.hints();
+  PathSettings settings;
+  settings.optionsShown = !o.noOptions;
+  settings.deep = !o.basic;
+  const SolutionPath path = solutionPath(opened, Mode(mode), settings);
+  const Board b = boardAt(path, path.steps.size());
 
-  // What the consistency report would show and ring; the window's rings are cells or a group.
+  // What the consistency report shows and rings; the window's rings are cells or a group.
   std::string ring;
   std::string report;
+  auto contradiction = [&] { std::cout << "contradiction at " << ring << " | " << report << "\n"; };
+  auto ringOf = [&](std::uint8_t cell, std::uint8_t group) {
+    ring = cell != 0 ? cellName(b, cell) : "group " + std::to_string(group);
+  };
   auto consistent = [&] {
     const std::uint16_t code = checkConsistency(b);
     if (code == 0) return true;
     const ErrorReport r = describeErrors(code);
-    ring = r.ringCell != 0 ? cellName(b, r.ringCell) : "group " + std::to_string(r.ringGroup);
+    ringOf(r.ringCell, r.ringGroup);
     report = r.message;
     return false;
   };
-  auto contradiction = [&] { std::cout << "contradiction at " << ring << " | " << report << "\n"; };
+  if (path.ending == PathEnd::contradiction) {
+    ringOf(path.ringCell, path.ringGroup);
+    report = path.endMessage;
+  }
 
   int exit = exStuck;
-  // Solving begins as the play button begins it: with the consistency check.
-  if (game.mode() == mdDigits) game.modeCommand(cmPlay);
-  if (game.mode() == mdDigits) {
-    consistent();
+  if (path.endMode == mdDigits) {
+    // Solving could not begin: the givens contradict each other.
     contradiction();
     exit = exContradiction;
   } else {
-    int found = 0;
-    bool stopped = false;
-    bool contradicted = false;
-    while (game.mode() == mdSearch) {
-      const bool pending = state.hintKind != hkNone;
-      const Board before = b;
-      game.requestHint();
-      // A request stops at a contradiction, and the board still holds it afterwards.
-      if (!consistent()) {
-        contradicted = true;
-        break;
-      }
-      // A hint that changes nothing would be found again and again: the tool must never loop.
-      if (pending && sameCells(before, b)) {
-        std::cout << "stopped: hint " << found << " changed nothing on the board when carried out\n";
-        stopped = true;
-        break;
-      }
-      if (state.hintKind == hkNone) {
-        // The window's "selecteer OPTIES" names its check box; here the option is --no-options.
-        if (game.mode() != mdSolved)
-          std::cout << (o.noOptions && game.message() == "selecteer OPTIES voor meer hulp"
-                            ? std::string("no hint without options: leave out --no-options for more")
-                            : lang::message(game.message()))
-                    << "\n";
-        break;
-      }
-      ++found;
+    for (std::size_t k = 0; k < path.steps.size(); ++k) {
+      const PathStep& step = path.steps[k];
+      const int number = int(k) + 1;
       if (o.explain) {
-        std::cout << found << ". " << kKindNames[state.hintKind <= kHintKinds ? state.hintKind : 0] << ": "
-                  << game.hintExplanation() << "\n";
+        std::cout << number << ". " << kKindNames[step.hint.hintKind <= kHintKinds ? step.hint.hintKind : 0]
+                  << ": " << step.hint.explanation << "\n";
       } else {
-        printHint(std::cout, b, state, found, game.message(), game.hintExplanation());
+        printHint(std::cout, path.board, step.hint, number, step.message, step.hint.explanation);
       }
+    }
+    const bool stopped = path.ending == PathEnd::unchanged;
+    if (stopped) {
+      std::cout << "stopped: hint " << path.steps.size() << " changed nothing on the board when carried out\n";
+    } else if (path.ending != PathEnd::contradiction && path.endMode == mdSearch) {
+      // The window's "selecteer OPTIES" names its check box; here the option is --no-options.
+      std::cout << (o.noOptions && path.endMessage == "selecteer OPTIES voor meer hulp"
+                        ? std::string("no hint without options: leave out --no-options for more")
+                        : lang::message(path.endMessage))
+                << "\n";
     }
     // Success is what the board shows after the run, not what the file or the mode claims.
     const int broken = ruleBreaker(b);
-    if (contradicted || (isComplete(b) && !consistent())) {
+    if (path.ending == PathEnd::contradiction || (isComplete(b) && !consistent())) {
       contradiction();
       exit = exContradiction;
     } else if (broken != 0) {
@@ -185,15 +152,15 @@ int runHints(const HintsOptions& o) {
                 << " | its digit is too large for its group or repeats in its group or a touching cell\n";
       exit = exContradiction;
     } else if (isComplete(b)) {
-      std::cout << lang::message(game.message()) << "\n";
+      std::cout << lang::message(path.endMessage) << "\n";
       exit = exSolved;
-    } else if (game.mode() == mdSolved && !stopped) {
+    } else if (path.endMode == mdSolved && !stopped) {
       std::cout << "not solved: the file says solved, but the board has empty cells\n";
     }
   }
-  printBoard(std::cout, b, game.mode());
+  printBoard(std::cout, b, path.endMode);
   if (!o.out.empty()) {
-    if (!writeOutput(o.out, packPuzzle(b, game.mode()))) return exWriteFailed;
+    if (!writeOutput(o.out, packPuzzle(b, path.endMode))) return exWriteFailed;
   }
   return exit;
 }

@@ -91,7 +91,7 @@ void addSolveCommand(CLI::App& app, int& exit) {
       "With --limit 1 the first solution found gives 0 without a look for a second.");
   auto o = std::make_shared<SolveOptions>();
   cmd->add_option("--limit", o->limit, "stop after N solutions (default 2)")
-      ->check(CLI::Range(1, 1000000).description(""))
+      ->check(wholeNumber(1, 1000000))
       ->type_name("N");
   cmd->add_flag("--entered", o->entered, "let the entered digits bind like givens");
   cmd->add_option("-o", o->out, "write the first solution to OUT as a puzzle file (solved, givens kept)")

@@ -32,9 +32,11 @@ class Formatter : public CLI::Formatter {
     std::string out = "usage: " + name;
     for (const CLI::Option* o : app->get_options({})) {
       if (o == app->get_help_ptr() || o->get_positional()) continue;
-      out += " [" + o->get_name();
+      // A required option stands without brackets, as FILE does.
+      out += o->get_required() ? " " : " [";
+      out += o->get_name();
       if (!o->get_type_name().empty()) out += " " + o->get_type_name();
-      out += "]";
+      if (!o->get_required()) out += "]";
     }
     for (const CLI::Option* o : app->get_options({})) {
       if (!o->get_positional()) continue;
@@ -82,17 +84,64 @@ const CLI::App* chosenCommand(const CLI::App& app) {
   return at;
 }
 
+// Edits (insert, delete, change one character) from a to b.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+// The one name a slip of two characters or less away from what was typed, for "bedoelt u ...?".
+std::string nearest(const std::string& typed, const std::vector<std::string>& names) {
+  std::string best;
+  std::size_t bestDistance = 3;
+  for (const std::string& name : names) {
+    const std::size_t d = editDistance(typed, name);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = name;
+    }
+  }
+  return best;
+}
+
+void suggest(const std::string& typed, const std::vector<std::string>& names) {
+  const std::string near = nearest(typed, names);
+  if (!near.empty()) std::cerr << "murvel: " << lang::message("bedoelt u " + near + "?") << "\n";
+}
+
+std::vector<std::string> optionNames(const CLI::App* app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app->get_options({})) {
+    for (const std::string& n : o->get_lnames()) names.push_back("--" + n);
+    for (const std::string& n : o->get_snames()) names.push_back("-" + n);
+  }
+  return names;
+}
+
 int run(int argc, char** argv) {
   CLI::App app("Runs the rules and hints of murvelmate on puzzle files.", "murvel");
   app.formatter(std::make_shared<Formatter>());
   app.require_subcommand(1);
   app.footer("murvel COMMAND --help explains one command.");
+  app.set_version_flag("--version", "murvel " MURVEL_VERSION, "the version, then nothing else");
   int exit = exSolved;
   addPatternsCommand(app, exit);
   addShowCommand(app, exit);
   addHintsCommand(app, exit);
   addSolveCommand(app, exit);
   addRateCommand(app, exit);
+  addCheckCommand(app, exit);
+  addMinimizeCommand(app, exit);
   addGenerateCommand(app, exit);
   addExportCommand(app, exit);
   addImportCommand(app, exit);
@@ -108,9 +157,14 @@ int run(int argc, char** argv) {
   }
   if (!args.empty() && !args.front().starts_with("-")) {
     bool known = false;
-    for (const CLI::App* sub : app.get_subcommands({})) known = known || sub->check_name(args.front());
+    std::vector<std::string> commands;
+    for (const CLI::App* sub : app.get_subcommands({})) {
+      known = known || sub->check_name(args.front());
+      commands.push_back(sub->get_name());
+    }
     if (!known) {
       std::cerr << "murvel: unknown command '" << args.front() << "'\n";
+      suggest(args.front(), commands);
       std::cerr << Formatter().make_usage(&app, "murvel");
       return exUsage;
     }
@@ -122,9 +176,13 @@ int run(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
     const CLI::App* failed = chosenCommand(app);
     std::cerr << "murvel: " << e.what() << "\n";
+    for (const std::string& extra : failed->remaining())
+      if (extra.starts_with("-")) suggest(extra.substr(0, extra.find('=')), optionNames(failed));
     std::cerr << Formatter().make_usage(failed, commandPath(failed));
     std::cerr << commandPath(failed) << " --help explains more.\n";
     return exUsage;
@@ -145,12 +203,15 @@ int main(int argc, char** argv) {
   }
   // Past a file size limit a write fails and the old file stays, rather than the run being killed.
   ::signal(SIGXFSZ, SIG_IGN);
+  // A reader that has gone makes the next write fail, which is reported (exit 4), not a silent death.
+  ::signal(SIGPIPE, SIG_IGN);
   // Messages in the desktop's language; help texts, exit codes and file formats stay as they are.
   murvel::lang::setLanguage(murvel::lang::languageFromEnvironment());
   const int exit = run(argc, argv);
   // A report that never reached its reader is no success: a full disk, a closed pipe end.
-  if (!finishStandardOutput() && exit != exWriteFailed) {
-    std::cerr << "murvel: " << murvel::lang::message("standaarduitvoer: schrijffout") << "\n";
+  if (!finishStandardOutput()) {
+    if (!standardOutputReported())
+      std::cerr << "murvel: " << murvel::lang::message("standaarduitvoer: schrijffout") << "\n";
     return exWriteFailed;
   }
   return exit;

@@ -26,6 +26,13 @@ std::string extensionOf(const std::string& path) {
   return e;
 }
 
+// True when OUT names the very file FILE does (by any name): writing it would replace the input.
+bool isInput(const std::string& file, const std::string& out) {
+  if (file == "-" || out == "-") return false;
+  std::error_code error;
+  return std::filesystem::equivalent(file, out, error) && !error;
+}
+
 }  // namespace
 
 int runExport(const ExportOptions& o, std::ostream& err) {
@@ -40,6 +47,11 @@ int runExport(const ExportOptions& o, std::ostream& err) {
   }
   if (o.scale != 1 && o.scale != 2) {
     err << "murvel: scale must be 1 or 2\n";
+    return exUsage;
+  }
+
+  if (isInput(o.file, o.out)) {
+    err << "murvel: " << o.out << ": would replace the puzzle it is made from; give another -o OUT\n";
     return exUsage;
   }
 
@@ -65,10 +77,10 @@ int runImport(const ImportOptions& o, std::ostream& err) {
       return exUsage;
     }
     out = std::filesystem::path(o.file).replace_extension(".murv").string();
-    if (out == o.file) {
-      err << "murvel: " << o.file << ": would be replaced by its own import; give -o OUT.murv\n";
-      return exUsage;
-    }
+  }
+  if (isInput(o.file, out)) {
+    err << "murvel: " << o.file << ": would be replaced by its own import; give -o OUT.murv\n";
+    return exUsage;
   }
 
   std::string text;

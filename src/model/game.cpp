@@ -31,9 +31,15 @@ const OptionPlace optPlace[6] = {
 
 Game::Game(GameView& view) : m_view(view) {}
 
+Mode openingMode(const Board& b, Mode stored) {
+  // A record that says solved while cells are empty is still being solved.
+  return stored == mdSolved && !isComplete(b) ? mdSearch : stored;
+}
+
 // ---- start and loading
 
 void Game::start() {
+  ++m_puzzleSerial;
   setMode(mdLines);
   m_view.placeBoard();
   resetLines(m_board);
@@ -68,6 +74,7 @@ void Game::takePuzzle(const Board& b, Mode m) {
   m_state.hoverCell = 0;
   m_state.hoverDigit = 0;
   dropHint();
+  ++m_puzzleSerial;
   m_board = b;
   m_board.levelCount = 0;
   m_solutionShown = false;
@@ -195,6 +202,18 @@ void Game::modeCommand(std::uint8_t code) {
       break;
   }
   endStep();
+}
+
+bool Game::wouldRemoveDigits(std::uint8_t code) const {
+  const Mode mode = m_state.mode;
+  const bool solving = mode == mdSearch || mode == mdSolved;
+  if (code != cmGrid && !(code == cmDigits && solving)) return false;
+  const int n = m_board.cellCount();
+  for (int c = 1; c <= n; ++c) {
+    const TCell& cell = m_board.cells[c];
+    if (cell.digit != 0 && (code == cmGrid || cell.status == csEntered)) return true;
+  }
+  return false;
 }
 
 void Game::clearButton() {

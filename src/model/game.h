@@ -95,6 +95,10 @@ class GameView {
   virtual void showExplanation(const std::string&) {}
 };
 
+// The mode a window opens a stored puzzle in: the stored one, except that a board said to be solved with
+// empty cells opens for solving.
+Mode openingMode(const Board& b, Mode stored);
+
 // Owns the board, mode, selection, hint state, pattern table, backup levels, line drawing and the undo
 // history. Hosts turn their input into these calls and draw what the view is told.
 class Game : private HintView {
@@ -124,6 +128,9 @@ class Game : private HintView {
   // Mode control.
   void setMode(Mode m) override;
   void modeCommand(std::uint8_t code);
+  // True when the command would take digits off the board: "rooster" takes them all, "cijfers" while
+  // solving takes the solving ones. Hosts ask before such a command; undo brings the digits back.
+  bool wouldRemoveDigits(std::uint8_t code) const;
   void showMsg(const std::string& text) override;
   void clearButton();     // "clear": drops the backup levels, then cmClear
   void resetOptions();    // "reset opts."
@@ -216,6 +223,9 @@ class Game : private HintView {
   // Names the state of the puzzle: it changes with every step and returns to a former value when undo
   // or redo returns to that state, so a host can tell whether the puzzle differs from the one it saved.
   std::uint64_t revision() const { return m_revision; }
+  // Changes with every puzzle taken in (opened, generated, pasted, or the start's empty board), even when
+  // it is the same puzzle again: each is an attempt of its own.
+  std::uint64_t puzzleSerial() const { return m_puzzleSerial; }
   std::size_t undoCount() const { return m_undo.size(); }
   std::size_t redoCount() const { return m_redo.size(); }
   // Bytes held by the undo and redo history.
@@ -269,6 +279,7 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  std::uint64_t m_puzzleSerial = 0;
   // What the last check showed, so that the next change of the board can take it away.
   bool m_checkShown = false;
   std::string m_checkMessage;

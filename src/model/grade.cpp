@@ -106,27 +106,30 @@ std::string levelName(std::uint8_t level) {
   }
 }
 
+std::uint8_t levelOfRun(const std::array<int, 8>& kinds, bool solved) {
+  if (!solved || kinds[hkTrial] > 0) return glTrial;
+  if (kinds[hkTouchingSet] > 0) return glVeryHard;
+  if (kinds[hkGroupPattern] > 0) return glHard;
+  if (kinds[hkBlockKiller] + kinds[hkInternalBlock] > 0) return glMedium;
+  return glEasy;
+}
+
 Grade gradePuzzle(const Board& b) {
   Grade grade;
   const SolveResult solved = solve(b);
   grade.solutions = solved.verdict == Verdict::one ? 1 : solved.verdict == Verdict::several ? 2 : 0;
   if (grade.solutions != 1) return grade;
+  return gradeUnique(b);
+}
 
+Grade gradeUnique(const Board& b) {
+  Grade grade;
+  grade.solutions = 1;
   const HintRun run = runHints(b, glTrial);
   grade.hints = run.hints;
   grade.kinds = run.kinds;
   // A run that stops short can only be a fault: the trial reaches the end of every unique puzzle.
-  if (!run.solved || run.kinds[hkTrial] > 0) {
-    grade.level = glTrial;
-  } else if (run.kinds[hkTouchingSet] > 0) {
-    grade.level = glVeryHard;
-  } else if (run.kinds[hkGroupPattern] > 0) {
-    grade.level = glHard;
-  } else if (run.kinds[hkBlockKiller] + run.kinds[hkInternalBlock] > 0) {
-    grade.level = glMedium;
-  } else {
-    grade.level = glEasy;
-  }
+  grade.level = levelOfRun(run.kinds, run.solved);
   return grade;
 }
 

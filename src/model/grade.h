@@ -32,6 +32,11 @@ struct Grade {
 // Grades the puzzle of b: its givens alone (entered digits and hand-removed options play no part),
 // solved with options shown. b needs formed groups; a board without them is glInvalid.
 Grade gradePuzzle(const Board& b);
+// The level a run of hints shows: the hardest kind it needed (kinds by kind 1..7, element 0 unused); a
+// run that did not reach the end counts as glTrial, the level that always does.
+std::uint8_t levelOfRun(const std::array<int, 8>& kinds, bool solved);
+// As gradePuzzle for a puzzle already known to have exactly one solution: the hint run alone.
+Grade gradeUnique(const Board& b);
 
 // The hint side of the grade alone, for the generator: true when the hints solve the givens of b within
 // `ceiling` (1..5), stopping as soon as the run needs a harder kind. Hints that fill the board prove the

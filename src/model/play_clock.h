@@ -13,8 +13,6 @@ class PlayClock {
     m_total = 0;
     m_since = -1;
   }
-  // Continues an attempt left earlier: the time already spent counts, running or not.
-  void carryOn(std::int64_t spent) { m_total = spent < 0 ? 0 : spent; }
   // Starts or pauses; calling it again in the same state changes nothing.
   void run(bool on, std::int64_t now) {
     if (on && m_since < 0) {
@@ -23,6 +21,11 @@ class PlayClock {
       m_total += now - m_since;
       m_since = -1;
     }
+  }
+  // The time so far becomes total, running on from now if it runs.
+  void setElapsed(std::int64_t total, std::int64_t now) {
+    m_total = total;
+    if (m_since >= 0) m_since = now;
   }
   bool running() const { return m_since >= 0; }
   std::int64_t elapsed(std::int64_t now) const { return m_total + (m_since >= 0 ? now - m_since : 0); }

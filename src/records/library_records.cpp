@@ -1,5 +1,4 @@
 // The records of the puzzle library: puzzles seen, and the state of those left unfinished.
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,15 +21,12 @@ QDateTime timeOf(const QVariant& v) {
 
 }  // namespace
 
-// One write in a transaction of its own; a failure rolls back and leaves the one message.
-static bool writeInTransaction(QSqlDatabase db, const std::function<bool(QSqlQuery&)>& work,
-                               const std::function<void(const QString&)>& fail) {
+// One write in a transaction of its own. A failure rolls back and costs only this note: the library is a
+// convenience, and the solves have messages of their own.
+static bool writeInTransaction(QSqlDatabase db, const std::function<bool(QSqlQuery&)>& work) {
   QSqlQuery q(db);
   auto failed = [&] {
-    const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
-    db.rollback();
-    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
-             .arg(why));
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
   };
   if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed();
@@ -40,33 +36,30 @@ static bool writeInTransaction(QSqlDatabase db, const std::function<bool(QSqlQue
 }
 
 bool RecordStore::note(const LibraryNote& n) {
-  if (!m_usable) return false;
-  return writeInTransaction(
-      QSqlDatabase::database(m_connection, false),
-      [&](QSqlQuery& q) {
-        q.prepare(QStringLiteral(
-            "INSERT INTO library (identity, source, name, file, columns, rows, level, record, noted_at)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (identity) DO UPDATE SET"
-            " source = excluded.source, name = excluded.name,"
-            " file = coalesce(excluded.file, library.file), level = excluded.level,"
-            " record = excluded.record, noted_at = excluded.noted_at"));
-        q.addBindValue(QString::fromStdString(n.puzzle));
-        q.addBindValue(int(n.source));
-        q.addBindValue(n.name);
-        q.addBindValue(n.file.isEmpty() ? QVariant() : QVariant(n.file));
-        q.addBindValue(n.columns);
-        q.addBindValue(n.rows);
-        q.addBindValue(n.level);
-        q.addBindValue(n.record);
-        q.addBindValue(isoTime(n.notedAt));
-        return q.exec();
-      },
-      [this](const QString& why) { fail(why); });
+  if (!ready() || m_state != State::open) return false;
+  return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
+    q.prepare(QStringLiteral(
+        "INSERT INTO library (identity, source, name, file, columns, rows, level, record, noted_at)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (identity) DO UPDATE SET"
+        " source = excluded.source, name = excluded.name,"
+        " file = coalesce(excluded.file, library.file), level = excluded.level,"
+        " record = excluded.record, noted_at = excluded.noted_at"));
+    q.addBindValue(QString::fromStdString(n.puzzle));
+    q.addBindValue(int(n.source));
+    q.addBindValue(n.name);
+    q.addBindValue(n.file.isEmpty() ? QVariant() : QVariant(n.file));
+    q.addBindValue(n.columns);
+    q.addBindValue(n.rows);
+    q.addBindValue(n.level);
+    q.addBindValue(n.record);
+    q.addBindValue(isoTime(n.notedAt));
+    return q.exec();
+  });
 }
 
-std::vector<LibraryNote> RecordStore::notes() const {
+std::vector<LibraryNote> RecordStore::notes() {
   std::vector<LibraryNote> out;
-  if (!m_usable) return out;
+  if (!ready() || m_state == State::absent) return out;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   q.setForwardOnly(true);
   if (!q.exec(QStringLiteral("SELECT identity, source, name, file, columns, rows, level, record, noted_at"
@@ -91,37 +84,31 @@ std::vector<LibraryNote> RecordStore::notes() const {
 }
 
 bool RecordStore::keepProgress(const KeptProgress& p) {
-  if (!m_usable) return false;
-  return writeInTransaction(
-      QSqlDatabase::database(m_connection, false),
-      [&](QSqlQuery& q) {
-        q.prepare(QStringLiteral(
-            "INSERT OR REPLACE INTO progress (identity, record, options_shown, millis, saved_at)"
-            " VALUES (?, ?, ?, ?, ?)"));
-        q.addBindValue(QString::fromStdString(p.puzzle));
-        q.addBindValue(p.record);
-        q.addBindValue(p.optionsShown ? 1 : 0);
-        q.addBindValue(qint64(p.millis));
-        q.addBindValue(isoTime(p.savedAt));
-        return q.exec();
-      },
-      [this](const QString& why) { fail(why); });
+  if (!ready() || m_state != State::open) return false;
+  return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
+    q.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO progress (identity, record, options_shown, millis, saved_at)"
+                       " VALUES (?, ?, ?, ?, ?)"));
+    q.addBindValue(QString::fromStdString(p.puzzle));
+    q.addBindValue(p.record);
+    q.addBindValue(p.optionsShown ? 1 : 0);
+    q.addBindValue(qint64(p.millis));
+    q.addBindValue(isoTime(p.savedAt));
+    return q.exec();
+  });
 }
 
 bool RecordStore::forgetProgress(const std::string& puzzle) {
-  if (!m_usable) return false;
-  return writeInTransaction(
-      QSqlDatabase::database(m_connection, false),
-      [&](QSqlQuery& q) {
-        q.prepare(QStringLiteral("DELETE FROM progress WHERE identity = ?"));
-        q.addBindValue(QString::fromStdString(puzzle));
-        return q.exec();
-      },
-      [this](const QString& why) { fail(why); });
+  if (!ready() || m_state != State::open) return false;
+  return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
+    q.prepare(QStringLiteral("DELETE FROM progress WHERE identity = ?"));
+    q.addBindValue(QString::fromStdString(puzzle));
+    return q.exec();
+  });
 }
 
-std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) const {
-  if (!m_usable) return std::nullopt;
+std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) {
+  if (!ready() || m_state == State::absent) return std::nullopt;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   q.prepare(
       QStringLiteral("SELECT record, options_shown, millis, saved_at FROM progress WHERE identity = ?"));
@@ -136,9 +123,9 @@ std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) con
   return p;
 }
 
-std::map<std::string, PuzzleStanding> RecordStore::standings() const {
+std::map<std::string, PuzzleStanding> RecordStore::standings() {
   std::map<std::string, PuzzleStanding> out;
-  if (!m_usable) return out;
+  if (!ready() || m_state == State::absent) return out;
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
   QSqlQuery q(db);
   q.setForwardOnly(true);

@@ -78,6 +78,8 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop) {
     const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
     // What touches the edge long and thin is a piece of a line, not a digit.
     if (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) continue;
+    // A thin ring around the cell's middle marks the cell; it is no digit.
+    if (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h) continue;
     kept.push_back(i);
     if (h > biggestHeight) biggestHeight = h, biggest = i;
   }
@@ -146,11 +148,51 @@ CellDigit classifyGlyph(const std::vector<float>& feature) {
   return r;
 }
 
-std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& g) {
+namespace {
+
+// A ring drawn around a cell's middle to mark it: ink all the way round, well outside where a digit
+// reaches. It is wiped from the cell before its digit is read, as the crop would cut it into arcs that
+// pass for strokes.
+void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
+  const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
+  const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
+  const double side = std::min(x1 - x0, y1 - y0), cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  const cv::Rect box = cv::Rect(int(x0 + side * 0.05), int(y0 + side * 0.05), int(x1 - x0 - side * 0.1), int(y1 - y0 - side * 0.1)) &
+                       cv::Rect(0, 0, gray.cols, gray.rows);
+  if (side < 12 || box.width < 8 || box.height < 8) return;
+  cv::Mat cell = gray(box);
+  std::vector<std::uint8_t> v(cell.begin<std::uint8_t>(), cell.end<std::uint8_t>());
+  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() * 3 / 4), v.end());
+  const std::uint8_t paper = v[v.size() * 3 / 4];
+  const double darkest = *std::min_element(v.begin(), v.end());
+  if (paper - darkest < 40) return;
+  const double cut = paper - 0.4 * (paper - darkest);
+  constexpr int kAngles = 72;
+  int inked = 0;
+  for (int k = 0; k < kAngles; ++k) {
+    const double a = 2 * CV_PI * k / kAngles, ca = std::cos(a), sa = std::sin(a);
+    bool hit = false;
+    for (double rad = 0.30 * side; rad <= 0.47 * side && !hit; rad += 0.5) {
+      const int x = int(std::lround(cx + rad * ca)), y = int(std::lround(cy + rad * sa));
+      hit = x >= 0 && y >= 0 && x < gray.cols && y < gray.rows && gray.at<std::uint8_t>(y, x) < cut;
+    }
+    inked += hit;
+  }
+  if (inked < 0.85 * kAngles) return;
+  cv::Mat ring(gray.size(), CV_8U, cv::Scalar(0));
+  cv::circle(ring, cv::Point(int(cx), int(cy)), int(0.385 * side), cv::Scalar(255), std::max(2, int(0.2 * side)));
+  gray.setTo(paper, ring);
+}
+
+}  // namespace
+
+std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
+  cv::Mat gray = grayIn.clone();
   std::vector<CellDigit> out;
   const cv::Rect all(0, 0, gray.cols, gray.rows);
   for (int r = 0; r < g.rows(); ++r)
     for (int c = 0; c < g.columns(); ++c) {
+      wipeRings(gray, g, r, c);
       const cv::Rect crop = cellCrop(g, r, c) & all;
       const auto raster = glyphRaster(gray(crop));
       out.push_back(raster ? classifyGlyph(glyphFeature(*raster)) : CellDigit{});

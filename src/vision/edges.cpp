@@ -122,6 +122,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
   std::vector<double> sorted = logs;
   std::sort(sorted.begin(), sorted.end());
   double split = sorted.empty() ? 0 : sorted.back() + 1, spread = 1;
+  bool twoKinds = false;
   {
     const std::size_t n = sorted.size();
     std::vector<double> pre(n + 1, 0), pre2(n + 1, 0);
@@ -134,7 +135,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       // apart well beyond how much each kind varies.
       const double sd = std::sqrt(std::max(var, 0.0) / double(n));
       if (var < best && m2 - m1 > std::log(2.0) && m2 - m1 > 5 * sd)
-        best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2;
+        best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2, twoKinds = true;
     }
   }
 
@@ -143,7 +144,8 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
   auto classify = [&](int a, int b, std::vector<std::uint8_t>& border, std::vector<float>& doubt) {
     const double d = (logs[i] - split) / spread;  // -1 at thin lines' middle, +1 at thick lines'
     const double step = tintStep(a, b);
-    const bool tinted = step > 7;
+    // Tints tell groups apart only where the lines do not: on a screen a highlighted cell is no group.
+    const bool tinted = !twoKinds && step > 7;
     border.push_back(d > 0 || tinted);
     doubt.push_back(tinted ? 0.0f : float(std::clamp(1.0 - std::abs(d), 0.0, 1.0)));
     ++i;

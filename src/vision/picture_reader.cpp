@@ -176,11 +176,81 @@ void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDig
   r.uncertain.erase(std::unique(r.uncertain.begin(), r.uncertain.end()), r.uncertain.end());
 }
 
+// A puzzle's givens are few: take one away and the solution is no longer unique. Entries enough to fix
+// the solution on their own mostly hold some to spare.
+int spareDigits(const Draft& d) {
+  constexpr int kTried = 12;
+  std::vector<std::size_t> placed;
+  for (std::size_t i = 0; i < d.digits.size(); ++i)
+    if (d.digits[i]) placed.push_back(i);
+  int spare = 0;
+  const std::size_t step = std::max<std::size_t>(1, placed.size() / kTried);
+  for (std::size_t k = 0; k < placed.size(); k += step) {
+    Draft t = d;
+    t.digits[placed[k]] = 0;
+    spare += judge(build(t)) == Verdict::one;
+  }
+  return spare;
+}
+
+int givenCount(const Draft& d) {
+  return int(std::count_if(d.digits.begin(), d.digits.end(), [](std::uint8_t x) { return x != 0; }));
+}
+
+struct Attempt {
+  PictureReading reading;
+  Draft settled;
+};
+
+// The first reading settled by the solver: printed digits are the givens, the others come in after.
+Attempt attempt(int cols, int rows, const Edges& edges, const std::vector<CellDigit>& cells) {
+  Draft d{cols, rows, edges.vertical, edges.horizontal, {}};
+  std::vector<Doubt> doubts;
+  for (std::size_t i = 0; i < edges.vertical.size(); ++i)
+    if (edges.verticalDoubt[i] >= kDoubtful) doubts.push_back({edges.verticalDoubt[i], true, true, i, 0});
+  for (std::size_t i = 0; i < edges.horizontal.size(); ++i)
+    if (edges.horizontalDoubt[i] >= kDoubtful) doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool printed = cells[i].digit && !cells[i].pencil;
+    d.digits.push_back(printed ? cells[i].digit : 0);
+    if (printed && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
+  }
+  Attempt a{{}, d};
+  a.reading = settle(d, std::move(doubts), &a.settled);
+  if (a.reading.ok()) addCells(a.reading, a.settled, cells);
+  return a;
+}
+
+int rank(const Attempt& a) {
+  return !a.reading.ok() ? 0 : a.reading.unique ? 2 : 1;
+}
+
+// On a screen givens and entries have a colour each, and which is which differs from one look to the
+// next. The givens are the digits that make a puzzle: of the two ways round, the one that reads as a
+// puzzle with one solution; when both do, the one whose givens have fewer to spare, then fewer givens.
+Attempt byColour(int cols, int rows, const Edges& edges, std::vector<CellDigit> cells) {
+  Attempt asRead = attempt(cols, rows, edges, cells);
+  for (CellDigit& c : cells)
+    if (c.digit) c.pencil = !c.pencil;
+  Attempt flipped = attempt(cols, rows, edges, cells);
+  const int a = rank(asRead), b = rank(flipped);
+  if (a != b) return a > b ? asRead : flipped;
+  if (a == 2) {
+    const int sa = spareDigits(asRead.settled), sb = spareDigits(flipped.settled);
+    if (sa != sb) return sa < sb ? asRead : flipped;
+  }
+  return givenCount(flipped.settled) < givenCount(asRead.settled) ? flipped : asRead;
+}
+
 PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
   bool sizeSeen = false;
   int seenColumns = 0, seenRows = 0;
   for (const Quad& q : findBoardCandidates(gray)) {
-    const Rectified flat = rectify(gray, bgr, q);
+    const Rectified seen = rectify(gray, bgr, q);
+    // Lines are grey in every layout; bright colour over them is what play leaves on a screen (the
+    // selection, rings, hint marks) and no line. Digits keep the darker colours givens and entries have.
+    const Rectified flat{withoutColour(seen, 50, 0), seen.bgr};
+    const cv::Mat digitGray = seen.gray;
     const auto grid = findGrid(flat.gray);
     if (!grid) continue;
     const int cols = grid->columns(), rows = grid->rows();
@@ -189,22 +259,9 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
       continue;
     }
     const Edges edges = classifyEdges(flat, *grid);
-    const std::vector<CellDigit> cells = readDigits(flat.gray, *grid);
-    Draft d{cols, rows, edges.vertical, edges.horizontal, {}};
-    std::vector<Doubt> doubts;
-    for (std::size_t i = 0; i < edges.vertical.size(); ++i)
-      if (edges.verticalDoubt[i] >= kDoubtful) doubts.push_back({edges.verticalDoubt[i], true, true, i, 0});
-    for (std::size_t i = 0; i < edges.horizontal.size(); ++i)
-      if (edges.horizontalDoubt[i] >= kDoubtful) doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      const bool printed = cells[i].digit && !cells[i].pencil;
-      d.digits.push_back(printed ? cells[i].digit : 0);
-      if (printed && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
-    }
-    Draft settled = d;
-    PictureReading r = settle(d, std::move(doubts), &settled);
-    if (r.ok()) addCells(r, settled, cells);
-    return r;
+    std::vector<CellDigit> cells = readDigits(digitGray, *grid);
+    const InkSplit inks = classifyInk(seen, digitGray, *grid, cells);
+    return (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
   }
   if (sizeSeen)
     return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +

@@ -78,6 +78,16 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray);
 std::vector<float> glyphFeature(const GlyphRaster& raster);
 CellDigit classifyGlyph(const std::vector<float>& feature);
 
+// The gray board with every pixel whiter out that is more colourful than chroma and lighter than
+// lightness (Lab units): what play paints over a screen's board.
+cv::Mat withoutColour(const Rectified& board, double chroma, double lightness);
+
+// How the digits split into printed ones and added ones: by colour (a screenshot; which colour is the
+// givens' is for the caller to settle), by darkness (pencil on print), or not at all. Sets pencil and
+// inkDoubt of the digits read.
+enum class InkSplit : std::uint8_t { none, colour, pencil };
+InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells);
+
 // Groups from edges, givens from digits: the board in digits mode, or the error it breaks.
 PictureReading buildReading(int columns, int rows, const std::vector<std::uint8_t>& vertical,
                             const std::vector<std::uint8_t>& horizontal, const std::vector<std::uint8_t>& digits);

@@ -174,12 +174,18 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"show", 64, "usage: murvel show FILE"},
       {"patterns extra", 64, "usage: murvel patterns"},
       {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
-      {"", 64, "usage: murvel COMMAND"},
+      {"", 64, "usage: murvel [--version] COMMAND"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
       {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
       {"help hints", 0, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"show --help", 0, "Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage."},
       {"--help", 0, "  hints                       solve a puzzle file with hints\n"},
+      {"--version", 0, "murvel " MURVEL_VERSION "\n"},
+      {"sovle " + kPuzzle, 64, "unknown command 'sovle'\nmurvel: bedoelt u solve?\n"},
+      {"solve --limt 3 " + kPuzzle, 64, "murvel: bedoelt u --limit?\n"},
+      {"solve --limit abc " + kPuzzle, 64, "--limit: abc is no whole number from 1 to 1000000"},
+      {"frobnicate", 64, "unknown command 'frobnicate'\nusage: "},  // nothing near: no guess
+      {"generate --help", 0, "usage: murvel generate --size CxR [--level L]"},
   };
   for (const Case& c : cases) {
     const Outcome r = runMurvel(c.args);

@@ -105,6 +105,19 @@ TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
   EXPECT_FALSE(fs::exists(dir / "none"));
 }
 
+TEST_F(CliDaily, StatsMovesNoDatabaseThatIsNotOurs) {
+  const fs::path db = dir / "other.sqlite";
+  {
+    std::ofstream f(db, std::ios::binary);
+    f << std::string(4096, 'Z');
+  }
+  const std::string before = fileText(db);
+  const auto r = runMurvel("stats --db " + db.string());
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_EQ(fileText(db), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing beside it";
+}
+
 TEST_F(CliDaily, StatsReadsItsOwnOptions) {
   // murvel hands stats on whole to murvel-extra, which must answer --help and wrong usage itself.
   const auto help = runMurvel("stats --help");

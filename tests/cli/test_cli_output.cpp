@@ -146,3 +146,54 @@ TEST_F(CliOutput, StandardInputAsFile) {
 }
 
 }  // namespace
+
+// A reader that has gone (a pipe into head) or a full disk: murvel stops, says so and exits 4, never dies
+// of SIGPIPE or ends in silence.
+TEST_F(CliOutput, OutputNobodyReadsIsReportedWithExit4) {
+  const std::string murvel = MURVEL_CLI;
+  const std::string err = " 2>" + at("err") + "; echo $? >" + at("status") + "; }";
+  // The reader ends before murvel writes its first byte.
+  const std::string gone = " | true";
+  const struct {
+    const char* what;
+    std::string command;
+  } cases[] = {
+      {"generate", "{ sleep 0.3; " + murvel + " generate --size 6x6 --level 1 --count 200 -o " + at("made") +
+                       err + gone},
+      {"patterns", "{ sleep 0.3; " + murvel + " patterns" + err + gone},
+      {"hints", "{ sleep 0.3; " + murvel + " hints --explain " + kPuzzle + err + gone},
+      {"a full disk", "{ " + murvel + " generate --size 6x6 --level 1 --count 2 -o " + at("full") +
+                          " >/dev/full" + err},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    runShell("bash -c '" + c.command + "'");
+    EXPECT_EQ(fileText(at("status")), "4\n");
+    EXPECT_NE(fileText(at("err")).find("schrijffout"), std::string::npos) << fileText(at("err"));
+  }
+}
+
+// An OUT that is FILE itself, by its name or another, would replace the puzzle with what is made from it.
+TEST_F(CliOutput, AnOutputThatIsTheInputIsRefused) {
+  fs::copy_file(kPuzzle, dir / "p.murv");
+  std::ofstream(dir / "t.txt") << "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
+  fs::create_symlink("p.murv", dir / "link.murv");
+  fs::create_hard_link(dir / "t.txt", dir / "hard.txt");
+  const std::string puzzle = fileText(dir / "p.murv");
+  const std::string text = fileText(dir / "t.txt");
+  const struct {
+    std::string args;
+    fs::path input;
+  } cases[] = {{"export -o " + at("p.murv") + " " + at("p.murv"), "p.murv"},
+               {"export --format png -o " + at("link.murv") + " " + at("p.murv"), "p.murv"},
+               {"import -o " + at("t.txt") + " " + at("t.txt"), "t.txt"},
+               {"import -o " + at("hard.txt") + " " + at("t.txt"), "t.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = runMurvel(c.args);
+    EXPECT_EQ(r.status, 64) << r.out;
+    EXPECT_NE(r.out.find("-o"), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(fileText(dir / "p.murv"), puzzle);
+  EXPECT_EQ(fileText(dir / "t.txt"), text);
+}

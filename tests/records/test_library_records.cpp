@@ -1,13 +1,10 @@
-// The library's records: puzzles seen, unfinished states, their migration from the first schema, and the
-// writer thread.
+// The library's records: puzzles seen, unfinished states, and their migration from the first schema.
 #include <gtest/gtest.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include "records/record_writer.h"
 #include "records/records.h"
 
 namespace murvel::test {
@@ -125,24 +122,6 @@ TEST_F(LibraryRecordsTest, APuzzleIsNotedOnceUnderItsLatestNameAndKeepsItsFile) 
   EXPECT_EQ(notes[0].level, 3);
   EXPECT_EQ(notes[0].record, n.record);
   EXPECT_EQ(notes[0].notedAt, n.notedAt);
-}
-
-TEST_F(LibraryRecordsTest, TheWriterWorksOffTheCallersThreadInOrder) {
-  const QThread* caller = QThread::currentThread();
-  {
-    RecordWriter writer(path());
-    writer.post([](RecordStore& s) { s.keepProgress(kept("4x4:A:.", 1)); });
-    writer.post([](RecordStore& s) { s.forgetProgress("4x4:A:."); });
-    writer.post([](RecordStore& s) { s.keepProgress(kept("4x4:B:.", 2)); });
-    // A read after writes sees them.
-    EXPECT_FALSE(writer.call([](RecordStore& s) { return s.progress("4x4:A:.").has_value(); }));
-    EXPECT_NE(writer.call([](RecordStore&) { return QThread::currentThread(); }), caller);
-    // Left in the queue at the end: still written.
-    writer.post([](RecordStore& s) { s.keepProgress(kept("4x4:C:.", 3)); });
-  }
-  RecordStore store(path());
-  EXPECT_TRUE(store.progress("4x4:B:.").has_value());
-  EXPECT_TRUE(store.progress("4x4:C:.").has_value());
 }
 
 }  // namespace

@@ -413,6 +413,11 @@ void TForm1::showPressed(Mode m) {
 }
 
 void TForm1::setCaption(const std::string& text) {
+  // The game names no file: a caption it sets belongs to a puzzle that is no longer the file's.
+  if (!m_fileName.isEmpty()) {
+    m_fileName.clear();
+    if (fileLeft) fileLeft();
+  }
   setWindowTitle(QString::fromStdString(text));
 }
 
@@ -442,12 +447,23 @@ void TForm1::redo() {
   m_game.redo();
 }
 
+void TForm1::askedModeCommand(std::uint8_t code) {
+  const bool removes = m_game.wouldRemoveDigits(code);
+  if (removes && askRemoveDigits && !askRemoveDigits(code)) {
+    const Mode m = mode();
+    showPressed(m == mdSolved ? mdSearch : m);
+    return;
+  }
+  modeCommand(code);
+  if (removes && digitsRemoved) digitsRemoved();
+}
+
 void TForm1::gridBtnClick() {
-  modeCommand(cmGrid);
+  askedModeCommand(cmGrid);
 }
 
 void TForm1::digitBtnClick() {
-  modeCommand(cmDigits);
+  askedModeCommand(cmDigits);
 }
 
 void TForm1::playBtnClick() {
@@ -466,6 +482,13 @@ void TForm1::optresetBtnClick() {
 
 void TForm1::CheckBox1Click() {
   clearActiveControl();
+  m_game.optionsToggled();
+}
+
+void TForm1::showSwitches(bool options, bool warnings) {
+  m_warningbox->setChecked(warnings);
+  if (m_checkBox1->isChecked() == options) return;
+  m_checkBox1->setChecked(options);
   m_game.optionsToggled();
 }
 

@@ -158,6 +158,15 @@ class TForm1 : public QWidget, public GameView {
   std::function<void(const PlayTally&)> solved;
   // Told why the rules refused a digit.
   std::function<void(const QString&)> refused;
+  // Asked before "rooster" or "cijfers" takes digits off the board (false keeps them and the mode), and
+  // told after they went.
+  std::function<bool(std::uint8_t command)> askRemoveDigits;
+  std::function<void()> digitsRemoved;
+  // Told when the caption stops naming the puzzle's file ("clear"): the next save asks for a name.
+  std::function<void()> fileLeft;
+  // The save button's dialog, given the name it suggests (empty: cancelled), and that suggestion.
+  std::function<QString(const QString& suggestion)> chooseSavePath;
+  std::function<QString()> saveSuggestion;
   // Asked before a save writes over a file; false leaves the file alone.
   std::function<bool(const QString& path)> mayWrite;
   // The file and caption of a state that undo or redo brought back.
@@ -172,6 +181,8 @@ class TForm1 : public QWidget, public GameView {
   // Ticks or unticks "opties", as a click does.
   void setOptionsShown(bool on);
   bool warningsShown() const override;
+  // Sets the two switches as a click on them would.
+  void showSwitches(bool options, bool warnings);
 
   // State for tests and tools.
   Game& game() { return m_game; }
@@ -225,6 +236,8 @@ class TForm1 : public QWidget, public GameView {
   bool openInBrowser(const QUrl& url);
   void noBrowser(const QUrl& url);
   void clearActiveControl();
+  // A mode command that may take digits off the board: asked first when it would.
+  void askedModeCommand(std::uint8_t code);
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }
   bool onBoard(int c) const { return c >= 1 && c <= cellCount(); }

@@ -1,14 +1,14 @@
-// Keeping and offering back the state of unfinished puzzles, through the records' own thread.
+// Keeping and offering back the state of unfinished puzzles, through the records database of the clock.
 #include "windows/shell/progress_keeper.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <span>
 
 #include "files/puzzle_file.h"
 #include "model/grade.h"
 #include "model/progress.h"
-#include "records/record_writer.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/play_session.h"
@@ -33,11 +33,32 @@ bool unpackRecord(const QByteArray& bytes, Board& b, std::uint8_t& mode) {
 
 ProgressKeeper::ProgressKeeper(TForm1& form, PlaySession& session) : m_form(form), m_session(session) {}
 
-ProgressKeeper::~ProgressKeeper() = default;
+ProgressKeeper::~ProgressKeeper() {
+  // Writes a busy database refused get one last try.
+  write({});
+}
 
-RecordWriter& ProgressKeeper::writer() {
-  if (!m_writer) m_writer = std::make_unique<RecordWriter>(m_session.databasePath());
-  return *m_writer;
+RecordStore* ProgressKeeper::records(bool toWrite) {
+  // Looking makes no database: only something to keep does.
+  if (!toWrite && !QFile::exists(m_session.databasePath())) return nullptr;
+  return m_session.store();
+}
+
+void ProgressKeeper::write(std::function<bool(RecordStore&)> work) {
+  if (work) m_pending.push_back(std::move(work));
+  if (m_pending.empty()) return;
+  RecordStore* store = records(true);
+  // In order, and no further than the first that a busy database refuses: it is tried with the next.
+  while (store != nullptr && !m_pending.empty() && m_pending.front()(*store)) m_pending.pop_front();
+  // A database that can never be written keeps nothing: the clock's notice says so.
+  if (store != nullptr && !store->writable()) m_pending.clear();
+}
+
+std::pair<std::vector<LibraryNote>, std::map<std::string, PuzzleStanding>> ProgressKeeper::library() {
+  write({});
+  RecordStore* store = records(false);
+  if (store == nullptr) return {};
+  return {store->notes(), store->standings()};
 }
 
 void ProgressKeeper::opened(PuzzleSource source, const QString& name, const QString& file) {
@@ -53,9 +74,9 @@ void ProgressKeeper::opened(PuzzleSource source, const QString& name, const QStr
     offer(puzzleIdentity(m_form.board()));
     return;
   }
-  // The window looked at the new board already and noted it under its caption's name; put that right.
+  // The window looked at the new board already and took it up under its caption's name; put that right.
   if (!m_puzzle.empty() && m_puzzle == puzzleIdentity(m_form.board())) {
-    note();
+    if (m_noted) note();
     m_told = false;
   }
 }
@@ -75,8 +96,10 @@ void ProgressKeeper::offer(const std::string& puzzle) {
   }
   if (puzzle == m_declined) return;
   const Board& now = m_form.board();
-  const std::optional<KeptProgress> kept =
-      writer().call([puzzle](RecordStore& store) { return store.progress(puzzle); });
+  write({});
+  RecordStore* store = records(false);
+  if (store == nullptr) return;
+  const std::optional<KeptProgress> kept = store->progress(puzzle);
   if (!kept) return;
   Board board = now;
   std::uint8_t mode = mdLines;
@@ -87,7 +110,7 @@ void ProgressKeeper::offer(const std::string& puzzle) {
     const ContinueAnswer answer = askContinue ? askContinue(m_name, kept->millis) : ContinueAnswer::Later;
     if (answer == ContinueAnswer::Afresh) {
       // Begun afresh: the old state would only be offered again and again.
-      writer().post([puzzle](RecordStore& store) { store.forgetProgress(puzzle); });
+      write([puzzle](RecordStore& store) { return store.forgetProgress(puzzle); });
     }
     if (answer != ContinueAnswer::Continue) {
       m_declined = puzzle;
@@ -95,7 +118,7 @@ void ProgressKeeper::offer(const std::string& puzzle) {
     }
     if (takeState) takeState(board, Mode(mode), kept->optionsShown);
   }
-  m_session.carryOn(kept->millis);
+  m_session.resume(kept->millis);
   update();
 }
 
@@ -125,8 +148,15 @@ void ProgressKeeper::leaving() {
 void ProgressKeeper::solved() {
   update();
   if (m_puzzle.empty()) return;
+  // A player's solve puts the puzzle in the library; a solution shown only ends what was kept of it.
+  if (!m_form.game().solutionShown()) note();
+  forget();
+}
+
+void ProgressKeeper::forget() {
+  if (records(false) == nullptr) return;
   const std::string puzzle = m_puzzle;
-  writer().post([puzzle](RecordStore& store) { store.forgetProgress(puzzle); });
+  write([puzzle](RecordStore& store) { return store.forgetProgress(puzzle); });
 }
 
 void ProgressKeeper::leave() {
@@ -142,11 +172,12 @@ void ProgressKeeper::leave() {
       p.optionsShown = m_lastOptions;
       p.millis = millis;
       p.savedAt = QDateTime::currentDateTimeUtc();
-      writer().post([p](RecordStore& store) { store.keepProgress(p); });
+      note();
+      write([p](RecordStore& store) { return store.keepProgress(p); });
       break;
     }
     case ProgressStep::forget:
-      writer().post([puzzle](RecordStore& store) { store.forgetProgress(puzzle); });
+      forget();
       break;
     case ProgressStep::none:
       break;
@@ -170,7 +201,7 @@ void ProgressKeeper::track() {
     m_name = m_file.isEmpty() ? caption : QFileInfo(shownFileName(m_file)).fileName();
   }
   m_told = false;
-  note();
+  m_noted = false;
   offer(m_puzzle);
 }
 
@@ -195,12 +226,10 @@ void ProgressKeeper::note() {
   n.columns = fresh.hCount;
   n.rows = fresh.vCount;
   n.notedAt = QDateTime::currentDateTimeUtc();
-  writer().post([n, fresh](RecordStore& store) mutable {
-    // Grading solves the puzzle: here, off the window's thread.
-    n.level = gradePuzzle(fresh).level;
-    n.record = recordOf(fresh, mdSearch);
-    store.note(n);
-  });
+  n.level = gradePuzzle(fresh).level;
+  n.record = recordOf(fresh, mdSearch);
+  m_noted = true;
+  write([n](RecordStore& store) { return store.note(n); });
 }
 
 }  // namespace murvel

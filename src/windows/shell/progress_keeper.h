@@ -1,12 +1,17 @@
 // Puzzles left unfinished: keeps their state in the records when the player leaves them, offers it back
-// when they are opened again, and notes the puzzles played for the library.
+// when they are opened again, and notes the puzzles played for the library. It writes through the clock's
+// database as solves are written: without waiting for a lock, and what a busy database refuses is
+// written with the next write.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <memory>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/board.h"
 #include "records/records.h"
@@ -14,7 +19,7 @@
 namespace murvel {
 
 class PlaySession;
-class RecordWriter;
+class RecordStore;
 class TForm1;
 
 // The answer to "Verder waar u gebleven was?". Later: begin afresh now, but keep the state for another time
@@ -39,8 +44,11 @@ class ProgressKeeper {
   // The board was solved by the player or its solution shown: nothing left to continue.
   void solved();
 
-  // The records' thread; made on first use.
-  RecordWriter& writer();
+  // What the library shows of the records: the puzzles noted and how each stands; empty without a
+  // database.
+  std::pair<std::vector<LibraryNote>, std::map<std::string, PuzzleStanding>> library();
+  // Writes a busy database refused so far, waiting for the next write.
+  std::size_t unwritten() const { return m_pending.size(); }
 
   // "Verder waar u gebleven was?" with the puzzle's name and the time it had; tests replace it.
   std::function<ContinueAnswer(const QString& name, std::int64_t millis)> askContinue;
@@ -49,6 +57,11 @@ class ProgressKeeper {
   std::function<void(const Board& board, Mode mode, bool optionsShown)> takeState;
 
  private:
+  // The clock's database, as records are kept: null when there is none yet and nothing is to be written.
+  RecordStore* records(bool toWrite);
+  // Queued behind any write refused before; each is one transaction.
+  void write(std::function<bool(RecordStore&)> work);
+  void forget();
   void leave();
   void track();
   void note();
@@ -56,13 +69,14 @@ class ProgressKeeper {
 
   TForm1& m_form;
   PlaySession& m_session;
-  std::unique_ptr<RecordWriter> m_writer;
+  std::deque<std::function<bool(RecordStore&)>> m_pending;
 
   // Where the puzzle on the board came from, as the last open said.
   PuzzleSource m_source = PuzzleSource::file;
   QString m_name;
   QString m_file;
   bool m_told = false;
+  bool m_noted = false;  // the puzzle being solved is in the library already
   bool m_holding = false;
   bool m_offerPending = false;
   std::string m_declined;  // the puzzle whose offer was just turned down: not asked again at once  // the

@@ -80,7 +80,7 @@ std::uint8_t TForm1::openPuzzleFile(const QString& fileName) {
   const std::uint8_t result = openPuzzleFileAsCurrent(path, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(path, true)));
-    m_game.loadPuzzle(opened, Mode(mode));
+    m_game.loadPuzzle(opened, openingMode(opened, Mode(mode)));
     m_fileName = fileName;
   } else {
     showMsg(openMessage(result));
@@ -109,7 +109,7 @@ std::uint8_t TForm1::openPuzzleFromPath(const QString& path) {
   const std::uint8_t result = openPuzzlePath(p, opened, mode);
   if (result == opLoaded) {
     setWindowTitle(QString::fromStdString(puzzleCaption(p)));
-    m_game.loadPuzzle(opened, Mode(mode));
+    m_game.loadPuzzle(opened, openingMode(opened, Mode(mode)));
     m_fileName = path;
   }
   reportOpen(result);
@@ -140,6 +140,7 @@ void TForm1::takeBoard(const Board& board, Mode mode, const QString& caption, bo
   if (mode != mdLines) listGroups(taken);
   m_fileName.clear();
   setWindowTitle(caption);
+  mode = openingMode(taken, mode);
   if (undoable) {
     m_game.replacePuzzle(taken, mode);
   } else {
@@ -162,19 +163,34 @@ void TForm1::openBtnClick() {
 
 void TForm1::storeBtnClick() {
   clearActiveControl();
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
-  dialog.setDefaultSuffix(QStringLiteral("murv"));
-  if (dialogFolder) dialog.setDirectory(dialogFolder());
-  if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
-  // The dialog asks before it replaces another file: silently overwriting a different puzzle loses it.
-  const QString path = runFileDialog(dialog);
+  const QString suggestion = saveSuggestion ? saveSuggestion() : m_fileName;
+  QString path;
+  if (chooseSavePath) {
+    path = chooseSavePath(suggestion);
+  } else {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
+    dialog.setDefaultSuffix(QStringLiteral("murv"));
+    if (dialogFolder) dialog.setDirectory(dialogFolder());
+    if (!suggestion.isEmpty()) dialog.selectFile(suggestion);
+    path = runFileDialog(dialog);
+  }
   if (path.isEmpty()) {
     showMsg(saveMessage(svCancelled));
     return;
   }
-  savePuzzleToPath(path);
+  if (!m_fileName.isEmpty() && path == m_fileName) {
+    savePuzzleToPath(path);
+    return;
+  }
+  // Saving leaves the caption as it is, so the file it names (or none) stays the one the next save
+  // writes: this is a copy under another name.
+  if (mayWrite && !mayWrite(path)) {
+    showMsg(saveMessage(svCancelled));
+    return;
+  }
+  showMsg(saveMessage(savePuzzleTo(toPath(path), model(), state().mode)));
 }
 
 }  // namespace murvel

@@ -26,6 +26,7 @@ const QString kZoomKey = QStringLiteral("looks/zoom");
 const QString kSafeKey = QStringLiteral("looks/colourBlindSafe");
 const QString kDeepHintsKey = QStringLiteral("hints/deep");
 const QString kLanguageKey = QStringLiteral("view/language");
+const QString kAskRemoveDigitsKey = QStringLiteral("ask/removeDigits");
 
 QString absolute(const QString& filePath) {
   const std::filesystem::path path = std::filesystem::absolute(pathOfFileName(filePath)).lexically_normal();
@@ -119,6 +120,15 @@ bool ShellSettings::deepHints() const {
 
 void ShellSettings::setDeepHints(bool on) {
   setValue(kDeepHintsKey, on);
+}
+
+bool ShellSettings::askBeforeRemovingDigits() const {
+  const QVariant stored = value(kAskRemoveDigitsKey);
+  return stored.isValid() && stored.canConvert<bool>() ? stored.toBool() : true;
+}
+
+void ShellSettings::setAskBeforeRemovingDigits(bool ask) {
+  setValue(kAskRemoveDigitsKey, ask);
 }
 
 QString examplesFolder() {

@@ -53,6 +53,9 @@ class ShellSettings {
   // Puzzel → Diepe hints; on until the user turns it off.
   bool deepHints() const;
   void setDeepHints(bool on);
+  // Whether a mode change that takes digits off the board asks first; off after "niet meer vragen".
+  bool askBeforeRemovingDigits() const;
+  void setAskBeforeRemovingDigits(bool ask);
 
   // The language chosen under Help: "nl", "en", "de", "fr", or "system" (also for anything unknown).
   QString language() const;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -35,7 +37,6 @@
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "model/play_clock.h"
-#include "records/record_writer.h"
 #include "windows/shell/library_window.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/progress_keeper.h"
@@ -106,6 +107,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   connectForm();
   createStatusBar();
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
+  m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
@@ -134,6 +136,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   chooseSavePath = [this](const QString& suggestion) {
     QFileDialog dialog(this, QCoreApplication::translate("Shell", "Opslaan als"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The window asks before it writes over a file, once, knowing whether another program changed it.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(kSaveFilter);
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
@@ -147,12 +151,18 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
-  askRecover = [this](const QString& time) {
-    return QMessageBox::question(
-               this, QStringLiteral("murvelmate"),
-               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
-                   .arg(time),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  askRecover = [this](const QString& puzzle, const QString& time) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+                        .arg(puzzle, time),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape decides nothing: the work waits for the next start.
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes  ? RecoverAnswer::Restore
+           : answer == QMessageBox::No ? RecoverAnswer::Discard
+                                       : RecoverAnswer::Later;
   };
   tellRecovery = [this](const QString& text) {
     QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
@@ -172,6 +182,27 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == save;
+  };
+  askReplace = [this](const QString& path) { return askToReplace(this, path); };
+  askRemoveDigits = [this](std::uint8_t command, bool& dontAsk) {
+    // A question needs a window to stand on; a window never shown (a tool's) goes on as it always did.
+    if (!isVisible()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    command == cmGrid
+                        ? QCoreApplication::translate("Shell", "Dit wist alle cijfers van de puzzel. Doorgaan?")
+                        : QCoreApplication::translate(
+                              "Shell", "Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* go = box.addButton(QCoreApplication::translate("Shell", "&Doorgaan"), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("Shell", "&Annuleren"), QMessageBox::RejectRole);
+    auto* never = new QCheckBox(QCoreApplication::translate("Shell", "&niet meer vragen"), &box);
+    box.setCheckBox(never);
+    box.setDefaultButton(go);
+    box.setEscapeButton(cancel);
+    box.exec();
+    dontAsk = never->isChecked() && box.clickedButton() == go;
+    return box.clickedButton() == go;
   };
   languageChosen = [this](const QString&) {
     QMessageBox::information(this, QStringLiteral("murvelmate"),
@@ -398,13 +429,16 @@ QString ShellWindow::guideText(Mode mode) {
       return QCoreApplication::translate("Shell",
                                          "Sleep langs de randen om groepen te tekenen; daarna cijfers");
     case mdDigits:
-      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
+      // The button and the menu by the names the window shows, in whatever language.
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna %1")
+          .arg(QCoreApplication::translate("Form", "zoek.."));
     case mdSearch:
       return QCoreApplication::translate(
           "Shell",
           "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
     case mdSolved:
-      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu %1")
+          .arg(QCoreApplication::translate("Shell", "&Bestand").remove(QLatin1Char('&')));
     default:
       return {};
   }
@@ -416,10 +450,13 @@ void ShellWindow::updateGuide() {
   if (mode == m_guideMode) return;
   m_guideMode = mode;
   m_statusLabel->setText(guideText(Mode(mode)));
+  m_statusLabel->setToolTip(m_statusLabel->text());
 }
 
 void ShellWindow::showStatus(const QString& text) {
   m_statusLabel->setText(text);
+  // A long line is cut at the window's edge; its tooltip holds the whole of it.
+  m_statusLabel->setToolTip(text);
   // It stays until the mode changes, then the guide speaks again.
   m_guideMode = m_form->state().mode;
 }
@@ -561,6 +598,21 @@ void ShellWindow::connectForm() {
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
   m_form->fileOpened = [this](const QString& path) { m_keeper->opened(PuzzleSource::file, QString(), path); };
   m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
+  m_form->chooseSavePath = [this](const QString& suggestion) {
+    return chooseSavePath ? chooseSavePath(suggestion) : QString();
+  };
+  m_form->saveSuggestion = [this] { return saveSuggestion(); };
+  m_form->fileLeft = [this] { leaveFile(); };
+  m_form->askRemoveDigits = [this](std::uint8_t command) {
+    if (!m_settings->askBeforeRemovingDigits() || !askRemoveDigits) return true;
+    bool dontAsk = false;
+    const bool go = askRemoveDigits(command, dontAsk);
+    if (dontAsk) m_settings->setAskBeforeRemovingDigits(false);
+    return go;
+  };
+  m_form->digitsRemoved = [this] {
+    showStatus(QCoreApplication::translate("Shell", "De cijfers zijn gewist; Ctrl+Z brengt ze terug"));
+  };
   connect(m_form, &QWidget::windowTitleChanged, this, [this] {
     m_identity->caption = m_form->windowTitle();
     updateCaption();
@@ -629,18 +681,31 @@ bool ShellWindow::offerRecovery() {
       if (tellRecovery) tellRecovery(text.arg(kept));
       continue;
     }
-    const QString time =
-        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
-    const bool take = askRecover && askRecover(time);
-    if (take) {
-      const RecoveryState& s = left.state;
+    const RecoveryState& s = left.state;
+    const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
+    const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
+    const QString puzzle =
+        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
+    if (answer == RecoverAnswer::Later) continue;
+    if (answer == RecoverAnswer::Restore) {
       QString caption = QString::fromStdString(s.caption);
       if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
       showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      m_form->showSwitches(s.optionsShown, s.warningsShown);
       if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+      if (!file.isEmpty()) {
+        // Tied to its file again, so that saving writes it there; still unsaved work.
+        m_identity->file = file;
+        m_identity->stamp = stampOf(file);
+        showIdentity();
+      }
+      m_session->update(playPaused());
+      m_session->resume(s.elapsedMillis);
     }
     QFile::remove(left.path);
-    if (take) return true;
+    if (answer == RecoverAnswer::Restore) return true;
   }
   return false;
 }
@@ -664,12 +729,20 @@ void ShellWindow::markUnmodified() {
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
   if (m_keeper) m_keeper->update();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_session != nullptr) m_session->update(playPaused());
 }
 
 void ShellWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(playPaused());
   QMainWindow::changeEvent(event);
+}
+
+bool ShellWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    m_blocked = event->type() == QEvent::WindowBlocked;
+    if (m_session != nullptr) m_session->update(playPaused());
+  }
+  return QMainWindow::event(event);
 }
 
 void ShellWindow::statisticsCommand() {
@@ -684,8 +757,7 @@ void ShellWindow::libraryCommand() {
   }
   // The puzzle on the board counts as it stands now.
   m_keeper->leaving();
-  auto [notes, standings] = m_keeper->writer().call(
-      [](RecordStore& store) { return std::make_pair(store.notes(), store.standings()); });
+  auto [notes, standings] = m_keeper->library();
   auto* library = new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
                                     m_form->renderer().palette(), this);
   library->setAttribute(Qt::WA_DeleteOnClose);
@@ -727,7 +799,11 @@ ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
 }
 
 bool ShellWindow::mayWrite(const QString& path) {
-  if (m_identity->file.isEmpty() || path != m_identity->file) return true;
+  if (m_identity->file.isEmpty() || path != m_identity->file) {
+    // Another file that is there already: one question, ours (the dialogs ask none).
+    if (!QFileInfo::exists(path)) return true;
+    return askReplace && askReplace(path);
+  }
   const FileStamp now = stampOf(path);
   // A file that is gone loses nothing by being written again.
   if (!now.exists || now == m_identity->stamp) return true;
@@ -762,7 +838,7 @@ void ShellWindow::refreshModified() {
   updateGuide();
   // The puzzle left behind is kept while the clock still holds its time.
   if (m_keeper) m_keeper->update();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_session != nullptr) m_session->update(playPaused());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;
@@ -804,6 +880,14 @@ void ShellWindow::fileChanged(const QString& path) {
   m_identity->stamp = stampOf(path);
   m_identities[game.revision()] = m_identity;
   markUnmodified();
+}
+
+void ShellWindow::leaveFile() {
+  // The state before keeps its file, for undo to bring back.
+  followIdentity();
+  m_identity = std::make_shared<FileIdentity>();
+  m_modified = true;
+  updateCaption();
 }
 
 bool ShellWindow::maybeSave() {

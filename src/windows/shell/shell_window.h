@@ -50,6 +50,8 @@ void useWholeScaleFactors();
 
 // The answer to "Wijzigingen opslaan?".
 enum class SaveAnswer { Save, Discard, Cancel };
+// The answer to the question whether to recover unsaved work: Later keeps it for the next start.
+enum class RecoverAnswer { Restore, Discard, Later };
 
 class ShellWindow : public QMainWindow {
   Q_OBJECT
@@ -136,8 +138,9 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
-  // "Er is niet-opgeslagen werk van <tijd>. Herstellen?"; and a message about a recovery file refused.
-  std::function<bool(const QString& time)> askRecover;
+  // "Er is niet-opgeslagen werk aan <puzzel> van <tijd>. Herstellen?"; and a message about a recovery
+  // file refused.
+  std::function<RecoverAnswer(const QString& puzzle, const QString& time)> askRecover;
   std::function<void(const QString& text)> tellRecovery;
 
   RecoveryKeeper& recovery() { return *m_recovery; }
@@ -146,6 +149,11 @@ class ShellWindow : public QMainWindow {
   bool offerRecovery();
   // "NAAM is intussen door een ander programma gewijzigd. Toch opslaan?": true to save anyway.
   std::function<bool(const QString& path)> askOverwriteChanged;
+  // "NAAM bestaat al. Vervangen?": true to write over another file.
+  std::function<bool(const QString& path)> askReplace;
+  // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
+  // set when the box was ticked.
+  std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
   // After a language was chosen under Help (tests replace the note it shows).
   std::function<void(const QString& code)> languageChosen;
 
@@ -155,6 +163,7 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void createMenus();
@@ -171,6 +180,8 @@ class ShellWindow : public QMainWindow {
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
+  // The caption no longer names the file: from here on the puzzle belongs to none (undo goes back).
+  void leaveFile();
   void updateCaption();
   void fillRecentMenu();
   void languageMenu(QMenu* help);
@@ -214,6 +225,9 @@ class ShellWindow : public QMainWindow {
   QWidget* m_library = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
+  bool m_blocked = false;  // a modal dialog is open over the window
+  // The solving clock waits while the window is minimised or behind a modal dialog.
+  bool playPaused() const { return m_blocked || isMinimized(); }
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;

@@ -13,12 +13,16 @@
 using namespace murvel::vision;
 
 int main(int argc, char** argv) {
+  // A tool without a screen: the pictures are drawn off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 40;
   const std::string dump = argc > 2 ? argv[2] : "";
   int cleanAll[2] = {}, cleanExact[2] = {}, otherAll[2] = {}, otherExact[2] = {}, pencilGiven = 0;
   double seconds = 0;
+  const std::string only = argc > 3 ? argv[3] : "";
   for (const real::Kind kind : real::kKinds) {
+    if (!only.empty() && real::kindName(kind) != only) continue;
     int exact[2] = {};
     std::string faults;
     for (int set = 0; set < 2; ++set)

@@ -41,6 +41,7 @@ class LooksTest : public ::testing::Test {
     // A screen that holds every zoom.
     w->screenArea = [] { return QRect(0, 0, 4000, 3000); };
     w->setLooks(w->looks());
+    w->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     w->start({kPuzzle});
     return w;
   }

@@ -25,6 +25,7 @@ class AccessTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(dir.filePath("settings.ini")));
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
     // Shortcuts act in the active window.
     window->show();

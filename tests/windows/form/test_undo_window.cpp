@@ -117,6 +117,7 @@ TEST(UndoShellTest, MenuUndoesAndTheUnsavedMarkFollows) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ShellWindow w(std::make_unique<ShellSettings>(dir.filePath(QStringLiteral("settings.ini"))));
+  w.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   w.start({});
   auto* undo = w.findChild<QAction*>(QStringLiteral("actionUndo"));
   auto* redo = w.findChild<QAction*>(QStringLiteral("actionRedo"));
@@ -147,6 +148,7 @@ TEST(UndoShellTest, OneKeyPressIsOneUndoWhetherTheMenuOrTheFormTakesIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ShellWindow w(std::make_unique<ShellSettings>(dir.filePath(QStringLiteral("settings.ini"))));
+  w.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   w.start({});
   w.show();
   w.activateWindow();

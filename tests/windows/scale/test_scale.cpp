@@ -31,6 +31,7 @@ class ScaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(dir.filePath("settings.ini")));
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({kPuzzle});
     // Options shown: the board's finest text.
     window->form().findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);

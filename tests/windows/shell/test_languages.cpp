@@ -113,6 +113,23 @@ TEST_F(LanguageWindowTest, EachTranslationLoadedLeavesNoDutchTextOnScreen) {
   }
 }
 
+// The guide names the button and the menu as the window shows them.
+TEST_F(LanguageWindowTest, TheGuideNamesTheButtonAndMenuOfTheLanguageInUse) {
+  for (const lang::Language language : {lang::Language::dutch, lang::Language::english}) {
+    if (language == lang::Language::english) {
+      m_translator = installLanguage(language);
+      ASSERT_NE(m_translator, nullptr);
+    }
+    ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+    const QString button = window.form().findChild<QAbstractButton*>(QStringLiteral("playBtn"))->text();
+    QString menu = window.menuBar()->actions().front()->text();
+    menu.remove(QLatin1Char('&'));
+    EXPECT_TRUE(ShellWindow::guideText(mdDigits).endsWith(button)) << ShellWindow::guideText(mdDigits).toStdString();
+    EXPECT_TRUE(ShellWindow::guideText(mdSolved).contains(menu)) << ShellWindow::guideText(mdSolved).toStdString();
+  }
+  EXPECT_EQ(ShellWindow::guideText(mdDigits).toStdString(), "Type the given digits; then solve..");
+}
+
 TEST_F(LanguageWindowTest, ADamagedOrMissingTranslationLeavesTheProgramDutch) {
   ASSERT_TRUE(m_dir.isValid());
   EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr);  // missing

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +22,6 @@
 
 #include "files/puzzle_file.h"
 #include "model/play_clock.h"
-#include "records/record_writer.h"
 #include "records/records.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
@@ -95,9 +96,10 @@ class LibraryTest : public ::testing::Test {
     r.columns = b.hCount;
     r.rows = b.vCount;
     r.level = 1;
-    r.solvedAt = QDateTime::currentDateTime();
+    r.solvedAt = QDateTime::currentMSecsSinceEpoch();
+    r.day = dayOf(QDate::currentDate());
     r.millis = millis;
-    ASSERT_TRUE(w().progress().writer().call([r](RecordStore& s) { return s.add(r); }));
+    ASSERT_TRUE(w().session().store()->add(r));
   }
 
   QTemporaryDir dir;
@@ -187,6 +189,30 @@ TEST_F(LibraryTest, TheStateBelongsToThePuzzleNotToItsFileAndASolveEndsIt) {
   EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(LibraryTest, AStateABusyDatabaseRefusedIsWrittenWithTheNextWrite) {
+  openToSolve(kPuzzle);
+  typeADigit();
+  openToSolve(kOther);
+  openToSolve(kPuzzle);  // the database exists now, and nothing is kept of the fresh board
+  typeADigit();
+  {
+    // Another program holds the lock while the puzzle is left.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    other.setDatabaseName(database);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    openToSolve(kOther);
+    EXPECT_GT(w().progress().unwritten(), 0u);
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+  asked.clear();
+  openToSolve(kPuzzle);
+  EXPECT_EQ(w().progress().unwritten(), 0u);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
 // ---- the library window
 
 class LibraryWindowTest : public LibraryTest {
@@ -230,7 +256,7 @@ class LibraryWindowTest : public LibraryTest {
     n.level = 3;
     const PuzzleRecord rec = packPuzzle(b, mdSearch);
     n.record = QByteArray(reinterpret_cast<const char*>(rec.data()), qsizetype(rec.size()));
-    EXPECT_TRUE(w().progress().writer().call([n](RecordStore& s) { return s.note(n); }));
+    EXPECT_TRUE(w().session().store()->note(n));
     recordSolve(b, 83000);
     return b;
   }
@@ -358,7 +384,7 @@ TEST_F(LibraryWindowTest, ADoubleClickOpensAPuzzleThatHasNoFileFromItsRecord) {
   n.level = 2;
   const PuzzleRecord rec = packPuzzle(played, mdSearch);
   n.record = QByteArray(reinterpret_cast<const char*>(rec.data()), qsizetype(rec.size()));
-  ASSERT_TRUE(w().progress().writer().call([n](RecordStore& s) { return s.note(n); }));
+  ASSERT_TRUE(w().session().store()->note(n));
 
   QPointer<LibraryWindow> library = openLibrary();
   ASSERT_FALSE(library.isNull());

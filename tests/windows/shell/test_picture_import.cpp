@@ -29,6 +29,7 @@ class PictureImportTest : public ::testing::Test {
     ASSERT_TRUE(m_dir.isValid());
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(m_dir.filePath("settings.ini")));
     window->askSaveChanges = [] { return SaveAnswer::Discard; };
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
     ASSERT_TRUE(window->openFile(kData + QStringLiteral("/solvable_6x6.murv")));
     before = record();

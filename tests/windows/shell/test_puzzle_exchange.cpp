@@ -52,6 +52,7 @@ class PuzzleExchangeTest : public ::testing::Test {
       ++questions;
       return answer;
     };
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
     ASSERT_TRUE(window->openFile(kPuzzle));
   }

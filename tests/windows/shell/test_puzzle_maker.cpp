@@ -36,6 +36,7 @@ class PuzzleMakerTest : public ::testing::Test {
       ++questions;
       return answer;
     };
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
     maker = new PuzzleMaker(*window);
     maker->askRequest = [this](NewPuzzleRequest& r) {

@@ -59,6 +59,7 @@ class PuzzleMenuWindow : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_dir.isValid());
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(m_dir.filePath("settings.ini")));
+    window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
   }
 
@@ -168,6 +169,7 @@ TEST_F(PuzzleMenuWindow, DiepeHintsIsOnByDefaultAndRemembered) {
 
   // A window started later with the same settings keeps them off.
   window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(m_dir.filePath("settings.ini")));
+  window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   window->start({});
   deep = window->findChild<QAction*>(QStringLiteral("actionDeepHints"));
   ASSERT_NE(deep, nullptr);

@@ -105,6 +105,7 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8OpenSaveAndDrop) {
   EXPECT_TRUE(exists(saved));
 
   ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   shell.start({});
   QMimeData data;
   data.setUrls({QUrl::fromEncoded("file://" + rawPath(saved).toPercentEncoding("/"))});
@@ -264,6 +265,7 @@ TEST_F(PuzzleNamesWindow, NamesThatAreNotUtf8ChosenInTheDialogsReachTheirFiles) 
     ASSERT_EQ(::rename(rawPath("blocks.txt").constData(), rawPath(textName).constData()), 0);
   }
   ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   shell.start({});
   // Every dialog starts here, also when a step fails.
   shell.settings().rememberFolder(m_dir.filePath(QStringLiteral("x")));
@@ -317,6 +319,7 @@ TEST_F(PuzzleNamesWindow, PdfOutputReachesNamesThatAreNotUtf8AndKeepsLinks) {
   writePuzzle("\xe9t\xe9.pdf");  // the link's target, to be replaced
   ASSERT_EQ(::symlink(rawPath("\xe9t\xe9.pdf").constData(), rawPath("link.pdf").constData()), 0);
   ShellWindow shell(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+  shell.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
   shell.start({});
   QByteArray chosen;
   shell.choosePdfPath = [&](const QString&) { return fileNameFromBytes(rawPath(chosen)); };

@@ -34,6 +34,7 @@ class ShellStyleTest : public ::testing::Test {
   }
   QImage windowPicture() {
     ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+    window.askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window.start({});
     return window.grab().toImage();
   }

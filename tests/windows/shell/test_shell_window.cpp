@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <functional>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QMessageBox>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -71,6 +76,15 @@ class ShellWindowTest : public ::testing::Test {
       overwriteQuestions.push_back(file);
       return overwriteAnswer;
     };
+    w->askReplace = [this](const QString& file) {
+      replaceQuestions.push_back(file);
+      return replaceAnswer;
+    };
+    w->askRemoveDigits = [this](std::uint8_t command, bool& dontAsk) {
+      removeQuestions.push_back(command);
+      dontAsk = removeDontAsk;
+      return removeAnswer;
+    };
     w->start({});
     return w;
   }
@@ -130,6 +144,11 @@ class ShellWindowTest : public ::testing::Test {
   std::vector<QString> notices;
   std::vector<QString> overwriteQuestions;
   bool overwriteAnswer = false;
+  std::vector<QString> replaceQuestions;
+  bool replaceAnswer = true;
+  std::vector<std::uint8_t> removeQuestions;
+  bool removeAnswer = true;
+  bool removeDontAsk = false;
 };
 
 // A puzzle in text that differs from the 6 x 6 one.
@@ -820,6 +839,207 @@ TEST_F(ShellWindowTest, SettingsThatAreNoRegularFileAreNeverOpened) {
   struct stat st {};
   ASSERT_EQ(::stat(fileNameToBytes(fifo).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+int digitCount(const Board& b) {
+  int n = 0;
+  for (int c = 1; c <= b.cellCount(); ++c) n += b.cells[c].digit != 0;
+  return n;
+}
+
+// The solvable 6 x 6 with one solving digit typed, in the window.
+void typeASolvingDigit(TForm1& form) {
+  form.playBtnClick();
+  ASSERT_EQ(form.mode(), mdSearch);
+  const Board& b = form.board();
+  for (std::uint8_t c = 1; c <= b.cellCount(); ++c) {
+    if (b.cells[c].digit != 0) continue;
+    form.selectCell(c);
+    for (char d = '1'; d <= '5' && b.cells[c].digit == 0; ++d) form.FormKeyPress(QString(QChar(d)));
+    if (b.cells[c].digit != 0) return;
+  }
+  FAIL() << "no digit could be typed";
+}
+
+TEST_F(ShellWindowTest, ModeChangesThatRemoveDigitsAskFirstAndUndoBringsThemBack) {
+  ASSERT_TRUE(w().openFile(copyPuzzle("wipe.murv")));
+  typeASolvingDigit(form());
+  const Board before = form().board();
+  const int digits = digitCount(before);
+  struct Case {
+    const char* how;
+    std::function<void()> run;
+    std::uint8_t command;
+  };
+  const Case cases[] = {
+      {"grid button", [this] { QTest::mouseClick(form().findChild<QWidget*>("gridBtn"), Qt::LeftButton); }, cmGrid},
+      {"Ctrl+1", [this] { action("actionGrid")->trigger(); }, cmGrid},
+      {"digits button", [this] { QTest::mouseClick(form().findChild<QWidget*>("digitBtn"), Qt::LeftButton); },
+       cmDigits},
+      {"Ctrl+2", [this] { action("actionDigits")->trigger(); }, cmDigits}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    // No: nothing changes, the solving button stays pressed.
+    removeQuestions.clear();
+    removeAnswer = false;
+    c.run();
+    ASSERT_EQ(removeQuestions, std::vector<std::uint8_t>{c.command});
+    EXPECT_EQ(form().mode(), mdSearch);
+    EXPECT_EQ(digitCount(form().board()), digits);
+    EXPECT_TRUE(form().findChild<QAbstractButton*>("playBtn")->isChecked());
+    // Yes: the specified clearing, and the status bar says how to get the digits back.
+    removeAnswer = true;
+    c.run();
+    EXPECT_LT(digitCount(form().board()), digits);
+    EXPECT_TRUE(w().statusText().contains(QStringLiteral("Ctrl+Z"))) << w().statusText().toStdString();
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form().mode(), mdSearch);
+    EXPECT_EQ(digitCount(form().board()), digits);
+  }
+
+  // Nothing to remove: no question ("cijfers" with no solving digit, "rooster" on an empty board).
+  removeQuestions.clear();
+  ASSERT_TRUE(w().openFile(copyPuzzle("plain.murv")));
+  form().digitBtnClick();
+  EXPECT_EQ(form().mode(), mdDigits);
+  form().findChild<QAbstractButton*>("clearBtn")->click();
+  form().gridBtnClick();
+  EXPECT_TRUE(removeQuestions.empty());
+
+  // "niet meer vragen": remembered, also by the next window.
+  ASSERT_TRUE(w().openFile(copyPuzzle("wipe.murv")));
+  removeDontAsk = true;
+  form().gridBtnClick();
+  ASSERT_EQ(removeQuestions.size(), 1U);
+  ASSERT_TRUE(w().openFile(copyPuzzle("wipe.murv")));
+  form().gridBtnClick();
+  EXPECT_EQ(form().mode(), mdLines);
+  EXPECT_EQ(removeQuestions.size(), 1U);
+  window.reset();
+  window = makeWindow();
+  ASSERT_TRUE(w().openFile(copyPuzzle("wipe.murv")));
+  form().gridBtnClick();
+  EXPECT_EQ(removeQuestions.size(), 1U);
+}
+
+// The question itself, as a person meets it: the text, its tick box, and Escape keeping the digits.
+TEST_F(ShellWindowTest, TheQuestionBeforeRemovingDigitsIsARealDialog) {
+  window.reset();
+  window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
+  w().start({});
+  showActive();
+  ASSERT_TRUE(w().openFile(copyPuzzle("wipe.murv")));
+  QString text;
+  QStringList boxes;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    for (QCheckBox* b : box->findChildren<QCheckBox*>()) boxes << b->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  form().gridBtnClick();
+  EXPECT_EQ(text, QStringLiteral("Dit wist alle cijfers van de puzzel. Doorgaan?"));
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("&niet meer vragen")});
+  EXPECT_EQ(form().mode(), mdDigits);
+  EXPECT_TRUE(form().findChild<QAbstractButton*>("digitBtn")->isChecked());
+}
+
+TEST_F(ShellWindowTest, AfterClearTheCaptionNamesNoFileAndSaveAsksForAName) {
+  const QString file = copyPuzzle("clear.murv");
+  const QByteArray original = bytes(file);
+  ASSERT_TRUE(w().openFile(file));
+  form().digitBtnClick();  // to the givens, where "clear" drops them and the file's name
+  form().findChild<QAbstractButton*>("clearBtn")->click();
+  w().refreshModified();
+  EXPECT_EQ(w().windowTitle(), QStringLiteral("murvelmate*"));
+  EXPECT_TRUE(w().currentFile().isEmpty());
+  action("actionSave")->trigger();
+  ASSERT_EQ(saveSuggestions.size(), 1U) << "asked for a name";
+  EXPECT_EQ(bytes(file), original);
+
+  // Undo brings back the givens and, with them, the file.
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  w().refreshModified();
+  EXPECT_EQ(w().currentFile(), file);
+  EXPECT_TRUE(w().windowTitle().startsWith(QStringLiteral("murvelmate: clear.murv")));
+}
+
+TEST_F(ShellWindowTest, TheSaveButtonAndCtrlSAgreeOnTheFileTheyWrite) {
+  // A new puzzle with a name of its own: both offer that name.
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle.toStdString(), b, mode), opLoaded);
+  w().showNewBoard(b, Mode(mode), QStringLiteral("murvelmate: murx_6x6_L1_7.murv"), true);
+  QTest::mouseClick(form().findChild<QWidget*>("storeBtn"), Qt::LeftButton);
+  action("actionSave")->trigger();
+  ASSERT_EQ(saveSuggestions.size(), 2U);
+  EXPECT_EQ(saveSuggestions[0], saveSuggestions[1]);
+  EXPECT_EQ(saveSuggestions[0], QDir::homePath() + QStringLiteral("/murx_6x6_L1_7.murv"));
+
+  // The button saves under another name: the caption keeps the file it names, and so does Ctrl+S.
+  const QString mine = copyPuzzle("mine.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  const QByteArray original = bytes(mine);
+  saveChoice = path("copy.murv");
+  QTest::mouseClick(form().findChild<QWidget*>("storeBtn"), Qt::LeftButton);
+  EXPECT_EQ(bytes(saveChoice).size(), 908);
+  EXPECT_EQ(form().message(), QStringLiteral("puzzle opgeslagen"));
+  EXPECT_TRUE(w().windowTitle().startsWith(QStringLiteral("murvelmate: mine.murv")));
+  EXPECT_EQ(w().currentFile(), mine);
+  const QByteArray copy = bytes(saveChoice);
+  changePuzzle();
+  action("actionSave")->trigger();
+  EXPECT_NE(bytes(mine), original);
+  EXPECT_EQ(bytes(saveChoice), copy);
+  // The button on the caption's own file is an ordinary save.
+  saveChoice = mine;
+  form().digitBtnClick();
+  w().refreshModified();
+  QTest::mouseClick(form().findChild<QWidget*>("storeBtn"), Qt::LeftButton);
+  w().refreshModified();
+  EXPECT_FALSE(w().isModified());
+}
+
+TEST_F(ShellWindowTest, WritingOverAFileAsksOnce) {
+  const QString mine = copyPuzzle("mine.murv");
+  const QString other = copyPuzzle("other.murv");
+  ASSERT_TRUE(w().openFile(mine));
+  // Save as over another puzzle: our one question, and no is no.
+  saveChoice = other;
+  replaceAnswer = false;
+  changePuzzle();
+  EXPECT_FALSE(w().saveAsCommand());
+  EXPECT_EQ(replaceQuestions, std::vector<QString>{other});
+  EXPECT_EQ(bytes(other), bytes(kPuzzle));
+  // Save as over its own file that another program changed: only the question of that change.
+  replaceQuestions.clear();
+  QFile changed(mine);
+  ASSERT_TRUE(changed.open(QIODevice::Append));
+  changed.write("x");
+  changed.close();
+  saveChoice = mine;
+  overwriteAnswer = true;
+  EXPECT_TRUE(w().saveAsCommand());
+  EXPECT_EQ(overwriteQuestions, std::vector<QString>{mine});
+  EXPECT_TRUE(replaceQuestions.empty());
+}
+
+TEST_F(ShellWindowTest, ASolvedRecordWithEmptyCellsOpensForSolving) {
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(kPuzzle.toStdString(), b, mode), opLoaded);
+  ASSERT_LT(digitCount(b), b.cellCount());
+  ASSERT_EQ(savePuzzleTo(path("claims_solved.murv").toStdString(), b, mdSolved), svSaved);
+  ASSERT_TRUE(w().openFile(path("claims_solved.murv")));
+  EXPECT_EQ(form().mode(), mdSearch);
+  EXPECT_EQ(form().message(), QStringLiteral("zoek oplossing.."));
 }
 
 }  // namespace

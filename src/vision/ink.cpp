@@ -1,0 +1,138 @@
+// Which digits were printed and which were added: on a screen entries take a colour of their own; on
+// paper a hand-written digit is lighter than print.
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+#include "vision/steps.h"
+
+namespace murvel::vision {
+
+namespace {
+
+struct Ink {
+  std::size_t cell;
+  double contrast;  // how far the ink lies below the paper, share of the paper's light
+  cv::Vec2d hue;    // a and b of the ink's colour
+};
+
+// Two groups of values along one line: the split point that leaves both sides tightest.
+struct Split {
+  double low = 0, high = 0, at = 0;
+};
+Split splitInTwo(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Split best;
+  double bestCost = 1e300;
+  const std::size_t n = v.size();
+  for (std::size_t k = 1; k < n; ++k) {
+    double m1 = 0, m2 = 0;
+    for (std::size_t i = 0; i < k; ++i) m1 += v[i];
+    for (std::size_t i = k; i < n; ++i) m2 += v[i];
+    m1 /= double(k), m2 /= double(n - k);
+    double cost = 0;
+    for (std::size_t i = 0; i < n; ++i) cost += std::pow(v[i] - (i < k ? m1 : m2), 2);
+    if (cost < bestCost) bestCost = cost, best = {m1, m2, (v[k - 1] + v[k]) / 2};
+  }
+  return best;
+}
+
+}  // namespace
+
+cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
+  if (board.bgr.empty()) return board.gray;
+  cv::Mat lab;
+  cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  cv::Mat mask(lab.size(), CV_8U, cv::Scalar(0));
+  const double lightness8 = lightness * 255 / 100;
+  for (int y = 0; y < lab.rows; ++y) {
+    const cv::Vec3b* p = lab.ptr<cv::Vec3b>(y);
+    std::uint8_t* m = mask.ptr<std::uint8_t>(y);
+    for (int x = 0; x < lab.cols; ++x)
+      if (p[x][0] > lightness8 && std::hypot(p[x][1] - 128.0, p[x][2] - 128.0) > chroma) m[x] = 255;
+  }
+  cv::Mat out = board.gray.clone();
+  out.setTo(255, mask);
+  return out;
+}
+
+InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
+  cv::Mat lab;
+  if (!board.bgr.empty()) cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  const cv::Rect all(0, 0, gray.cols, gray.rows);
+  std::vector<Ink> inks;
+  for (int r = 0; r < g.rows(); ++r)
+    for (int c = 0; c < g.columns(); ++c) {
+      const std::size_t i = std::size_t(r * g.columns() + c);
+      if (!cells[i].digit) continue;
+      const cv::Rect box = cellCrop(g, r, c) & all;
+      const cv::Mat crop = gray(box);
+      std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
+      std::sort(v.begin(), v.end());
+      const double paper = v[v.size() * 3 / 4], darkest = v.front();
+      const double cut = paper - 0.5 * (paper - darkest);
+      // The colour from the core of the strokes only: their rims blend with the paper.
+      const double core = paper - 0.8 * (paper - darkest);
+      std::vector<double> levels;
+      cv::Vec2d hue(0, 0);
+      int cores = 0;
+      for (int y = 0; y < crop.rows; ++y)
+        for (int x = 0; x < crop.cols; ++x) {
+          const std::uint8_t p = crop.at<std::uint8_t>(y, x);
+          if (p >= cut) continue;
+          levels.push_back(p);
+          if (!lab.empty() && p <= core) {
+            const cv::Vec3b q = lab.at<cv::Vec3b>(box.y + y, box.x + x);
+            hue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0);
+            ++cores;
+          }
+        }
+      if (levels.empty()) continue;
+      if (cores) hue /= double(cores);
+      std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(levels.size() / 2), levels.end());
+      inks.push_back({i, (paper - levels[levels.size() / 2]) / std::max(paper, 1.0), hue});
+    }
+  if (inks.size() < 2) return InkSplit::none;
+
+  // Colour: two hues far apart, the entries' and the givens'. Which is which the caller settles; here the
+  // hue farther from grey is taken as the entries'.
+  {
+    cv::Vec2d a = inks[0].hue, b = a;
+    double far = -1;
+    for (const Ink& k : inks)
+      if (cv::norm(k.hue - inks[0].hue) > far) far = cv::norm(k.hue - inks[0].hue), b = k.hue;
+    for (int round = 0; round < 8; ++round) {
+      cv::Vec2d sa(0, 0), sb(0, 0);
+      int na = 0, nb = 0;
+      for (const Ink& k : inks)
+        if (cv::norm(k.hue - a) <= cv::norm(k.hue - b))
+          sa += k.hue, ++na;
+        else
+          sb += k.hue, ++nb;
+      if (na) a = sa / na;
+      if (nb) b = sb / nb;
+    }
+    if (cv::norm(a - b) > 25) {
+      if (cv::norm(a) > cv::norm(b)) std::swap(a, b);
+      for (const Ink& k : inks) {
+        const double da = cv::norm(k.hue - a), db = cv::norm(k.hue - b);
+        cells[k.cell].pencil = db < da;
+        cells[k.cell].inkDoubt = float(std::clamp(1.0 - std::abs(da - db) / cv::norm(a - b), 0.0, 1.0));
+      }
+      return InkSplit::colour;
+    }
+  }
+
+  // Darkness: hand-written digits are clearly lighter than the print beside them.
+  std::vector<double> contrast;
+  for (const Ink& k : inks) contrast.push_back(k.contrast);
+  const Split s = splitInTwo(contrast);
+  if (s.high - s.low < 0.18 || s.low > 0.8 * s.high) return InkSplit::none;
+  for (const Ink& k : inks) {
+    cells[k.cell].pencil = k.contrast < s.at;
+    cells[k.cell].inkDoubt = float(std::clamp(1.0 - std::abs(k.contrast - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
+  }
+  return InkSplit::pencil;
+}
+
+}  // namespace murvel::vision
