@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>Kandidaten</translation>
+        <translation>Kand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -230,6 +230,66 @@
     <message>
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Es wurde kein Webbrowser gefunden, um %1 zu öffnen.</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sichern</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>Spiel auf Platte sichern</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>Hilfedatei öffnen</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>neues Raster zeichnen</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>neue Ziffern eintragen</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>Spiel spielen</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>Kandidaten der Zellen zeigen</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>Warnungen zeigen</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>Kand. neu</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>Kandidaten der Zellen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>Backtracking</translation>
     </message>
 </context>
 <context>
@@ -449,7 +509,7 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>wähle KANDIDATEN für mehr Hilfe</translation>
+        <translation>wähle KAND. für mehr Hilfe</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1099,12 +1159,72 @@ Anleitung: %1</translation>
         <source>buur opties</source>
         <translation>Nachbaroptionen</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>kein Rätsel: was das Bild zeigt, hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unlesbare Antwort des Bildlesers</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>der Bildleser murvel-read fehlt oder startet nicht</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>der Bildleser ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>dem Bildleser ging die Zeit aus</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>dem Bildleser ging der Speicher aus</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>Bildlesen abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>zurück zum Rätsel</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>Murvel-Suchmuster-Betrachter</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>Gruppengröße</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>MusterNr</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>links oben = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>Gruppenzelle</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>Testzelle</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1264,14 @@ Anleitung: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>drucken </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>Kandidaten drucken</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1737,14 @@ Anleitung: %1</translation>
     <message>
         <source>een nieuwe puzzel</source>
         <translation>ein neues Rätsel</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>Murvel-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Bild wird gelesen…</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

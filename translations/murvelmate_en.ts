@@ -231,6 +231,66 @@
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>No web browser was found to open %1.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>save game on disc</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>open help file</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>draw new grid</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>add new digits</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>play game</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>show field options</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>show warnings</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>reset opts.</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>reset options in fields</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>backtracking</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>
@@ -1099,12 +1159,72 @@ Manual: %1</translation>
         <source>buur opties</source>
         <translation>touching set</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>not a puzzle: every group in the picture is a single cell</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>not a puzzle: what the picture shows has no solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unreadable answer from the picture reader</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>the picture reader murvel-read is missing or does not start</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>the picture reader crashed</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>the picture reader ran out of time</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>the picture reader ran out of memory</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>picture reading cancelled</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>back to puzzle</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>murvel scan pattern viewer</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>groupSize</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>patternNr</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>left top = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>group cell</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>test cell</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1264,14 @@ Manual: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>clear all</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>print </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>print options</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1737,14 @@ Manual: %1</translation>
     <message>
         <source>een nieuwe puzzel</source>
         <translation>a new puzzle</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>murvel files (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Reading picture…</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

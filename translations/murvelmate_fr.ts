@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>candidats</translation>
+        <translation>cand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -230,6 +230,66 @@
     <message>
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sauver</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>sauver la partie sur disque</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>ouvrir le fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>dessiner une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>ajouter de nouveaux chiffres</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>jouer la partie</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>afficher les candidats des cases</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>afficher les avertissements</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>RAZ cand.</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>réinitialiser les candidats des cases</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>retour arrière</translation>
     </message>
 </context>
 <context>
@@ -449,7 +509,7 @@ Manuel : %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>cochez CANDIDATS pour plus d&apos;aide</translation>
+        <translation>cochez CAND. pour plus d&apos;aide</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1099,12 +1159,72 @@ Manuel : %1</translation>
         <source>buur opties</source>
         <translation>options voisines</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>réponse illisible du lecteur d’images</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>le lecteur d’images a planté</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>le lecteur d’images a manqué de temps</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>le lecteur d’images a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>lecture de l’image annulée</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>retour à la grille</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>visionneuse des motifs de recherche murvel</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>tailleGroupe</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>motifNo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>haut gauche = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>case du groupe</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>case testée</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1264,14 @@ Manuel : %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>tout effacer</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>imprimer </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>imprimer les candidats</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1737,14 @@ Manuel : %1</translation>
     <message>
         <source>een nieuwe puzzel</source>
         <translation>un nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>fichiers murvel (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Lecture de l’image…</translation>
     </message>
     <message>
         <source>&amp;Puzzels…</source>

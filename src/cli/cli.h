@@ -57,8 +57,8 @@ const CLI::Validator& nonEmpty();
 const CLI::Validator& aFileName();
 
 // Each subcommand lives in its own cmd_NAME.cpp: its add function registers options, help texts and a
-// callback that stores the command's exit code in `exit`. main.cpp calls them in the order --help lists
-// them; a new command is one file and one line in each of the two lists below.
+// callback that stores the command's exit code in `exit`. main.cpp lists them, by name, in the order --help
+// shows; a new command is one file, one line below and one in that table.
 void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);

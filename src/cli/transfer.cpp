@@ -100,7 +100,7 @@ int runImport(const ImportOptions& o, std::ostream& err) {
   Board b;
   std::uint8_t mode = mdDigits;
   if (isPictureBytes(text)) {
-    if (!readPictureBoard(text, o, b, err)) return exUnusable;
+    if (!readPictureBoard(text, o, b, mode, err)) return exUnusable;
   } else {
     if (text.size() > kMaxText) {
       err << "murvel: " << o.file << ": " << lang::message("te groot voor een puzzel") << "\n";

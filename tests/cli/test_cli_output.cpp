@@ -25,7 +25,8 @@ struct CliOutput : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

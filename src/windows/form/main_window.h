@@ -218,6 +218,8 @@ class TForm1 : public QWidget, public GameView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new language: the message line is put into words again from the game's Dutch.
+  void changeEvent(QEvent* event) override;
 
  signals:
   // After every hint request: why the pending hint holds (the game's hintExplanation), empty without one.

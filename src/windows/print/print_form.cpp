@@ -14,10 +14,11 @@
 #include <QPushButton>
 #include <QTemporaryFile>
 
+#include "lang/lang.h"
 #include "windows/board/canvas.h"
 #include "windows/board/colours.h"
-#include "windows/common/file_names.h"
 #include "windows/board/paint_box.h"
+#include "windows/common/file_names.h"
 #include "windows/print/print_output.h"
 
 namespace murvel {
@@ -69,7 +70,7 @@ QPushButton* makeSpeedButton(QWidget* parent, const char* name, const QString& c
 
 Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("printform"));
-  setWindowTitle(QStringLiteral("print "));
+  setWindowTitle(QCoreApplication::translate("Print", "print "));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
@@ -114,7 +115,7 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   QLabel* label2 = makeLabel(this, "Label2", QCoreApplication::translate("Print", "puzzel"), 608, 312, 19);
   setTextColour(label2, kBlack);
 
-  m_optionscheckbox = new QCheckBox(QStringLiteral("print options"), this);
+  m_optionscheckbox = new QCheckBox(QCoreApplication::translate("Print", "print options"), this);
   m_optionscheckbox->setObjectName(QStringLiteral("optionscheckbox"));
   m_optionscheckbox->setGeometry(568, 352, 97, 17);
   m_optionscheckbox->setFont(arialFont(13));
@@ -144,8 +145,15 @@ QString Tprintform::message() const {
   return m_msglabel->text();
 }
 
+// The line's texts are kept in Dutch and shown in the language in use, again after a change.
 void Tprintform::showMsg(const QString& text) {
-  m_msglabel->setText(text);
+  m_message = text;
+  m_msglabel->setText(QString::fromStdString(lang::message(text.toStdString())));
+}
+
+void Tprintform::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) showMsg(m_message);
+  QDialog::changeEvent(event);
 }
 
 void Tprintform::openPrintWindow(const Board& board) {

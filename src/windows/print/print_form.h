@@ -68,6 +68,7 @@ class Tprintform : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PaintBox1Paint();
@@ -88,6 +89,7 @@ class Tprintform : public QDialog {
   QLabel* m_staticText2 = nullptr;
   QLabel* m_staticText3 = nullptr;
   QLabel* m_msglabel = nullptr;
+  QString m_message;  // the message line's Dutch
   QCheckBox* m_optionscheckbox = nullptr;
   QPushButton* m_selectBtn = nullptr;
   QPushButton* m_printBtn = nullptr;

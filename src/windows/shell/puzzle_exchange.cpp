@@ -15,9 +15,9 @@
 
 #include "files/puzzle_text.h"
 #include "files/whole_file.h"
-#include "windows/print/board_export.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/print/board_export.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/shell_window.h"
 
@@ -28,15 +28,14 @@ namespace {
 // A puzzle's text is a few kilobytes; a bigger file is not read whole.
 constexpr qint64 kMaxText = 1 << 20;
 
-// The export dialog's filters, in the order of ExportFormat.
-const QStringList& exportFilters() {
-  static const QStringList filters = {
+// The export dialog's filters, in the order of ExportFormat; made each time, in the language in use.
+QStringList exportFilters() {
+  return {
       QCoreApplication::translate("Shell", "Tekst (*.txt)"),
       QCoreApplication::translate("Shell", "PNG-afbeelding (*.png)"),
       QCoreApplication::translate("Shell", "PNG-afbeelding, dubbele grootte (*.png)"),
       QCoreApplication::translate("Shell", "PDF, A4 (*.pdf)"),
   };
-  return filters;
 }
 
 QString extensionOf(ExportFormat format) {
@@ -88,16 +87,17 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
     setUpFileDialog(dialog, false,
                     {QCoreApplication::translate("Shell", "Afbeeldingen") +
                          QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.ppm *.pgm)"),
-                     QStringLiteral("Alle bestanden (*)")},
+                     QCoreApplication::translate("Shell", "Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
   chooseExportPath = [this](const QString& folder, ExportFormat& format) {
     QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Exporteren"));
-    setUpFileDialog(dialog, true, exportFilters(), folder);
+    const QStringList filters = exportFilters();
+    setUpFileDialog(dialog, true, filters, folder);
     QString path = runFileDialog(dialog);
     if (path.isEmpty()) return path;
-    format = ExportFormat(std::max<qsizetype>(0, exportFilters().indexOf(dialog.selectedNameFilter())));
+    format = ExportFormat(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     if (QFileInfo(path).suffix().isEmpty()) path = dialogFileName(path + extensionOf(format));
     return path;
   };

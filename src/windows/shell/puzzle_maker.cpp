@@ -245,6 +245,7 @@ void PuzzleMaker::done() {
     m_shell.showNewBoard(r.board, mdSearch,
                          QStringLiteral("murvelmate: ") +
                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
+    m_shell.setSaveName(QString::fromStdString(dailyFileName(m_daily)));
     m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
     m_shell.progress().opened(PuzzleSource::daily,
                               QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day), QString());

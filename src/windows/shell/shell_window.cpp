@@ -19,9 +19,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -38,9 +38,10 @@
 #include "windows/form/main_window.h"
 #include "model/play_clock.h"
 #include "windows/shell/library_window.h"
-#include "windows/shell/play_session.h"
 #include "windows/shell/progress_keeper.h"
 #include "windows/print/print_form.h"
+#include "windows/shell/languages.h"
+#include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/puzzle_exchange.h"
@@ -59,7 +60,6 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -138,7 +138,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The window asks before it writes over a file, once, knowing whether another program changed it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(kSaveFilter);
+    // Made here, not once at start: the language may have changed since.
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
@@ -152,10 +153,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   askRecover = [this](const QString& puzzle, const QString& time) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
-                        .arg(puzzle, time),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+            .arg(puzzle, time),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape decides nothing: the work waits for the next start.
     box.setEscapeButton(QMessageBox::Cancel);
@@ -204,11 +206,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dontAsk = never->isChecked() && box.clickedButton() == go;
     return box.clickedButton() == go;
   };
-  languageChosen = [this](const QString&) {
-    QMessageBox::information(this, QStringLiteral("murvelmate"),
-                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
-                                            "The new language applies from the next start."));
-  };
+  languageChosen = [](const QString& code) { switchLanguage(languageOfSetting(code)); };
   showAbout = [this] {
     QMessageBox::about(
         this, QCoreApplication::translate("Shell", "Over murvelmate"),
@@ -309,8 +307,8 @@ void ShellWindow::createMenus() {
          [this] { aboutCommand(); });
 }
 
-// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
-// effect at the next start: every window is built in one language.
+// Taal / Language in two languages, so that it is found whichever one is in use; each language by its
+// own name. The choice applies at once and is remembered.
 void ShellWindow::languageMenu(QMenu* help) {
   QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
   menu->setObjectName(QStringLiteral("menuLanguage"));
@@ -481,9 +479,10 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     a->setCheckable(true);
     a->setData(int(t));
     m_themeGroup->addAction(a);
-    connect(a, &QAction::triggered, this, [this, t] {
+    // A copy: clang 14 cannot capture a structured binding.
+    connect(a, &QAction::triggered, this, [this, chosen = t] {
       Looks looks = m_looks;
-      looks.theme = t;
+      looks.theme = chosen;
       setLooks(looks);
     });
   }
@@ -684,9 +683,8 @@ bool ShellWindow::offerRecovery() {
     const RecoveryState& s = left.state;
     const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
-    const QString puzzle =
-        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
-                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                                           : QCoreApplication::translate("Shell", "een nieuwe puzzel");
     const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
     if (answer == RecoverAnswer::Later) continue;
     if (answer == RecoverAnswer::Restore) {
@@ -935,8 +933,14 @@ void ShellWindow::openCommand() {
   openFile(path);
 }
 
+void ShellWindow::setSaveName(const QString& name) {
+  m_identity->saveName = name;
+}
+
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
+  if (!m_identity->saveName.isEmpty())
+    return m_settings->lastFolder() + QLatin1Char('/') + m_identity->saveName;
   // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
   QString name = m_form->windowTitle();
   if (name.startsWith(QStringLiteral("murvelmate:"))) {

@@ -82,6 +82,9 @@ class ShellWindow : public QMainWindow {
   PlaySession& session() { return *m_session; }
   // Unfinished puzzles kept and offered back, and the puzzles noted for the library.
   ProgressKeeper& progress() { return *m_keeper; }
+  // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
+  QString saveSuggestion() const;
+  void setSaveName(const QString& name);
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -154,7 +157,7 @@ class ShellWindow : public QMainWindow {
   // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
   // set when the box was ticked.
   std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
-  // After a language was chosen under Help (tests replace the note it shows).
+  // After a language was chosen under Help: puts the program into it at once (tests may replace it).
   std::function<void(const QString& code)> languageChosen;
 
  protected:
@@ -187,7 +190,6 @@ class ShellWindow : public QMainWindow {
   void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
-  QString saveSuggestion() const;
   bool saveTo(const QString& path);
   // Before a save: false when the file changed on disk since it was opened or saved here and the user
   // keeps it.
@@ -209,6 +211,7 @@ class ShellWindow : public QMainWindow {
   struct FileIdentity {
     QString file;
     QString caption;
+    QString saveName;  // offered when there is no file
     PuzzleRecord saved{};
     FileStamp stamp;
   };
