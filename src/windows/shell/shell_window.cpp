@@ -44,6 +44,7 @@
 #include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
 #include "windows/shell/shell_settings.h"
@@ -109,6 +110,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
+  new PuzzleCodes(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();
@@ -919,6 +921,9 @@ void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& cap
 }
 
 bool ShellWindow::openFile(const QString& path) {
+  // A file whose content is not what its name says (a text, a code, a picture, a puzzle file under any
+  // name) is read by its content; otherwise the puzzle file opens as always.
+  if (const std::optional<bool> taken = openByContent(*this, path)) return *taken;
   // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
   // them, as they belong to the puzzle they were made on.
   const std::uint8_t result = m_form->openPuzzleFromPath(path);
