@@ -1802,6 +1802,10 @@ Anleitung: %1</translation>
         <translation>Bild wird gelesen…</translation>
     </message>
     <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
         <source>&amp;Puzzels…</source>
         <translation>&amp;Rätsel…</translation>
     </message>

@@ -1802,6 +1802,10 @@ Manual: %1</translation>
         <translation>Reading picture…</translation>
     </message>
     <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
         <source>&amp;Puzzels…</source>
         <translation>&amp;Puzzles…</translation>
     </message>

@@ -1802,6 +1802,10 @@ Manuel : %1</translation>
         <translation>Lecture de l’image…</translation>
     </message>
     <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
+    <message>
         <source>&amp;Puzzels…</source>
         <translation>&amp;Puzzles…</translation>
     </message>

@@ -31,6 +31,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "lang/lang.h"
@@ -61,6 +63,11 @@ namespace murvel {
 
 namespace {
 
+// Room for the window's frame and title, which the window manager adds outside it.
+constexpr int kFrame = 48;
+// And beside it, left and right together.
+constexpr int kFrameSide = 8;
+
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -83,8 +90,9 @@ void useWholeScaleFactors() {
 ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
     : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
   setObjectName(QStringLiteral("shellWindow"));
+  // Resizable: on a small screen, or at a large zoom, the form scrolls inside whatever room there is.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
@@ -98,6 +106,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_scroll->setWidget(m_form);
   setCentralWidget(m_scroll);
   m_form->show();
+  connect(m_form, &TForm1::messageChanged, this, [this] { updateMessageEcho(); });
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { updateMessageEcho(); });
+  }
   screenArea = [this] {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -376,7 +389,12 @@ void ShellWindow::createStatusBar() {
   m_statusLabel->setObjectName(QStringLiteral("statusText"));
   m_clockLabel = new QLabel(bar);
   m_clockLabel->setObjectName(QStringLiteral("clock"));
+  m_echoLabel = new QLabel(bar);
+  m_echoLabel->setObjectName(QStringLiteral("messageEcho"));
+  m_echoLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_echoLabel->hide();
   bar->addWidget(m_statusLabel, 1);
+  bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
@@ -492,9 +510,12 @@ void ShellWindow::addLooksMenu(QMenu* view) {
   QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
   zoom->setObjectName(QStringLiteral("menuZoom"));
   m_zoomGroup = new QActionGroup(this);
-  for (const int z : kZooms) {
-    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
-    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+  QList<int> choices(std::begin(kZooms), std::end(kZooms));
+  choices << kFitZoom;
+  for (const int z : choices) {
+    QAction* a = zoom->addAction(z == kFitZoom ? QCoreApplication::translate("Shell", "&Passend")
+                                               : QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(z == kFitZoom ? QStringLiteral("actionZoomFit") : QStringLiteral("actionZoom%1").arg(z));
     a->setCheckable(true);
     a->setData(z);
     if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
@@ -536,7 +557,8 @@ void ShellWindow::addLooksMenu(QMenu* view) {
 
 void ShellWindow::syncLooksMenu() {
   for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
-  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  // The zoom in force: the one chosen, which is always applied.
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_looks.zoom);
   m_safeAction->setChecked(m_looks.colourBlindSafe);
 }
 
@@ -551,46 +573,83 @@ void ShellWindow::applyLooks() {
   // The desktop's own palette, as it was before any theme of ours replaced the application's.
   static const QPalette desktop = QApplication::palette();
   const Theme theme = m_looks.theme;
-  QApplication::setPalette(widgetPalette(theme, desktop));
+  const QPalette widgets = widgetPalette(theme, desktop);
+  QApplication::setPalette(widgets);
+  // The bars above and below the form paint their own background, which some styles draw in a colour of
+  // their own: they take the theme's window colour, so a dark theme is dark from edge to edge.
+  for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())}) {
+    bar->setPalette(widgets);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window);
+  }
   m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
 
-  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
-  const QRect area = screenArea ? screenArea() : QRect();
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-  // Room for the window's frame and title, which the window manager adds outside it.
-  constexpr int kFrame = 48;
-  int zoom = 100;
-  for (const int z : kZooms) {
-    if (z > m_looks.zoom) break;
-    const bool fits = area.isEmpty() ||
-                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
-    if (z == 100 || fits) zoom = z;
-  }
-  m_shownZoom = zoom;
-  m_form->setZoom(zoom / 100.0);
+  applyZoom();
   syncLooksMenu();
   fitToScreen();
 }
 
+qreal ShellWindow::fitFactor() const {
+  // The room the form has: the scroll area once the window is up, before that the screen beside the
+  // menu bar, the status bar and the frame the window manager adds.
+  QSize room = m_scroll->size();
+  if (!isVisible()) {
+    const QRect area = screenArea ? screenArea() : QRect();
+    if (area.isEmpty()) return 1;
+    room = QSize(area.width(), area.height() - barsHeight() - kFrame);
+  }
+  const qreal factor = std::min(room.width() / 912.0, room.height() / 846.0);
+  // Whole hundredths, and never so small that nothing can be read.
+  return std::clamp(std::floor(factor * 100) / 100, 0.25, 4.0);
+}
+
+int ShellWindow::barsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void ShellWindow::applyZoom() {
+  const qreal factor = m_looks.zoom == kFitZoom ? fitFactor() : m_looks.zoom / 100.0;
+  m_shownZoom = int(std::lround(factor * 100));
+  m_form->setZoom(factor);
+  updateMessageEcho();
+}
+
 void ShellWindow::fitToScreen() {
+  // A fitted zoom follows the window; the window is sized to the form only while it is not shown yet.
+  if (m_looks.zoom == kFitZoom && isVisible()) return;
   const QSize form = m_form->size();
-  // The menu bar above the form and the status bar below it.
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QRect area = screenArea ? screenArea() : QRect();
-  constexpr int kFrame = 48;
-  QSize client(form.width(), form.height() + menuHeight);
+  QSize client(form.width(), form.height() + barsHeight());
   if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
     // Too large for the screen: the form scrolls, with room for the scroll bars.
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    client = QSize(std::min(form.width() + bar, area.width()),
-                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+    client = QSize(std::min(form.width() + bar, area.width() - kFrameSide),
+                   std::min(form.height() + bar + barsHeight(), area.height() - kFrame));
   }
-  // The window is its client area and never resizes by hand.
-  setFixedSize(client);
+  setMinimumSize(QSize(std::min(client.width(), 320), std::min(client.height(), 240)));
+  resize(client);
   if (!area.isEmpty()) {
-    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+    move(area.left() + std::max(kFrameSide / 2, (area.width() - client.width()) / 2),
          area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
   }
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_looks.zoom == kFitZoom) applyZoom();
+  updateMessageEcho();
+}
+
+void ShellWindow::updateMessageEcho() {
+  if (m_echoLabel == nullptr) return;
+  // The message line says what every hint, check and error means: while it is scrolled out of view, the
+  // status bar repeats it.
+  const auto* line = m_form->findChild<QLabel*>(QStringLiteral("msglabel"));
+  const QRect shown(line->mapTo(m_scroll->viewport(), QPoint(0, 0)), line->size());
+  const bool away = !m_scroll->viewport()->rect().contains(shown);
+  const QString text = away ? line->text() : QString();
+  m_echoLabel->setText(text);
+  m_echoLabel->setVisible(!text.isEmpty());
 }
 
 void ShellWindow::connectForm() {
@@ -663,6 +722,8 @@ void ShellWindow::start(const QStringList& arguments) {
   QTimer::singleShot(0, this, [this] { m_keeper->hold(false); });
   if (m_form->fileName().isEmpty()) markUnmodified();
   followIdentity();
+  // Sized once more with every control in place.
+  fitToScreen();
 }
 
 bool ShellWindow::offerRecovery() {

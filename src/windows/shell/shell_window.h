@@ -118,11 +118,11 @@ class ShellWindow : public QMainWindow {
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
-  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
-  // the screen is capped to the largest that does.
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom larger than the
+  // screen is applied too: the form scrolls.
   void setLooks(const Looks& looks);
   const Looks& looks() const { return m_looks; }
-  // The zoom in use, after the cap.
+  // The zoom in use, in percent (for "Passend", the one that fits now).
   int shownZoom() const { return m_shownZoom; }
   // The screen area the window has to fit in; tests replace it.
   std::function<QRect()> screenArea;
@@ -166,6 +166,7 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -180,6 +181,12 @@ class ShellWindow : public QMainWindow {
   void syncLooksMenu();
   // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
   void fitToScreen();
+  // The zoom chosen, applied to the form; "Passend" fits it into the room there is.
+  void applyZoom();
+  qreal fitFactor() const;
+  int barsHeight() const;
+  // The message line in the status bar while it is scrolled out of view.
+  void updateMessageEcho();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
@@ -223,6 +230,7 @@ class ShellWindow : public QMainWindow {
   QAction* m_places[6] = {};  // the separator that ends each place
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
+  QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
   std::unique_ptr<ProgressKeeper> m_keeper;
   QWidget* m_library = nullptr;
