@@ -23,6 +23,7 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
 class LibraryWindow;
 class PlaySession;
 class ProgressKeeper;
@@ -80,6 +81,8 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
   // Unfinished puzzles kept and offered back, and the puzzles noted for the library.
   ProgressKeeper& progress() { return *m_keeper; }
   // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
@@ -232,6 +235,7 @@ class ShellWindow : public QMainWindow {
   QLabel* m_clockLabel = nullptr;
   QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
   std::unique_ptr<ProgressKeeper> m_keeper;
   QWidget* m_library = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
