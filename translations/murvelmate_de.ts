@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Code eingeben</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tippen oder fügen Sie einen Rätselcode ein, etwa MV1-ABCDE-…; Groß- und Kleinschreibung, Striche und Leerzeichen spielen keine Rolle.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Als &amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>&amp;Code eingeben…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -1117,6 +1140,38 @@ Anleitung: %1</translation>
         <translation>Bildlesen abgebrochen</translation>
     </message>
     <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>Code stimmt nicht: Zeichen %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>Code stimmt nicht: zu kurz</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>Code stimmt nicht</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>kein Rätselcode: beginnt nicht mit MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>Rätselcode einer neueren Version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>kein Code: zuerst die Gruppen bilden</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>ein Bild, kein Rätsel</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>Code kopiert: %1</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>Bild nicht übernommen</translation>
     </message>
@@ -1729,6 +1784,10 @@ Anleitung: %1</translation>
     <message>
         <source>Afbeelding lezen…</source>
         <translation>Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Enter code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Type or paste a puzzle code, such as MV1-ABCDE-…; capitals, dashes and spaces do not matter.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copy as &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Enter &amp;code…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -1117,6 +1140,38 @@ Manual: %1</translation>
         <translation>picture reading cancelled</translation>
     </message>
     <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code is wrong: character %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code is wrong: too short</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code is wrong</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>no puzzle code: does not start with MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>puzzle code of a newer version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>no code: form the groups first</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>a picture, not a puzzle</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copied: %1</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>picture not taken in</translation>
     </message>
@@ -1729,6 +1784,10 @@ Manual: %1</translation>
     <message>
         <source>Afbeelding lezen…</source>
         <translation>Reading picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
     </message>
 </context>
 <context>

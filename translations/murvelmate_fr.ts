@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Saisir un code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tapez ou collez un code de grille, comme MV1-ABCDE-… ; majuscules, tirets et espaces ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copier comme &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Saisir un &amp;code…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -1117,6 +1140,38 @@ Manuel : %1</translation>
         <translation>lecture de l’image annulée</translation>
     </message>
     <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code erroné : caractère %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code erroné : trop court</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code erroné</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>pas un code de grille : ne commence pas par MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>code de grille d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>pas de code : formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>une image, pas une grille</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copié : %1</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>image non reprise</translation>
     </message>
@@ -1729,6 +1784,10 @@ Manuel : %1</translation>
     <message>
         <source>Afbeelding lezen…</source>
         <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
     </message>
 </context>
 <context>

@@ -143,7 +143,7 @@ int run(int argc, char** argv) {
       {"patterns", addPatternsCommand}, {"show", addShowCommand},         {"hints", addHintsCommand},
       {"solve", addSolveCommand},       {"rate", addRateCommand},         {"check", addCheckCommand},
       {"minimize", addMinimizeCommand}, {"generate", addGenerateCommand}, {"export", addExportCommand},
-      {"import", addImportCommand},     {"daily", addDailyCommand},
+      {"import", addImportCommand},     {"daily", addDailyCommand},       {"code", addCodeCommand},
   };
 
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -64,6 +64,7 @@ class RecordStore {
   // Writes the solves kept in memory; true when none is left.
   bool flush();
   std::size_t unwritten() const { return m_unwritten.size(); }
+  int busyMillis() const { return m_busyMillis; }
   // The solves in the database, as last read when it cannot be read now, and those not yet written.
   std::vector<SolveRecord> all();
   int schemaVersion() const;

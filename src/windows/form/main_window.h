@@ -220,6 +220,8 @@ class TForm1 : public QWidget, public GameView {
  signals:
   // After every hint request: why the pending hint holds (the game's hintExplanation), empty without one.
   void hintExplained(const QString& text);
+  // Whenever the message line changes.
+  void messageChanged(const QString& text);
 
  private:
   void createControls();

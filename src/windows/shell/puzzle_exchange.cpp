@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <string>
 
+#include "files/puzzle_input.h"
 #include "files/puzzle_text.h"
 #include "files/whole_file.h"
 #include "windows/common/file_names.h"
@@ -165,19 +166,24 @@ bool PuzzleExchange::importFile(const QString& path) {
     return false;
   }
   m_shell.settings().rememberFolder(path);
-  return takeText(QString::fromStdString(bytes), prefix,
-                  QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(), false);
+  return takeBytes(bytes, prefix, QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(),
+                   false);
 }
 
 bool PuzzleExchange::takeText(const QString& text, const QString& prefix, const QString& caption,
                               bool undoable) {
+  const QByteArray utf8 = text.toUtf8();
+  return takeBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), prefix, caption, undoable);
+}
+
+bool PuzzleExchange::takeBytes(std::string_view bytes, const QString& prefix, const QString& caption,
+                               bool undoable) {
   Board board;
   std::uint8_t mode = 0;
-  const QByteArray utf8 = text.toUtf8();
-  const TextResult r =
-      readPuzzleText(std::string_view(utf8.constData(), std::size_t(utf8.size())), board, mode);
+  // A text, a code, or a puzzle file under any name: told by what it holds.
+  const ContentResult r = readPuzzleContent(bytes, board, mode);
   if (!r.ok) {
-    m_shell.form().showMsg(prefix + QString::fromStdString(describeTextResult(r)));
+    m_shell.form().showMsg(prefix + QString::fromStdString(r.message));
     return false;
   }
   // Asked only once the text is known to be a puzzle: a failed paste has nothing to save for.

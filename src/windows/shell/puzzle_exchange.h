@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vision/picture_reader.h"
 
@@ -78,6 +79,7 @@ class PuzzleExchange {
  private:
   // A text read into the shell's puzzle after the unsaved-changes question; failure starts with prefix.
   bool takeText(const QString& text, const QString& prefix, const QString& caption, bool undoable);
+  bool takeBytes(std::string_view bytes, const QString& prefix, const QString& caption, bool undoable);
 
   bool startReading(const QByteArray& bytes, const QString& caption);
   void stopReader(bool timedOut);

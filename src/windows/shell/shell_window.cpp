@@ -19,9 +19,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,16 +31,19 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
 #include "windows/shell/play_session.h"
-#include "windows/print/print_form.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
 #include "windows/shell/shell_settings.h"
@@ -56,6 +59,11 @@
 namespace murvel {
 
 namespace {
+
+// Room for the window's frame and title, which the window manager adds outside it.
+constexpr int kFrame = 48;
+// And beside it, left and right together.
+constexpr int kFrameSide = 8;
 
 
 // The first local file among dropped addresses; empty when there is none.
@@ -79,8 +87,9 @@ void useWholeScaleFactors() {
 ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
     : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
   setObjectName(QStringLiteral("shellWindow"));
+  // Resizable: on a small screen, or at a large zoom, the form scrolls inside whatever room there is.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
@@ -94,6 +103,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_scroll->setWidget(m_form);
   setCentralWidget(m_scroll);
   m_form->show();
+  connect(m_form, &TForm1::messageChanged, this, [this] { updateMessageEcho(); });
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { updateMessageEcho(); });
+  }
   screenArea = [this] {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
@@ -106,6 +120,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
   m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
+  new PuzzleCodes(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();
@@ -150,10 +165,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     return runFileDialog(dialog);
   };
   askRecover = [this](const QString& puzzle, const QString& time) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
-                        .arg(puzzle, time),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+            .arg(puzzle, time),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape decides nothing: the work waits for the next start.
     box.setEscapeButton(QMessageBox::Cancel);
@@ -368,7 +384,12 @@ void ShellWindow::createStatusBar() {
   m_statusLabel->setObjectName(QStringLiteral("statusText"));
   m_clockLabel = new QLabel(bar);
   m_clockLabel->setObjectName(QStringLiteral("clock"));
+  m_echoLabel = new QLabel(bar);
+  m_echoLabel->setObjectName(QStringLiteral("messageEcho"));
+  m_echoLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_echoLabel->hide();
   bar->addWidget(m_statusLabel, 1);
+  bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
@@ -458,9 +479,12 @@ void ShellWindow::addLooksMenu(QMenu* view) {
   QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
   zoom->setObjectName(QStringLiteral("menuZoom"));
   m_zoomGroup = new QActionGroup(this);
-  for (const int z : kZooms) {
-    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
-    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+  QList<int> choices(std::begin(kZooms), std::end(kZooms));
+  choices << kFitZoom;
+  for (const int z : choices) {
+    QAction* a = zoom->addAction(z == kFitZoom ? QCoreApplication::translate("Shell", "&Passend")
+                                               : QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(z == kFitZoom ? QStringLiteral("actionZoomFit") : QStringLiteral("actionZoom%1").arg(z));
     a->setCheckable(true);
     a->setData(z);
     if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
@@ -502,7 +526,8 @@ void ShellWindow::addLooksMenu(QMenu* view) {
 
 void ShellWindow::syncLooksMenu() {
   for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
-  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  // The zoom in force: the one chosen, which is always applied.
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_looks.zoom);
   m_safeAction->setChecked(m_looks.colourBlindSafe);
 }
 
@@ -517,46 +542,83 @@ void ShellWindow::applyLooks() {
   // The desktop's own palette, as it was before any theme of ours replaced the application's.
   static const QPalette desktop = QApplication::palette();
   const Theme theme = m_looks.theme;
-  QApplication::setPalette(widgetPalette(theme, desktop));
+  const QPalette widgets = widgetPalette(theme, desktop);
+  QApplication::setPalette(widgets);
+  // The bars above and below the form paint their own background, which some styles draw in a colour of
+  // their own: they take the theme's window colour, so a dark theme is dark from edge to edge.
+  for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())}) {
+    bar->setPalette(widgets);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window);
+  }
   m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
 
-  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
-  const QRect area = screenArea ? screenArea() : QRect();
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-  // Room for the window's frame and title, which the window manager adds outside it.
-  constexpr int kFrame = 48;
-  int zoom = 100;
-  for (const int z : kZooms) {
-    if (z > m_looks.zoom) break;
-    const bool fits = area.isEmpty() ||
-                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
-    if (z == 100 || fits) zoom = z;
-  }
-  m_shownZoom = zoom;
-  m_form->setZoom(zoom / 100.0);
+  applyZoom();
   syncLooksMenu();
   fitToScreen();
 }
 
+qreal ShellWindow::fitFactor() const {
+  // The room the form has: the scroll area once the window is up, before that the screen beside the
+  // menu bar, the status bar and the frame the window manager adds.
+  QSize room = m_scroll->size();
+  if (!isVisible()) {
+    const QRect area = screenArea ? screenArea() : QRect();
+    if (area.isEmpty()) return 1;
+    room = QSize(area.width(), area.height() - barsHeight() - kFrame);
+  }
+  const qreal factor = std::min(room.width() / 912.0, room.height() / 846.0);
+  // Whole hundredths, and never so small that nothing can be read.
+  return std::clamp(std::floor(factor * 100) / 100, 0.25, 4.0);
+}
+
+int ShellWindow::barsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void ShellWindow::applyZoom() {
+  const qreal factor = m_looks.zoom == kFitZoom ? fitFactor() : m_looks.zoom / 100.0;
+  m_shownZoom = int(std::lround(factor * 100));
+  m_form->setZoom(factor);
+  updateMessageEcho();
+}
+
 void ShellWindow::fitToScreen() {
+  // A fitted zoom follows the window; the window is sized to the form only while it is not shown yet.
+  if (m_looks.zoom == kFitZoom && isVisible()) return;
   const QSize form = m_form->size();
-  // The menu bar above the form and the status bar below it.
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QRect area = screenArea ? screenArea() : QRect();
-  constexpr int kFrame = 48;
-  QSize client(form.width(), form.height() + menuHeight);
+  QSize client(form.width(), form.height() + barsHeight());
   if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
     // Too large for the screen: the form scrolls, with room for the scroll bars.
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    client = QSize(std::min(form.width() + bar, area.width()),
-                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+    client = QSize(std::min(form.width() + bar, area.width() - kFrameSide),
+                   std::min(form.height() + bar + barsHeight(), area.height() - kFrame));
   }
-  // The window is its client area and never resizes by hand.
-  setFixedSize(client);
+  setMinimumSize(QSize(std::min(client.width(), 320), std::min(client.height(), 240)));
+  resize(client);
   if (!area.isEmpty()) {
-    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+    move(area.left() + std::max(kFrameSide / 2, (area.width() - client.width()) / 2),
          area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
   }
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_looks.zoom == kFitZoom) applyZoom();
+  updateMessageEcho();
+}
+
+void ShellWindow::updateMessageEcho() {
+  if (m_echoLabel == nullptr) return;
+  // The message line says what every hint, check and error means: while it is scrolled out of view, the
+  // status bar repeats it.
+  const auto* line = m_form->findChild<QLabel*>(QStringLiteral("msglabel"));
+  const QRect shown(line->mapTo(m_scroll->viewport(), QPoint(0, 0)), line->size());
+  const bool away = !m_scroll->viewport()->rect().contains(shown);
+  const QString text = away ? line->text() : QString();
+  m_echoLabel->setText(text);
+  m_echoLabel->setVisible(!text.isEmpty());
 }
 
 void ShellWindow::connectForm() {
@@ -625,6 +687,8 @@ void ShellWindow::start(const QStringList& arguments) {
   m_starting = false;
   if (m_form->fileName().isEmpty()) markUnmodified();
   followIdentity();
+  // Sized once more with every control in place.
+  fitToScreen();
 }
 
 bool ShellWindow::offerRecovery() {
@@ -647,9 +711,8 @@ bool ShellWindow::offerRecovery() {
     const RecoveryState& s = left.state;
     const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
-    const QString puzzle =
-        !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
-                        : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                                           : QCoreApplication::translate("Shell", "een nieuwe puzzel");
     const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
     if (answer == RecoverAnswer::Later) continue;
     if (answer == RecoverAnswer::Restore) {
@@ -845,6 +908,9 @@ void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& cap
 }
 
 bool ShellWindow::openFile(const QString& path) {
+  // A file whose content is not what its name says (a text, a code, a picture, a puzzle file under any
+  // name) is read by its content; otherwise the puzzle file opens as always.
+  if (const std::optional<bool> taken = openByContent(*this, path)) return *taken;
   // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
   // them, as they belong to the puzzle they were made on.
   const std::uint8_t result = m_form->openPuzzleFromPath(path);
@@ -859,8 +925,14 @@ void ShellWindow::openCommand() {
   openFile(path);
 }
 
+void ShellWindow::setSaveName(const QString& name) {
+  m_identity->saveName = name;
+}
+
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
+  if (!m_identity->saveName.isEmpty())
+    return m_settings->lastFolder() + QLatin1Char('/') + m_identity->saveName;
   // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
   QString name = m_form->windowTitle();
   if (name.startsWith(QStringLiteral("murvelmate:"))) {

@@ -77,6 +77,9 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
+  QString saveSuggestion() const;
+  void setSaveName(const QString& name);
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -104,11 +107,11 @@ class ShellWindow : public QMainWindow {
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
-  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
-  // the screen is capped to the largest that does.
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom larger than the
+  // screen is applied too: the form scrolls.
   void setLooks(const Looks& looks);
   const Looks& looks() const { return m_looks; }
-  // The zoom in use, after the cap.
+  // The zoom in use, in percent (for "Passend", the one that fits now).
   int shownZoom() const { return m_shownZoom; }
   // The screen area the window has to fit in; tests replace it.
   std::function<QRect()> screenArea;
@@ -152,6 +155,7 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -166,6 +170,12 @@ class ShellWindow : public QMainWindow {
   void syncLooksMenu();
   // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
   void fitToScreen();
+  // The zoom chosen, applied to the form; "Passend" fits it into the room there is.
+  void applyZoom();
+  qreal fitFactor() const;
+  int barsHeight() const;
+  // The message line in the status bar while it is scrolled out of view.
+  void updateMessageEcho();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
@@ -176,7 +186,6 @@ class ShellWindow : public QMainWindow {
   void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
-  QString saveSuggestion() const;
   bool saveTo(const QString& path);
   // Before a save: false when the file changed on disk since it was opened or saved here and the user
   // keeps it.
@@ -198,6 +207,7 @@ class ShellWindow : public QMainWindow {
   struct FileIdentity {
     QString file;
     QString caption;
+    QString saveName;  // offered when there is no file
     PuzzleRecord saved{};
     FileStamp stamp;
   };
@@ -209,6 +219,7 @@ class ShellWindow : public QMainWindow {
   QAction* m_places[6] = {};  // the separator that ends each place
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
+  QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
