@@ -1172,6 +1172,30 @@ Anleitung: %1</translation>
         <translation>Code kopiert: %1</translation>
     </message>
     <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>nur bei der Eingabe der Ziffern</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>Vorgabe %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>überflüssig: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>keine überflüssigen Ziffern</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 Ziffer entfernt</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 Ziffern entfernt</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>Bild nicht übernommen</translation>
     </message>
@@ -1397,6 +1421,41 @@ Anleitung: %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>ohne %1 bleibt die Stufe %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>ohne %1 wird sie niedriger</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>ohne %1 wird sie höher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>&amp;Unterschied zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Eindeutig machen</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Über&amp;flüssige Ziffern</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>Überflüssige Ziffern &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Lösungs&amp;weg…</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1848,85 @@ Anleitung: %1</translation>
         <source>&amp;Passend</source>
         <translation>&amp;Einpassen</translation>
     </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Urteil in der Statusleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Brett vor dem Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein. Ohne diese Ziffern zu diesem Schritt gehen?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Die erste falsche zeigen</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>schwerster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>Stufe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1843,6 +1981,17 @@ Anleitung: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Beste Zeit pro Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Urteil über das Rätsel</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>prüfen…</translation>
     </message>
 </context>
 </TS>

@@ -1172,6 +1172,30 @@ Manual: %1</translation>
         <translation>code copied: %1</translation>
     </message>
     <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>only while the digits are entered</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>given %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>not needed: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>no digits that are not needed</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 digit taken away</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 digits taken away</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>picture not taken in</translation>
     </message>
@@ -1397,6 +1421,41 @@ Manual: %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>without %1 the level stays %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>without %1 it gets lower</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>without %1 it gets higher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Show &amp;difference</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Make unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Digits &amp;not needed</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Remove digits not needed</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Solution &amp;path…</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1848,85 @@ Manual: %1</translation>
         <source>&amp;Passend</source>
         <translation>&amp;Fit</translation>
     </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict in the status bar</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Solution path</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Board before the step</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Go here</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 entered digits do not agree with the solution. Go to this step without those digits?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Go here</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Show the first wrong one</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>hardest step: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1843,6 +1981,17 @@ Manual: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Best time per day:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict on the puzzle</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>checking…</translation>
     </message>
 </context>
 </TS>

@@ -1172,6 +1172,30 @@ Manuel : %1</translation>
         <translation>code copié : %1</translation>
     </message>
     <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>seulement pendant la saisie des chiffres</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>donnée %1 en %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>superflus : %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>aucun chiffre superflu</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 chiffre retiré</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 chiffres retirés</translation>
+    </message>
+    <message>
         <source>afbeelding niet overgenomen</source>
         <translation>image non reprise</translation>
     </message>
@@ -1397,6 +1421,41 @@ Manuel : %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>sans %1 le niveau reste %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>sans %1 il baisse</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>sans %1 il monte</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Montrer la &amp;différence</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>Rendre &amp;unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Chiffres &amp;superflus</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Retirer les chiffres superflus</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>&amp;Chemin de solution…</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1848,85 @@ Manuel : %1</translation>
         <source>&amp;Passend</source>
         <translation>&amp;Ajusté</translation>
     </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict dans la barre d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Chemin de solution</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Grille avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Aller ici</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution. Aller à cette étape sans ces chiffres ?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Aller ici</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Montrer le premier faux</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>étape la plus dure : %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1843,6 +1981,17 @@ Manuel : %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Meilleur temps par jour :</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict sur la grille</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>vérification…</translation>
     </message>
 </context>
 </TS>

@@ -40,12 +40,14 @@
 #include "windows/form/main_window.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
+#include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
+#include "windows/shell/setter_commands.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/stats_dialog.h"
 
@@ -114,6 +116,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   };
   createMenus();
   addPuzzleCommands(*this);
+  addSetterCommands(*this);
   addFormCommands(*this);
   connectForm();
   createStatusBar();
@@ -371,6 +374,7 @@ void ShellWindow::createViewMenu() {
   view->addSeparator();
   toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
   toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Oordeel in de statusbalk"), "actionVerdict", View::Verdict);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -391,6 +395,7 @@ void ShellWindow::createStatusBar() {
   bar->addWidget(m_statusLabel, 1);
   bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
+  m_verdict = new LiveVerdictLabel(*m_form, *bar, this);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
   m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
@@ -408,6 +413,7 @@ void ShellWindow::applyView() {
   m_guideMode = -1;
   if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->setEnabled(m_settings->view(View::Verdict));
 }
 
 QString ShellWindow::guideText(Mode mode) {
@@ -754,6 +760,7 @@ void ShellWindow::markUnmodified() {
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->update();
   if (m_session != nullptr) m_session->update(playPaused());
 }
 
@@ -822,6 +829,7 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  if (m_verdict != nullptr) m_verdict->update();
   followIdentity();
   updateUndoActions();
   updateGuide();

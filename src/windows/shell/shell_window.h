@@ -23,6 +23,7 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
 class PlaySession;
 class RecoveryKeeper;
 class PuzzleExchange;
@@ -77,6 +78,8 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
   // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
   QString saveSuggestion() const;
   void setSaveName(const QString& name);
@@ -221,6 +224,7 @@ class ShellWindow : public QMainWindow {
   QLabel* m_clockLabel = nullptr;
   QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   bool m_blocked = false;  // a modal dialog is open over the window

@@ -561,7 +561,8 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
             QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
-                           "Controleren"));
+                           "&Verschil tonen|&Maak uniek|Over&bodige cijfers|Overbodige cijfers &weghalen|"
+                           "Oplossings&pad…|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
