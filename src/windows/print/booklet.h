@@ -1,0 +1,34 @@
+// Booklets of puzzles: a title page, the puzzles a few to a page with number, level and code, and their
+// solutions at the back, all drawn by the print renderer onto PDF pages.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/puzzle_booklet.h"
+
+class QIODevice;
+
+namespace murvel {
+
+enum class BookletPaper : std::uint8_t { a4, letter };
+
+struct BookletLayout {
+  QString title;
+  QString date;      // as printed on the title page, YYYY-MM-DD; it is the file's stamp too
+  int perPage = 4;   // 1, 2, 4 or 6
+  BookletPaper paper = BookletPaper::a4;
+};
+
+inline constexpr int kBookletSolutionsPerPage = 12;
+
+// Pages a booklet of count puzzles has: the title page, the puzzle pages, the solution pages.
+int bookletPages(int count, int perPage);
+
+// Writes the booklet as PDF. The same puzzles and layout give the same bytes. False when there is no
+// puzzle, the layout is not one of those above, or the device refused.
+bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout& layout, QIODevice& device);
+
+}  // namespace murvel
