@@ -12,6 +12,7 @@
 
 #include "files/puzzle_booklet.h"
 #include "files/puzzle_code.h"
+#include "lang/lang.h"
 #include "windows/print/booklet.h"
 
 namespace {
@@ -67,7 +68,8 @@ int extra_booklet(int argc, char** argv) {
     std::string why;
     const murvel::CodeResult r = murvel::readPuzzleCode(lines[i], b);
     if (!r.ok || !murvel::bookletPuzzleOf(b, p, why)) {
-      std::fprintf(stderr, "murvel-extra: puzzle %zu: %s\n", i - 1, r.ok ? why.c_str() : r.message.c_str());
+      std::fprintf(stderr, "murvel-extra: puzzle %zu: %s\n", i - 1,
+                   murvel::lang::message(r.ok ? why : r.message).c_str());
       return 3;
     }
     puzzles.push_back(std::move(p));

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRect>
 #include <algorithm>
 
 #include "lang/lang.h"
@@ -131,7 +132,33 @@ void stampDate(QByteArray& pdf, const QString& date) {
   }
 }
 
+// Where puzzle k of its page goes (solution pages: twelve in three columns, under the heading); the
+// puzzle's caption or number is outside the box.
+QRect slotRect(int perPage, int k, bool solution, int width, int height) {
+  if (solution) {
+    constexpr int kColumns = 3;
+    constexpr int kRows = kBookletSolutionsPerPage / kColumns;
+    const int w = (width - 2 * kMargin - (kColumns - 1) * kGap) / kColumns;
+    const int h = (height - 2 * kMargin - pt(30) - (kRows - 1) * kGap) / kRows;
+    return QRect(kMargin + (k % kColumns) * (w + kGap), kMargin + pt(30) + (k / kColumns) * (h + kGap) + pt(14),
+                 w, h - pt(14));
+  }
+  const Grid grid = gridOf(perPage);
+  const int w = (width - 2 * kMargin - (grid.columns - 1) * kGap) / grid.columns;
+  const int h = (height - 2 * kMargin - pt(14) - (grid.rows - 1) * kGap) / grid.rows;
+  const int caption = pt(11) + 2 * pt(10) + pt(8);
+  return QRect(kMargin + (k % grid.columns) * (w + kGap), kMargin + (k / grid.columns) * (h + kGap), w,
+               h - caption);
+}
+
 }  // namespace
+
+PrintState bookletSlotState(const Board& b, const BookletLayout& layout, int index, bool solution, int width,
+                            int height) {
+  const int k = solution ? index % kBookletSolutionsPerPage : index % std::max(layout.perPage, 1);
+  const QRect slot = slotRect(layout.perPage, k, solution, width, height);
+  return slotState(b, slot.left(), slot.top(), slot.width(), slot.height());
+}
 
 int bookletPages(int count, int perPage) {
   if (count <= 0 || perPage <= 0) return 0;
@@ -171,38 +198,28 @@ bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout
             said("oplossingen vanaf pagina %1").arg(2 + (count + perPage - 1) / perPage), textFont(11));
 
     // The puzzles, each with its number, level and code under it.
-    const Grid grid = gridOf(perPage);
-    const int slotWidth = (width - 2 * kMargin - (grid.columns - 1) * kGap) / grid.columns;
-    const int slotHeight = (height - 2 * kMargin - pt(14) - (grid.rows - 1) * kGap) / grid.rows;
-    const int caption = pt(11) + 2 * pt(10) + pt(8);
     for (int i = 0; i < count; ++i) {
       if (i % perPage == 0) {
         if (!writer.newPage()) return false;
         ++page;
         pageNumber();
       }
-      const int k = i % perPage;
-      const int left = kMargin + (k % grid.columns) * (slotWidth + kGap);
-      const int top = kMargin + (k / grid.columns) * (slotHeight + kGap);
       const BookletPuzzle& p = puzzles[std::size_t(i)];
-      const PrintState st = slotState(p.puzzle, left, top, slotWidth, slotHeight - caption);
+      const PrintState st = bookletSlotState(p.puzzle, layout, i, false, width, height);
       renderPuzzleDirect(st, 1, canvas);
+      const QRect slot = slotRect(layout.perPage, i % perPage, false, width, height);
       // The caption stands just under the puzzle, wherever the scale left it in its slot.
       const int below = st.printRects[1].bottom * st.scale + st.marginY + st.scale + pt(6);
-      centred(canvas, left + slotWidth / 2, below,
+      centred(canvas, slot.center().x(), below,
               said("%1 · niveau %2 %3")
                   .arg(i + 1)
                   .arg(p.level)
                   .arg(QString::fromStdString(lang::message(levelName(p.level)))),
               textFont(11, true));
-      fitted(canvas, left + slotWidth / 2, below + pt(13), QString::fromStdString(p.code), slotWidth);
+      fitted(canvas, slot.center().x(), below + pt(13), QString::fromStdString(p.code), slot.width());
     }
 
     // The solutions, smaller, several to a page.
-    constexpr int kColumns = 3;
-    constexpr int kRows = kBookletSolutionsPerPage / kColumns;
-    const int solutionWidth = (width - 2 * kMargin - (kColumns - 1) * kGap) / kColumns;
-    const int solutionHeight = (height - 2 * kMargin - pt(30) - (kRows - 1) * kGap) / kRows;
     for (int i = 0; i < count; ++i) {
       const int k = i % kBookletSolutionsPerPage;
       if (k == 0) {
@@ -211,12 +228,10 @@ bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout
         pageNumber();
         centred(canvas, width / 2, kMargin, said("Oplossingen"), textFont(14, true));
       }
-      const int left = kMargin + (k % kColumns) * (solutionWidth + kGap);
-      const int top = kMargin + pt(30) + (k / kColumns) * (solutionHeight + kGap);
-      const PrintState st =
-          slotState(puzzles[std::size_t(i)].solution, left, top + pt(14), solutionWidth, solutionHeight - pt(14));
-      centred(canvas, left + solutionWidth / 2, top, QString::number(i + 1), textFont(10, true));
-      renderPuzzleDirect(st, 1, canvas);
+      const QRect slot = slotRect(layout.perPage, k, true, width, height);
+      centred(canvas, slot.center().x(), slot.top() - pt(14), QString::number(i + 1), textFont(10, true));
+      renderPuzzleDirect(bookletSlotState(puzzles[std::size_t(i)].solution, layout, i, true, width, height), 1,
+                         canvas);
     }
     if (!painter.end()) return false;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/puzzle_booklet.h"
+#include "windows/print/print_page.h"
 
 class QIODevice;
 
@@ -26,6 +27,11 @@ inline constexpr int kBookletSolutionsPerPage = 12;
 
 // Pages a booklet of count puzzles has: the title page, the puzzle pages, the solution pages.
 int bookletPages(int count, int perPage);
+
+// The print renderer's state for puzzle index (0-based) of the booklet, or its solution, on a page of
+// width x height pixels at 600 per inch: where it is drawn, at which scale.
+PrintState bookletSlotState(const Board& b, const BookletLayout& layout, int index, bool solution, int width,
+                            int height);
 
 // Writes the booklet as PDF. The same puzzles and layout give the same bytes. False when there is no
 // puzzle, the layout is not one of those above, or the device refused.
