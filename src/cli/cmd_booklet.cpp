@@ -99,7 +99,8 @@ int runBooklet(const BookletOptions& o) {
     if (!folder.empty())
       for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    const std::string sizePart = o.size.empty() ? "" : "_" + std::to_string(columns) + "x" + std::to_string(rows) + "_";
+    const std::string sizePart =
+        o.size.empty() ? "" : "_" + std::to_string(columns) + "x" + std::to_string(rows) + "_";
     const std::string levelPart = o.level == 0 ? "" : "_L" + std::to_string(o.level) + "_";
     for (const auto& path : files) {
       const std::string name = path.filename().string();
@@ -124,7 +125,8 @@ int runBooklet(const BookletOptions& o) {
     std::atomic<std::uint64_t> next{0};
     const auto level = std::uint8_t(o.level == 0 ? glMedium : o.level);
     auto work = [&] {
-      for (std::uint64_t i; (i = next++) < count;) made[std::size_t(i)] = generate(columns, rows, level, first + i);
+      for (std::uint64_t i; (i = next++) < count;)
+        made[std::size_t(i)] = generate(columns, rows, level, first + i);
     };
     const int jobs = std::clamp(o.jobs > 0 ? o.jobs : int(std::thread::hardware_concurrency()), 1,
                                 int(std::min<std::uint64_t>(count, 256)));
@@ -178,13 +180,19 @@ void addBookletCommand(CLI::App& app, int& exit) {
       "             one solution, 4 OUT cannot be written, 64 wrong usage.");
   auto o = std::make_shared<BookletOptions>();
   cmd->add_option("FILE", o->files, "puzzles: records, texts, pictures or codes, whatever their names");
-  cmd->add_option("-o", o->out, "the PDF to write, - for standard output")->type_name("OUT.pdf")->required()->check(nonEmpty());
+  cmd->add_option("-o", o->out, "the PDF to write, - for standard output")
+      ->type_name("OUT.pdf")
+      ->required()
+      ->check(nonEmpty());
   cmd->add_option("--title", o->title, "the title on the first page (default murvelmate)")->type_name("T");
   cmd->add_option("--date", o->date, "the date on the first page (default today)")->type_name("YYYY-MM-DD");
   cmd->add_option("--per-page", o->perPage, "puzzles on a page: 1, 2, 4 or 6 (default 4)")->type_name("K");
-  cmd->add_option("--paper", o->paper, "a4 or letter (default a4)")->type_name("P")->check(CLI::IsMember({"a4", "letter"}));
+  cmd->add_option("--paper", o->paper, "a4 or letter (default a4)")
+      ->type_name("P")
+      ->check(CLI::IsMember({"a4", "letter"}));
   cmd->add_flag("--library", o->library, "the shipped example puzzles");
-  cmd->add_option("--size", o->size, "of made puzzles and the examples taken: columns x rows, as 9x9")->type_name("CxR");
+  cmd->add_option("--size", o->size, "of made puzzles and the examples taken: columns x rows, as 9x9")
+      ->type_name("CxR");
   cmd->add_option("--level", o->level, "of made puzzles and the examples taken: 1..5")
       ->type_name("L")
       ->check(CLI::Range(1, 5).description(""));

@@ -1,4 +1,6 @@
 // murvel-extra booklet: puzzle codes on standard input drawn as a booklet, the PDF on standard output.
+#include "windows/print/booklet.h"
+
 #include <unistd.h>
 
 #include <QBuffer>
@@ -13,7 +15,6 @@
 #include "files/puzzle_booklet.h"
 #include "files/puzzle_code.h"
 #include "lang/lang.h"
-#include "windows/print/booklet.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ int extra_booklet(int argc, char** argv) {
   if (argc != 3) return 64;
   murvel::BookletLayout layout;
   layout.perPage = std::atoi(argv[1]);
-  layout.paper = std::strcmp(argv[2], "letter") == 0 ? murvel::BookletPaper::letter : murvel::BookletPaper::a4;
+  layout.paper =
+      std::strcmp(argv[2], "letter") == 0 ? murvel::BookletPaper::letter : murvel::BookletPaper::a4;
   std::string input;
   if (!readAll(input)) {
     std::fputs("murvel-extra: the puzzles did not come through\n", stderr);

@@ -101,7 +101,8 @@ TEST_F(CliCodes, ImportWritesWhatTheNameSaysOrRefuses) {
 // and the generator, in that order; what cannot make a booklet is refused.
 TEST_F(CliCodes, BookletsAreTheSameBytesForTheSameOptions) {
   const std::string code = codeOf(kPuzzle);
-  const std::string args = " --date 2027-01-02 --title Proef --per-page 2 --size 6x6 --level 2 --count 3 --seed 5";
+  const std::string args =
+      " --date 2027-01-02 --title Proef --per-page 2 --size 6x6 --level 2 --count 3 --seed 5";
   const Outcome a = runMurvel("booklet " + kPuzzle + " " + code + args + " -o " + at("a.pdf"), 120);
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(runMurvel("booklet " + kPuzzle + " " + code + args + " -o " + at("b.pdf"), 120).status, 0);
@@ -114,7 +115,10 @@ TEST_F(CliCodes, BookletsAreTheSameBytesForTheSameOptions) {
     EXPECT_NE(info.out.find("Pages:           5"), std::string::npos) << info.out;
   }
   // Another seed, another booklet.
-  ASSERT_EQ(runMurvel("booklet --size 6x6 --level 2 --count 3 --seed 6 --date 2027-01-02 -o " + at("c.pdf"), 120).status, 0);
+  ASSERT_EQ(
+      runMurvel("booklet --size 6x6 --level 2 --count 3 --seed 6 --date 2027-01-02 -o " + at("c.pdf"), 120)
+          .status,
+      0);
   EXPECT_NE(fileText(at("c.pdf")), pdf);
 }
 
@@ -124,8 +128,9 @@ TEST_F(CliCodes, ABookletThatCannotBeMadeIsRefused) {
   const Outcome several = runMurvel("booklet " + at("open.txt") + " -o " + at("x.pdf"));
   EXPECT_EQ(several.status, 3) << several.out;
   EXPECT_NE(several.out.find("meer dan één oplossing"), std::string::npos) << several.out;
-  for (const char* args : {"booklet -o x.pdf", "booklet --per-page 3 --count 1 -o x.pdf", "booklet --paper a5 --count 1 -o x.pdf",
-                           "booklet --count 1 --date 2027-02-30 -o x.pdf"}) {
+  for (const char* args :
+       {"booklet -o x.pdf", "booklet --per-page 3 --count 1 -o x.pdf",
+        "booklet --paper a5 --count 1 -o x.pdf", "booklet --count 1 --date 2027-02-30 -o x.pdf"}) {
     EXPECT_EQ(runMurvel(std::string(args)).status, 64) << args;
   }
   EXPECT_FALSE(fs::exists(at("x.pdf")));

@@ -95,7 +95,8 @@ void fitted(Canvas& canvas, int middle, int top, const QString& text, int width)
   while (points > 5 && std::max(canvas.textWidth(lines[0]), canvas.textWidth(lines[1])) > width)
     canvas.setFont(codeFont(points -= 0.5));
   for (int i = 0; i < 2; ++i)
-    canvas.textOut(middle - canvas.textWidth(lines[i]) / 2, top + i * pt(points + 1), lines[i], colour::black);
+    canvas.textOut(middle - canvas.textWidth(lines[i]) / 2, top + i * pt(points + 1), lines[i],
+                   colour::black);
 }
 
 struct Grid {
@@ -140,8 +141,8 @@ QRect slotRect(int perPage, int k, bool solution, int width, int height) {
     constexpr int kRows = kBookletSolutionsPerPage / kColumns;
     const int w = (width - 2 * kMargin - (kColumns - 1) * kGap) / kColumns;
     const int h = (height - 2 * kMargin - pt(30) - (kRows - 1) * kGap) / kRows;
-    return QRect(kMargin + (k % kColumns) * (w + kGap), kMargin + pt(30) + (k / kColumns) * (h + kGap) + pt(14),
-                 w, h - pt(14));
+    return QRect(kMargin + (k % kColumns) * (w + kGap),
+                 kMargin + pt(30) + (k / kColumns) * (h + kGap) + pt(14), w, h - pt(14));
   }
   const Grid grid = gridOf(perPage);
   const int w = (width - 2 * kMargin - (grid.columns - 1) * kGap) / grid.columns;
@@ -162,7 +163,8 @@ PrintState bookletSlotState(const Board& b, const BookletLayout& layout, int ind
 
 int bookletPages(int count, int perPage) {
   if (count <= 0 || perPage <= 0) return 0;
-  return 1 + (count + perPage - 1) / perPage + (count + kBookletSolutionsPerPage - 1) / kBookletSolutionsPerPage;
+  return 1 + (count + perPage - 1) / perPage +
+         (count + kBookletSolutionsPerPage - 1) / kBookletSolutionsPerPage;
 }
 
 bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout& layout, QIODevice& device) {
@@ -173,9 +175,9 @@ bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(layout.paper == BookletPaper::letter ? QPageSize::Letter
-                                                                                     : QPageSize::A4),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(layout.paper == BookletPaper::letter ? QPageSize::Letter : QPageSize::A4),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setCreator(QStringLiteral("murvelmate"));
     writer.setTitle(layout.title);
     const int width = writer.width();
@@ -230,8 +232,8 @@ bool writeBooklet(const std::vector<BookletPuzzle>& puzzles, const BookletLayout
       }
       const QRect slot = slotRect(layout.perPage, k, true, width, height);
       centred(canvas, slot.center().x(), slot.top() - pt(14), QString::number(i + 1), textFont(10, true));
-      renderPuzzleDirect(bookletSlotState(puzzles[std::size_t(i)].solution, layout, i, true, width, height), 1,
-                         canvas);
+      renderPuzzleDirect(bookletSlotState(puzzles[std::size_t(i)].solution, layout, i, true, width, height),
+                         1, canvas);
     }
     if (!painter.end()) return false;
   }

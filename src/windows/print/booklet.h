@@ -18,8 +18,8 @@ enum class BookletPaper : std::uint8_t { a4, letter };
 
 struct BookletLayout {
   QString title;
-  QString date;      // as printed on the title page, YYYY-MM-DD; it is the file's stamp too
-  int perPage = 4;   // 1, 2, 4 or 6
+  QString date;     // as printed on the title page, YYYY-MM-DD; it is the file's stamp too
+  int perPage = 4;  // 1, 2, 4 or 6
   BookletPaper paper = BookletPaper::a4;
 };
 

@@ -43,11 +43,13 @@ std::vector<QImage> rasterise(const QByteArray& pdf, QTemporaryDir& dir) {
   EXPECT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(pdf);
   f.close();
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kRasterDpi),
-                                                 QStringLiteral("-png"), file, dir.filePath(QStringLiteral("page"))});
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(kRasterDpi), QStringLiteral("-png"), file,
+                     dir.filePath(QStringLiteral("page"))});
   std::vector<QImage> pages;
   QStringList names = QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
-  for (const QString& name : names) pages.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
+  for (const QString& name : names)
+    pages.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
   return pages;
 }
 
@@ -99,8 +101,9 @@ TEST(Booklet, PagesShowEveryPuzzleWhereTheLayoutPutsItAndTheSolutionsFilled) {
     BookletPaper paper;
     QPageSize::PageSizeId size;
   };
-  for (const Case& c : {Case{4, BookletPaper::a4, QPageSize::A4}, Case{6, BookletPaper::letter, QPageSize::Letter},
-                        Case{1, BookletPaper::a4, QPageSize::A4}}) {
+  for (const Case& c :
+       {Case{4, BookletPaper::a4, QPageSize::A4}, Case{6, BookletPaper::letter, QPageSize::Letter},
+        Case{1, BookletPaper::a4, QPageSize::A4}}) {
     SCOPED_TRACE(c.perPage);
     BookletLayout layout{QStringLiteral("Proef"), QStringLiteral("2027-01-02"), c.perPage, c.paper};
     QBuffer buffer;
@@ -113,14 +116,16 @@ TEST(Booklet, PagesShowEveryPuzzleWhereTheLayoutPutsItAndTheSolutionsFilled) {
     const QSize paper = QPageSize::sizePixels(c.size, kRasterDpi);
     EXPECT_LE(std::abs(pages[0].width() - paper.width()) + std::abs(pages[0].height() - paper.height()), 2);
     // The title page: the title a third down, nothing at the top.
-    EXPECT_GT(inked(pages[0], 0, pages[0].height() / 3, pages[0].width(), pages[0].height() / 3 + 120), 0.005);
+    EXPECT_GT(inked(pages[0], 0, pages[0].height() / 3, pages[0].width(), pages[0].height() / 3 + 120),
+              0.005);
     EXPECT_LT(inked(pages[0], 0, 0, pages[0].width(), pages[0].height() / 4), 0.0001);
     for (int i = 0; i < 7; ++i) {
       SCOPED_TRACE(i);
       const QImage& page = pages[std::size_t(1 + i / c.perPage)];
-      expectBoard(page, bookletSlotState(puzzles[std::size_t(i)].puzzle, layout, i, false, pixels.width(),
-                                         pixels.height()),
-                  puzzles[std::size_t(i)].puzzle);
+      expectBoard(
+          page,
+          bookletSlotState(puzzles[std::size_t(i)].puzzle, layout, i, false, pixels.width(), pixels.height()),
+          puzzles[std::size_t(i)].puzzle);
       // The caption under it holds its number, level and code: ink below the frame.
       const PrintState st =
           bookletSlotState(puzzles[std::size_t(i)].puzzle, layout, i, false, pixels.width(), pixels.height());
@@ -130,7 +135,8 @@ TEST(Booklet, PagesShowEveryPuzzleWhereTheLayoutPutsItAndTheSolutionsFilled) {
       EXPECT_GT(inked(page, left, below + 20, right, below + 130), 0.02);
       const QImage& solutions = pages.back();
       expectBoard(solutions,
-                  bookletSlotState(puzzles[std::size_t(i)].solution, layout, i, true, pixels.width(), pixels.height()),
+                  bookletSlotState(puzzles[std::size_t(i)].solution, layout, i, true, pixels.width(),
+                                   pixels.height()),
                   puzzles[std::size_t(i)].solution);
     }
   }
