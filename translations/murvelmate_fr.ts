@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
-    <name>Booklet</name>
-    <message>
-        <source>Bestanden toevoegen</source>
-        <translation>Ajouter des fichiers</translation>
-    </message>
-    <message>
-        <source>Boekje opslaan</source>
-        <translation>Enregistrer le livret</translation>
-    </message>
-    <message>
-        <source>&amp;Boekje maken…</source>
-        <translation>Créer un &amp;livret…</translation>
-    </message>
-</context>
-<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -328,6 +313,81 @@
     <message>
         <source>backtracking</source>
         <translation>retour arrière</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>commencé</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>résolu, meilleur temps %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 sur %3, niveau %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Chercher par nom</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>Toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Tout état</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>image du %1</translation>
     </message>
 </context>
 <context>
@@ -1187,52 +1247,28 @@ Manuel : %1</translation>
         <translation>code copié : %1</translation>
     </message>
     <message>
-        <source>eerst de groepen vormen</source>
-        <translation>formez d’abord les groupes</translation>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>seulement pendant la saisie des chiffres</translation>
     </message>
     <message>
-        <source>boekje: %1: %2</source>
-        <translation>livret : %1 : %2</translation>
+        <source>gegeven %1 in %2</source>
+        <translation>donnée %1 en %2</translation>
     </message>
     <message>
-        <source>boekje geschreven: %1 (%2 puzzels)</source>
-        <translation>livret écrit : %1 (%2 grilles)</translation>
+        <source>overbodig: %1</source>
+        <translation>superflus : %1</translation>
     </message>
     <message>
-        <source>boekje: schrijffout</source>
-        <translation>livret : erreur d’écriture</translation>
+        <source>geen overbodige cijfers</source>
+        <translation>aucun chiffre superflu</translation>
     </message>
     <message>
-        <source>boekje: geen puzzels</source>
-        <translation>livret : aucune grille</translation>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 chiffre retiré</translation>
     </message>
     <message>
-        <source>boekje: geen puzzel van niveau %1 gevonden</source>
-        <translation>livret : aucune grille de niveau %1 trouvée</translation>
-    </message>
-    <message>
-        <source>boekje: %1: file niet gevonden</source>
-        <translation>livret : %1 : fichier introuvable</translation>
-    </message>
-    <message>
-        <source>%1 · niveau %2 %3</source>
-        <translation>%1 · niveau %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 puzzels</source>
-        <translation>%1 grilles</translation>
-    </message>
-    <message>
-        <source>1 puzzel</source>
-        <translation>1 grille</translation>
-    </message>
-    <message>
-        <source>oplossingen vanaf pagina %1</source>
-        <translation>solutions à partir de la page %1</translation>
-    </message>
-    <message>
-        <source>Oplossingen</source>
-        <translation>Solutions</translation>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 chiffres retirés</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1437,41 @@ Manuel : %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>sans %1 le niveau reste %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>sans %1 il baisse</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>sans %1 il monte</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Montrer la &amp;différence</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>Rendre &amp;unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Chiffres &amp;superflus</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Retirer les chiffres superflus</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>&amp;Chemin de solution…</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1860,105 @@ Manuel : %1</translation>
         <source>Afbeelding lezen…</source>
         <translation>Lecture de l’image…</translation>
     </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict dans la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Puzzles…</translation>
+    </message>
+    <message>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>Vous aviez commencé %1 (%2 au chronomètre). Reprendre où vous en étiez ?</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Chemin de solution</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Grille avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Aller ici</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution. Aller à cette étape sans ces chiffres ?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Aller ici</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Montrer le premier faux</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>étape la plus dure : %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1846,42 +2016,14 @@ Manuel : %1</translation>
     </message>
 </context>
 <context>
-    <name>murvel::BookletDialog</name>
+    <name>Verdict</name>
     <message>
-        <source>Boekje maken</source>
-        <translation>Créer un livret</translation>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict sur la grille</translation>
     </message>
     <message>
-        <source>puzzelcodes en bestanden, één per regel</source>
-        <translation>codes de grille et fichiers, un par ligne</translation>
-    </message>
-    <message>
-        <source>Bestanden toevoegen…</source>
-        <translation>Ajouter des fichiers…</translation>
-    </message>
-    <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Puzzels:</source>
-        <translation>Grilles :</translation>
-    </message>
-    <message>
-        <source>Nieuwe puzzels:</source>
-        <translation>Nouvelles grilles :</translation>
-    </message>
-    <message>
-        <source>Per pagina:</source>
-        <translation>Par page :</translation>
-    </message>
-    <message>
-        <source>Papier:</source>
-        <translation>Papier :</translation>
+        <source>controleren…</source>
+        <translation>vérification…</translation>
     </message>
 </context>
 </TS>

@@ -69,9 +69,11 @@ int extra_stats(int argc, char** argv) {
       "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
       "solved with the best and the median time, the streak of days with a solve up to today (or\n"
       "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
-      "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and makes none.",
+      "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or\n"
+      "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
+      "named with the reason.",
       "murvel stats");
-  app.footer("Exit status: 0 printed, 3 the records cannot be read, 64 wrong usage.");
+  app.footer("Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, locked), 64 wrong usage.");
   std::string file;
   app.add_option("--db", file, "another records database")
       ->type_name("FILE")

@@ -86,6 +86,12 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "interne blok opties"),
     QT_TRANSLATE_NOOP("Message", "groepOpties"),
     QT_TRANSLATE_NOOP("Message", "buur opties"),
+    QT_TRANSLATE_NOOP("Message", "kan alleen bij het invoeren van cijfers"),
+    QT_TRANSLATE_NOOP("Message", "gegeven %1 in %2"),
+    QT_TRANSLATE_NOOP("Message", "overbodig: %1"),
+    QT_TRANSLATE_NOOP("Message", "geen overbodige cijfers"),
+    QT_TRANSLATE_NOOP("Message", "1 cijfer weggehaald"),
+    QT_TRANSLATE_NOOP("Message", "%1 cijfers weggehaald"),
     // Files.
     QT_TRANSLATE_NOOP("Message", "file niet gevonden"),
     QT_TRANSLATE_NOOP("Message", "foute filename"),

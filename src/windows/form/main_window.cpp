@@ -18,7 +18,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 #include "files/puzzle_file.h"
@@ -72,6 +75,42 @@ class FormControl : public W {
     if (m == QPaintDevice::PdmDpiX || m == QPaintDevice::PdmDpiY) return 96;
     return W::metric(m);
   }
+};
+
+// A check box that draws its 100 % picture scaled as a whole, so the square grows with the zoom as the
+// caption does (the style draws its indicator at one size whatever the font).
+class FormCheckBox : public FormControl<QCheckBox> {
+ public:
+  using FormControl<QCheckBox>::FormControl;
+  void setZoom(qreal zoom, int basePixelSize) {
+    m_zoom = zoom;
+    m_basePixelSize = basePixelSize;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (m_zoom == 1 || m_basePixelSize <= 0) {
+      QCheckBox::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QFont base = font();
+    base.setPixelSize(m_basePixelSize);
+    option.rect = QRect(0, 0, int(std::lround(width() / m_zoom)), int(std::lround(height() / m_zoom)));
+    option.fontMetrics = QFontMetrics(base);
+    painter.scale(m_zoom, m_zoom);
+    painter.setFont(base);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+  }
+
+ private:
+  qreal m_zoom = 1;
+  int m_basePixelSize = 0;
 };
 
 std::uint8_t arrowKey(int key) {
@@ -190,7 +229,7 @@ void TForm1::createControls() {
   };
   auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
                          const char* hint) {
-    auto* cb = new FormControl<QCheckBox>(QCoreApplication::translate("Form", caption), this);
+    auto* cb = new FormCheckBox(QCoreApplication::translate("Form", caption), this);
     place(cb, name, l, t, w, h);
     cb->setFont(arialFont(16));
     cb->setFocusPolicy(Qt::NoFocus);
@@ -336,6 +375,10 @@ void TForm1::setZoom(qreal zoom) {
       font.setPixelSize(scaled(base.pixelSize));
       base.widget->setFont(font);
     }
+    if (auto* box = dynamic_cast<FormCheckBox*>(base.widget)) box->setZoom(zoom, base.pixelSize);
+    // The sunken frames of the size read-outs grow with the zoom too.
+    if (auto* frame = qobject_cast<QFrame*>(base.widget); frame != nullptr && frame->frameShape() == QFrame::Panel)
+      frame->setLineWidth(std::max(1, int(std::lround(zoom))));
     if (!base.picture.isNull()) {
       static_cast<QLabel*>(base.widget)
           ->setPixmap(zoom == 1
@@ -391,6 +434,7 @@ void TForm1::showMsg(const std::string& text) {
   if (line == m_msglabel->text()) return;
   m_msglabel->setText(line);
   announceMessage(*m_msglabel);
+  emit messageChanged(line);
 }
 
 void TForm1::showExplanation(const std::string& text) {
@@ -403,6 +447,12 @@ void TForm1::enableSizeButtons(bool on) {
 
 bool TForm1::optionsShown() const {
   return m_checkBox1->isChecked();
+}
+
+void TForm1::setOptionsShown(bool on) {
+  if (m_checkBox1->isChecked() == on) return;
+  m_checkBox1->setChecked(on);
+  m_game.optionsToggled();
 }
 
 bool TForm1::warningsShown() const {

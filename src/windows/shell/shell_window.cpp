@@ -31,13 +31,19 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "model/play_clock.h"
+#include "windows/shell/library_window.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
+#include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
@@ -45,6 +51,7 @@
 #include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
+#include "windows/shell/setter_commands.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/stats_dialog.h"
 
@@ -58,6 +65,11 @@
 namespace murvel {
 
 namespace {
+
+// Room for the window's frame and title, which the window manager adds outside it.
+constexpr int kFrame = 48;
+// And beside it, left and right together.
+constexpr int kFrameSide = 8;
 
 
 // The first local file among dropped addresses; empty when there is none.
@@ -81,8 +93,9 @@ void useWholeScaleFactors() {
 ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
     : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
   setObjectName(QStringLiteral("shellWindow"));
+  // Resizable: on a small screen, or at a large zoom, the form scrolls inside whatever room there is.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
@@ -96,12 +109,18 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_scroll->setWidget(m_form);
   setCentralWidget(m_scroll);
   m_form->show();
+  connect(m_form, &TForm1::messageChanged, this, [this] { updateMessageEcho(); });
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { updateMessageEcho(); });
+  }
   screenArea = [this] {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
   };
   createMenus();
   addPuzzleCommands(*this);
+  addSetterCommands(*this);
   addFormCommands(*this);
   connectForm();
   createStatusBar();
@@ -253,6 +272,8 @@ void ShellWindow::createMenus() {
   place(file, MenuPlace::FileNew);
   action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
          [this] { openCommand(); });
+  action(file, QCoreApplication::translate("Shell", "&Puzzels…"), "actionLibrary",
+         QKeySequence(QStringLiteral("Ctrl+L")), [this] { libraryCommand(); });
   m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
   m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
   connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
@@ -360,6 +381,7 @@ void ShellWindow::createViewMenu() {
   view->addSeparator();
   toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
   toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Oordeel in de statusbalk"), "actionVerdict", View::Verdict);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -373,11 +395,43 @@ void ShellWindow::createStatusBar() {
   m_statusLabel->setObjectName(QStringLiteral("statusText"));
   m_clockLabel = new QLabel(bar);
   m_clockLabel->setObjectName(QStringLiteral("clock"));
+  m_echoLabel = new QLabel(bar);
+  m_echoLabel->setObjectName(QStringLiteral("messageEcho"));
+  m_echoLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_echoLabel->hide();
   bar->addWidget(m_statusLabel, 1);
+  bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
+  m_verdict = new LiveVerdictLabel(*m_form, *bar, this);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
-  m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
+  m_keeper = std::make_unique<ProgressKeeper>(*m_form, *m_session);
+  m_keeper->askContinue = [this](const QString& name, std::int64_t millis) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell", "U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?")
+                        .arg(name, QString::fromStdString(clockText(millis))),
+                    QMessageBox::NoButton, this);
+    QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
+    QPushButton* afresh =
+        box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(carryOn);
+    box.exec();
+    if (box.clickedButton() == carryOn) return ContinueAnswer::Continue;
+    return box.clickedButton() == afresh ? ContinueAnswer::Afresh : ContinueAnswer::Later;
+  };
+  m_keeper->takeState = [this](const Board& board, Mode mode, bool optionsShown) {
+    followIdentity();
+    m_form->setOptionsShown(optionsShown);
+    m_form->game().perform([&board, mode](Board& b, Mode& m) {
+      b = board;
+      m = mode;
+    });
+    refreshModified();
+  };
+  m_form->solved = [this](const PlayTally& tally) {
+    m_session->solved(tally);
+    m_keeper->solved();
+  };
   // The play layer gives its reasons in Dutch, as it gives the message line's texts.
   m_form->refused = [this](const QString& reason) {
     showStatus(QString::fromStdString(lang::message(reason.toStdString())));
@@ -392,6 +446,7 @@ void ShellWindow::applyView() {
   m_guideMode = -1;
   if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->setEnabled(m_settings->view(View::Verdict));
 }
 
 QString ShellWindow::guideText(Mode mode) {
@@ -463,9 +518,12 @@ void ShellWindow::addLooksMenu(QMenu* view) {
   QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
   zoom->setObjectName(QStringLiteral("menuZoom"));
   m_zoomGroup = new QActionGroup(this);
-  for (const int z : kZooms) {
-    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
-    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+  QList<int> choices(std::begin(kZooms), std::end(kZooms));
+  choices << kFitZoom;
+  for (const int z : choices) {
+    QAction* a = zoom->addAction(z == kFitZoom ? QCoreApplication::translate("Shell", "&Passend")
+                                               : QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(z == kFitZoom ? QStringLiteral("actionZoomFit") : QStringLiteral("actionZoom%1").arg(z));
     a->setCheckable(true);
     a->setData(z);
     if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
@@ -507,7 +565,8 @@ void ShellWindow::addLooksMenu(QMenu* view) {
 
 void ShellWindow::syncLooksMenu() {
   for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
-  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  // The zoom in force: the one chosen, which is always applied.
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_looks.zoom);
   m_safeAction->setChecked(m_looks.colourBlindSafe);
 }
 
@@ -522,52 +581,90 @@ void ShellWindow::applyLooks() {
   // The desktop's own palette, as it was before any theme of ours replaced the application's.
   static const QPalette desktop = QApplication::palette();
   const Theme theme = m_looks.theme;
-  QApplication::setPalette(widgetPalette(theme, desktop));
+  const QPalette widgets = widgetPalette(theme, desktop);
+  QApplication::setPalette(widgets);
+  // The bars above and below the form paint their own background, which some styles draw in a colour of
+  // their own: they take the theme's window colour, so a dark theme is dark from edge to edge.
+  for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())}) {
+    bar->setPalette(widgets);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window);
+  }
   m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
 
-  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
-  const QRect area = screenArea ? screenArea() : QRect();
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-  // Room for the window's frame and title, which the window manager adds outside it.
-  constexpr int kFrame = 48;
-  int zoom = 100;
-  for (const int z : kZooms) {
-    if (z > m_looks.zoom) break;
-    const bool fits = area.isEmpty() ||
-                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
-    if (z == 100 || fits) zoom = z;
-  }
-  m_shownZoom = zoom;
-  m_form->setZoom(zoom / 100.0);
+  applyZoom();
   syncLooksMenu();
   fitToScreen();
 }
 
+qreal ShellWindow::fitFactor() const {
+  // The room the form has: the scroll area once the window is up, before that the screen beside the
+  // menu bar, the status bar and the frame the window manager adds.
+  QSize room = m_scroll->size();
+  if (!isVisible()) {
+    const QRect area = screenArea ? screenArea() : QRect();
+    if (area.isEmpty()) return 1;
+    room = QSize(area.width(), area.height() - barsHeight() - kFrame);
+  }
+  const qreal factor = std::min(room.width() / 912.0, room.height() / 846.0);
+  // Whole hundredths, and never so small that nothing can be read.
+  return std::clamp(std::floor(factor * 100) / 100, 0.25, 4.0);
+}
+
+int ShellWindow::barsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void ShellWindow::applyZoom() {
+  const qreal factor = m_looks.zoom == kFitZoom ? fitFactor() : m_looks.zoom / 100.0;
+  m_shownZoom = int(std::lround(factor * 100));
+  m_form->setZoom(factor);
+  updateMessageEcho();
+}
+
 void ShellWindow::fitToScreen() {
+  // A fitted zoom follows the window; the window is sized to the form only while it is not shown yet.
+  if (m_looks.zoom == kFitZoom && isVisible()) return;
   const QSize form = m_form->size();
-  // The menu bar above the form and the status bar below it.
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QRect area = screenArea ? screenArea() : QRect();
-  constexpr int kFrame = 48;
-  QSize client(form.width(), form.height() + menuHeight);
+  QSize client(form.width(), form.height() + barsHeight());
   if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
     // Too large for the screen: the form scrolls, with room for the scroll bars.
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    client = QSize(std::min(form.width() + bar, area.width()),
-                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+    client = QSize(std::min(form.width() + bar, area.width() - kFrameSide),
+                   std::min(form.height() + bar + barsHeight(), area.height() - kFrame));
   }
-  // The window is its client area and never resizes by hand.
-  setFixedSize(client);
+  setMinimumSize(QSize(std::min(client.width(), 320), std::min(client.height(), 240)));
+  resize(client);
   if (!area.isEmpty()) {
-    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+    move(area.left() + std::max(kFrameSide / 2, (area.width() - client.width()) / 2),
          area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
   }
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_looks.zoom == kFitZoom) applyZoom();
+  updateMessageEcho();
+}
+
+void ShellWindow::updateMessageEcho() {
+  if (m_echoLabel == nullptr) return;
+  // The message line says what every hint, check and error means: while it is scrolled out of view, the
+  // status bar repeats it.
+  const auto* line = m_form->findChild<QLabel*>(QStringLiteral("msglabel"));
+  const QRect shown(line->mapTo(m_scroll->viewport(), QPoint(0, 0)), line->size());
+  const bool away = !m_scroll->viewport()->rect().contains(shown);
+  const QString text = away ? line->text() : QString();
+  m_echoLabel->setText(text);
+  m_echoLabel->setVisible(!text.isEmpty());
 }
 
 void ShellWindow::connectForm() {
   m_form->beforeReplace = [this] { return maybeSave(); };
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
+  m_form->fileOpened = [this](const QString& path) { m_keeper->opened(PuzzleSource::file, QString(), path); };
   m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
   m_form->chooseSavePath = [this](const QString& suggestion) {
     return chooseSavePath ? chooseSavePath(suggestion) : QString();
@@ -626,10 +723,15 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
 
 void ShellWindow::start(const QStringList& arguments) {
   m_starting = true;
+  // A question about a puzzle opened here waits until the window is there to ask it.
+  m_keeper->hold(true);
   m_form->FormCreate(arguments);
   m_starting = false;
+  QTimer::singleShot(0, this, [this] { m_keeper->hold(false); });
   if (m_form->fileName().isEmpty()) markUnmodified();
   followIdentity();
+  // Sized once more with every control in place.
+  fitToScreen();
 }
 
 bool ShellWindow::offerRecovery() {
@@ -695,6 +797,8 @@ void ShellWindow::markUnmodified() {
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->update();
+  if (m_keeper) m_keeper->update();
   if (m_session != nullptr) m_session->update(playPaused());
 }
 
@@ -713,6 +817,42 @@ bool ShellWindow::event(QEvent* event) {
 
 void ShellWindow::statisticsCommand() {
   showStatistics(this, m_session->store());
+}
+
+void ShellWindow::libraryCommand() {
+  if (m_library != nullptr) {
+    m_library->raise();
+    m_library->activateWindow();
+    return;
+  }
+  // The puzzle on the board counts as it stands now.
+  m_keeper->leaving();
+  auto [notes, standings] = m_keeper->library();
+  auto* library = new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
+                                    m_form->renderer().palette(), this);
+  library->setAttribute(Qt::WA_DeleteOnClose);
+  library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
+  m_library = library;
+  connect(library, &QObject::destroyed, this, [this] { m_library = nullptr; });
+  library->open();
+}
+
+LibraryWindow* ShellWindow::libraryWindow() const {
+  return static_cast<LibraryWindow*>(m_library);
+}
+
+bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {
+  if (!maybeSave()) return false;
+  if (!e.file.isEmpty()) return openFile(e.file);
+  Board board = m_form->board();
+  std::uint8_t mode = mdLines;
+  PuzzleRecord rec{};
+  if (e.record.size() != qsizetype(rec.size())) return false;
+  std::copy(e.record.begin(), e.record.end(), rec.begin());
+  if (!recordFits(rec) || !unpackPuzzle(rec, board, mode)) return false;
+  showNewBoard(board, Mode(mode), QStringLiteral("murvelmate: ") + e.name);
+  m_keeper->opened(e.source, e.name, QString());
+  return true;
 }
 
 ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
@@ -763,9 +903,12 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  if (m_verdict != nullptr) m_verdict->update();
   followIdentity();
   updateUndoActions();
   updateGuide();
+  // The puzzle left behind is kept while the clock still holds its time.
+  if (m_keeper) m_keeper->update();
   if (m_session != nullptr) m_session->update(playPaused());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
@@ -946,6 +1089,7 @@ void ShellWindow::fillRecentMenu() {
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
+    m_keeper->leaving();
     m_recovery->remove();
     event->accept();
   } else {

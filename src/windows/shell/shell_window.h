@@ -23,7 +23,11 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
+class LibraryWindow;
 class PlaySession;
+class ProgressKeeper;
+struct LibraryEntry;
 class RecoveryKeeper;
 class PuzzleExchange;
 class TForm1;
@@ -77,6 +81,10 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
+  // Unfinished puzzles kept and offered back, and the puzzles noted for the library.
+  ProgressKeeper& progress() { return *m_keeper; }
   // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
   QString saveSuggestion() const;
   void setSaveName(const QString& name);
@@ -103,15 +111,21 @@ class ShellWindow : public QMainWindow {
   void printCommand();
   void aboutCommand();
   void statisticsCommand();
+  // Bestand > Puzzels…: the library, shown beside the window; the open one, or null.
+  void libraryCommand();
+  LibraryWindow* libraryWindow() const;
+  // Opens a puzzle of the library as every open does, unsaved work asked about first; false when it was
+  // not opened.
+  bool openLibraryEntry(const LibraryEntry& entry);
   // Opens a puzzle file as the open dialog does (same checks and messages); for drops and recent files.
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
-  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
-  // the screen is capped to the largest that does.
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom larger than the
+  // screen is applied too: the form scrolls.
   void setLooks(const Looks& looks);
   const Looks& looks() const { return m_looks; }
-  // The zoom in use, after the cap.
+  // The zoom in use, in percent (for "Passend", the one that fits now).
   int shownZoom() const { return m_shownZoom; }
   // The screen area the window has to fit in; tests replace it.
   std::function<QRect()> screenArea;
@@ -155,6 +169,7 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -169,6 +184,12 @@ class ShellWindow : public QMainWindow {
   void syncLooksMenu();
   // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
   void fitToScreen();
+  // The zoom chosen, applied to the form; "Passend" fits it into the room there is.
+  void applyZoom();
+  qreal fitFactor() const;
+  int barsHeight() const;
+  // The message line in the status bar while it is scrolled out of view.
+  void updateMessageEcho();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
@@ -212,7 +233,11 @@ class ShellWindow : public QMainWindow {
   QAction* m_places[6] = {};  // the separator that ends each place
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
+  QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
+  std::unique_ptr<ProgressKeeper> m_keeper;
+  QWidget* m_library = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   bool m_blocked = false;  // a modal dialog is open over the window
