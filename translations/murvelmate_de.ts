@@ -15,6 +15,42 @@
         <source>&amp;Boekje maken…</source>
         <translation>&amp;Heft erstellen…</translation>
     </message>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Heft erstellen</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>Rätselcodes und Dateien, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>Beispiele aus der Bibliothek (in Größe und Stufe von unten)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Rätsel:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Neue Rätsel:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Pro Seite:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier:</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2087,45 +2123,6 @@ Anleitung: %1</translation>
     <message>
         <source>controleren…</source>
         <translation>prüfen…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::BookletDialog</name>
-    <message>
-        <source>Boekje maken</source>
-        <translation>Heft erstellen</translation>
-    </message>
-    <message>
-        <source>puzzelcodes en bestanden, één per regel</source>
-        <translation>Rätselcodes und Dateien, eine pro Zeile</translation>
-    </message>
-    <message>
-        <source>Bestanden toevoegen…</source>
-        <translation>Dateien hinzufügen…</translation>
-    </message>
-    <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>Beispiele aus der Bibliothek (in Größe und Stufe von unten)</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Titel:</translation>
-    </message>
-    <message>
-        <source>Puzzels:</source>
-        <translation>Rätsel:</translation>
-    </message>
-    <message>
-        <source>Nieuwe puzzels:</source>
-        <translation>Neue Rätsel:</translation>
-    </message>
-    <message>
-        <source>Per pagina:</source>
-        <translation>Pro Seite:</translation>
-    </message>
-    <message>
-        <source>Papier:</source>
-        <translation>Papier:</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,42 @@
         <source>&amp;Boekje maken…</source>
         <translation>Make a &amp;booklet…</translation>
     </message>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Make a booklet</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>puzzle codes and files, one per line</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>examples from the library (of the size and level below)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Puzzles:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>New puzzles:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2087,45 +2123,6 @@ Manual: %1</translation>
     <message>
         <source>controleren…</source>
         <translation>checking…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::BookletDialog</name>
-    <message>
-        <source>Boekje maken</source>
-        <translation>Make a booklet</translation>
-    </message>
-    <message>
-        <source>puzzelcodes en bestanden, één per regel</source>
-        <translation>puzzle codes and files, one per line</translation>
-    </message>
-    <message>
-        <source>Bestanden toevoegen…</source>
-        <translation>Add files…</translation>
-    </message>
-    <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>examples from the library (of the size and level below)</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Title:</translation>
-    </message>
-    <message>
-        <source>Puzzels:</source>
-        <translation>Puzzles:</translation>
-    </message>
-    <message>
-        <source>Nieuwe puzzels:</source>
-        <translation>New puzzles:</translation>
-    </message>
-    <message>
-        <source>Per pagina:</source>
-        <translation>Per page:</translation>
-    </message>
-    <message>
-        <source>Papier:</source>
-        <translation>Paper:</translation>
     </message>
 </context>
 </TS>

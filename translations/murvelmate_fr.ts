@@ -15,6 +15,42 @@
         <source>&amp;Boekje maken…</source>
         <translation>Créer un &amp;livret…</translation>
     </message>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Créer un livret</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>codes de grille et fichiers, un par ligne</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Grilles :</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Nouvelles grilles :</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Par page :</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier :</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2087,45 +2123,6 @@ Manuel : %1</translation>
     <message>
         <source>controleren…</source>
         <translation>vérification…</translation>
-    </message>
-</context>
-<context>
-    <name>murvel::BookletDialog</name>
-    <message>
-        <source>Boekje maken</source>
-        <translation>Créer un livret</translation>
-    </message>
-    <message>
-        <source>puzzelcodes en bestanden, één per regel</source>
-        <translation>codes de grille et fichiers, un par ligne</translation>
-    </message>
-    <message>
-        <source>Bestanden toevoegen…</source>
-        <translation>Ajouter des fichiers…</translation>
-    </message>
-    <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Titre :</translation>
-    </message>
-    <message>
-        <source>Puzzels:</source>
-        <translation>Grilles :</translation>
-    </message>
-    <message>
-        <source>Nieuwe puzzels:</source>
-        <translation>Nouvelles grilles :</translation>
-    </message>
-    <message>
-        <source>Per pagina:</source>
-        <translation>Par page :</translation>
-    </message>
-    <message>
-        <source>Papier:</source>
-        <translation>Papier :</translation>
     </message>
 </context>
 </TS>

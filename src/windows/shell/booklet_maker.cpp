@@ -56,20 +56,22 @@ bool addBoard(const Board& b, const QString& name, std::vector<BookletPuzzle>& p
 }  // namespace
 
 BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDialog(parent) {
-  auto tr = [](const char* text) { return QCoreApplication::translate("Booklet", text); };
-  setWindowTitle(tr("Boekje maken"));
+  setWindowTitle(QCoreApplication::translate("Booklet", "Boekje maken"));
   m_title = new QLineEdit(start.title, this);
   m_sources = new QPlainTextEdit(start.sources.join(QLatin1Char('\n')), this);
   m_sources->setObjectName(QStringLiteral("sources"));
-  m_sources->setPlaceholderText(tr("puzzelcodes en bestanden, één per regel"));
-  auto* add = new QPushButton(tr("Bestanden toevoegen…"), this);
+  m_sources->setPlaceholderText(
+      QCoreApplication::translate("Booklet", "puzzelcodes en bestanden, één per regel"));
+  auto* add = new QPushButton(QCoreApplication::translate("Booklet", "Bestanden toevoegen…"), this);
   connect(add, &QPushButton::clicked, this, [this] {
     for (const QString& file :
          QFileDialog::getOpenFileNames(this, QCoreApplication::translate("Booklet", "Bestanden toevoegen")))
       m_sources->appendPlainText(file);
   });
   m_library =
-      new QCheckBox(tr("voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)"), this);
+      new QCheckBox(QCoreApplication::translate(
+                        "Booklet", "voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)"),
+                    this);
   m_library->setChecked(start.library);
   m_count = spin(0, 1000, start.count, this);
   m_columns = spin(kMinSide, kMaxSide, start.columns, this);
@@ -95,17 +97,17 @@ BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDi
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* form = new QFormLayout(this);
-  form->addRow(tr("Titel:"), m_title);
-  form->addRow(tr("Puzzels:"), m_sources);
+  form->addRow(QCoreApplication::translate("Booklet", "Titel:"), m_title);
+  form->addRow(QCoreApplication::translate("Booklet", "Puzzels:"), m_sources);
   form->addRow(QString(), add);
   form->addRow(QString(), m_library);
-  form->addRow(tr("Nieuwe puzzels:"), m_count);
+  form->addRow(QCoreApplication::translate("Booklet", "Nieuwe puzzels:"), m_count);
   form->addRow(QCoreApplication::translate("Maker", "Kolommen:"), m_columns);
   form->addRow(QCoreApplication::translate("Maker", "Rijen:"), m_rows);
   form->addRow(QCoreApplication::translate("Maker", "Niveau:"), m_level);
   form->addRow(QCoreApplication::translate("Maker", "Zaad:"), m_seed);
-  form->addRow(tr("Per pagina:"), m_perPage);
-  form->addRow(tr("Papier:"), m_paper);
+  form->addRow(QCoreApplication::translate("Booklet", "Per pagina:"), m_perPage);
+  form->addRow(QCoreApplication::translate("Booklet", "Papier:"), m_paper);
   form->addRow(buttons);
 }
 
