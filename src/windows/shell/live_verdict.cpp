@@ -44,6 +44,8 @@ LiveVerdictLabel::LiveVerdictLabel(TForm1& form, QStatusBar& bar, QObject* paren
   m_label->setAccessibleName(QCoreApplication::translate("Verdict", "Oordeel over de puzzel"));
   // Beside the guide, which takes the room left.
   bar.addWidget(m_label);
+  // Off the window's edge, as the clock stands off it.
+  m_label->setContentsMargins(0, 0, 8, 0);
   m_label->hide();
   m_worker = new QObject;
   m_worker->moveToThread(&m_thread);
