@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -125,6 +126,8 @@ void LiveVerdictLabel::setText(const QString& text) {
   m_label->setText(text);
   // Its whole text: the guide beside it has the room that is left.
   m_label->setMinimumWidth(m_label->sizeHint().width());
+  // Laid out now, so that no picture of the bar shows the new text in the old room.
+  if (QLayout* layout = m_label->parentWidget()->layout()) layout->activate();
 }
 
 void LiveVerdictLabel::show(const LiveVerdict& verdict) {
