@@ -23,9 +23,11 @@ void BM_RecordSolve(benchmark::State& state) {
     r.columns = board.hCount;
     r.rows = board.vCount;
     r.level = 2;
-    r.solvedAt = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    r.solvedAt = now.toMSecsSinceEpoch();
+    r.day = dayOf(now.date());
     r.millis = 60000 + ++n;
-    if (!store.add(r)) state.SkipWithError("the record was not written");
+    if (!store.add(r) || store.unwritten() != 0) state.SkipWithError("the record was not written");
   }
 }
 BENCHMARK(BM_RecordSolve)->Unit(benchmark::kMillisecond);
@@ -38,10 +40,11 @@ void BM_FiguresOfAThousand(benchmark::State& state) {
     records[std::size_t(i)].columns = 6 + i % 4;
     records[std::size_t(i)].rows = 6 + i % 4;
     records[std::size_t(i)].level = 1 + i % 4;
-    records[std::size_t(i)].solvedAt = now.addSecs(-3600 * i);
+    records[std::size_t(i)].solvedAt = now.addSecs(-3600 * i).toMSecsSinceEpoch();
+    records[std::size_t(i)].day = dayOf(now.addSecs(-3600 * i).date());
     records[std::size_t(i)].millis = 30000 + i * 7;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(figuresOf(records, now.date()).streak);
+  for (auto _ : state) benchmark::DoNotOptimize(figuresOf(records, dayOf(now.date())).streak);
 }
 BENCHMARK(BM_FiguresOfAThousand)->Unit(benchmark::kMicrosecond);
 

@@ -64,8 +64,7 @@ BENCHMARK(BM_ReadPhoto4000x3000)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 // The same photo as a JPEG file's bytes: decoding included.
 void BM_ReadPhotoJpeg4000x3000(benchmark::State& state) {
-  std::vector<std::uint8_t> bytes;
-  cv::imencode(".jpg", photo(), bytes, {cv::IMWRITE_JPEG_QUALITY, 85});
+  const std::vector<std::uint8_t> bytes = encodeJpeg(test::toRaw(photo()), 85);
   for (auto _ : state) {
     const PictureReading r = readPicture(std::span<const std::uint8_t>(bytes));
     if (!r.ok()) state.SkipWithError(r.message.c_str());

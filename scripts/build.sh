@@ -13,4 +13,4 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 fi
 cmake -S "$root" -B "$dir" "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
-cmake --build "$dir" -j"${MURVEL_JOBS:-$(nproc)}"
+cmake --build "$dir" -j"${MURVEL_JOBS:-$(nproc)}" ${MURVEL_BUILD_TARGET:+--target "$MURVEL_BUILD_TARGET"}

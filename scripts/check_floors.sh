@@ -37,18 +37,18 @@ while read -r file; do
   echo "$file: in no room of src/windows"
   bad=1
 done < <(find "$src/windows" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \))
-for lib in "${qt_free[@]}"; do
-  [[ -d $src/$lib ]] || continue
-  while IFS= read -r hit; do
-    echo "$hit: src/$lib includes Qt or a window"
-    bad=1
-  done < <(grep -rnE "$forbidden_in_qt_free" "$src/$lib" || true)
-done
-for lib in "${below_windows[@]}"; do
-  [[ -d $src/$lib ]] || continue
-  while IFS= read -r hit; do
-    echo "$hit: src/$lib includes a window"
-    bad=1
-  done < <(grep -rnE '#include[[:space:]]*"windows/' "$src/$lib" || true)
-done
+# Libraries whose files may not include what the pattern matches: each offending line is printed.
+forbid() {  # pattern, what it is called, library...
+  local pattern=$1 what=$2 lib hit
+  shift 2
+  for lib in "$@"; do
+    [[ -d $src/$lib ]] || continue
+    while IFS= read -r hit; do
+      echo "$hit: src/$lib includes $what"
+      bad=1
+    done < <(grep -rnE "$pattern" "$src/$lib" || true)
+  done
+}
+forbid "$forbidden_in_qt_free" "Qt or a window" "${qt_free[@]}"
+forbid '#include[[:space:]]*"windows/' "a window" "${below_windows[@]}"
 exit $bad

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Code eingeben</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tippen oder fügen Sie einen Rätselcode ein, etwa MV1-ABCDE-…; Groß- und Kleinschreibung, Striche und Leerzeichen spielen keine Rolle.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Als &amp;Code kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>&amp;Code eingeben…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -29,7 +52,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>Kandidaten</translation>
+        <translation>Kand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -231,6 +254,66 @@
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Es wurde kein Webbrowser gefunden, um %1 zu öffnen.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sichern</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>Spiel auf Platte sichern</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>Hilfedatei öffnen</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>neues Raster zeichnen</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>neue Ziffern eintragen</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>Spiel spielen</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>Kandidaten der Zellen zeigen</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>Warnungen zeigen</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>leeren</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>Kand. neu</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>Kandidaten der Zellen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>Backtracking</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -374,7 +457,7 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>wähle KANDIDATEN für mehr Hilfe</translation>
+        <translation>wähle KAND. für mehr Hilfe</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1024,12 +1107,128 @@ Anleitung: %1</translation>
         <source>buur opties</source>
         <translation>Nachbaroptionen</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>kein Rätsel: jede Gruppe im Bild ist eine einzelne Zelle</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>kein Rätsel: was das Bild zeigt, hat keine Lösung</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unlesbare Antwort des Bildlesers</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>der Bildleser murvel-read fehlt oder startet nicht</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>der Bildleser ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>dem Bildleser ging die Zeit aus</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>dem Bildleser ging der Speicher aus</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>Bildlesen abgebrochen</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>Code stimmt nicht: Zeichen %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>Code stimmt nicht: zu kurz</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>Code stimmt nicht</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>kein Rätselcode: beginnt nicht mit MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>Rätselcode einer neueren Version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>kein Code: zuerst die Gruppen bilden</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>ein Bild, kein Rätsel</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>Code kopiert: %1</translation>
+    </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>nur bei der Eingabe der Ziffern</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>Vorgabe %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>überflüssig: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>keine überflüssigen Ziffern</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 Ziffer entfernt</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 Ziffern entfernt</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>zurück zum Rätsel</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>Murvel-Suchmuster-Betrachter</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>Gruppengröße</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>MusterNr</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>links oben = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>Gruppenzelle</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>Testzelle</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1268,14 @@ Anleitung: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>drucken </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>Kandidaten drucken</translation>
     </message>
 </context>
 <context>
@@ -1117,16 +1324,79 @@ Anleitung: %1</translation>
         <translation>Die Statistik kann jetzt nicht geführt werden: %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Die Statistik kann nicht geführt werden: %1 ist keine lesbare Datenbank und kann nicht beiseitegelegt werden.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>Die Statistik in %1 war nicht lesbar und liegt jetzt in %2; es wird neu begonnen.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Die Statistik kann nicht geführt werden: %1 stammt von einer neueren Version von murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Die Statistik kann nicht geführt werden: %1 ist keine Datenbank von murvelmate und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>Die Statistik-Datenbank ist belegt; was jetzt gelöst wird, wird später gespeichert.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Die Statistik kann jetzt nicht gelesen werden: %1 ist belegt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1 ist die Datenbank eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 ist schreibgeschützt: die Statistik wird angezeigt, neue Lösungen werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 war beschädigt und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>ohne %1 bleibt die Stufe %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>ohne %1 wird sie niedriger</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>ohne %1 wird sie höher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>&amp;Unterschied zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Eindeutig machen</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Über&amp;flüssige Ziffern</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>Überflüssige Ziffern &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Lösungs&amp;weg…</translation>
     </message>
 </context>
 <context>
@@ -1436,10 +1706,6 @@ Anleitung: %1</translation>
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>Es gibt ungespeicherte Arbeit von %1. Wiederherstellen?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>&amp;Gleiche Ziffern zeigen</translation>
     </message>
@@ -1460,16 +1726,8 @@ Anleitung: %1</translation>
         <translation>Ziehe an den Rändern entlang, um Gruppen zu zeichnen; danach Ziffern</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Tippe die Vorgaben ein; danach lösen..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Tippe Ziffern in die gewählte Zelle; Lampe oder Enter gibt einen Tipp; Rechtsklick streicht einen Kandidaten</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Gelöst! Ein neues Rätsel gibt es im Menü Datei</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1502,6 +1760,113 @@ Anleitung: %1</translation>
     <message>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>Die Ziffern sind entfernt; Strg+Z holt sie zurück</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>Es gibt ungespeicherte Arbeit an %1 vom %2. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Geben Sie die vorgegebenen Ziffern ein; dann %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Gelöst! Ein neues Rätsel finden Sie im Menü %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>ein neues Rätsel</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>Murvel-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Urteil in der Statusleiste</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Brett vor dem Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein. Ohne diese Ziffern zu diesem Schritt gehen?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Die erste falsche zeigen</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>schwerster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>Stufe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1922,17 @@ Anleitung: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Beste Zeit pro Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Urteil über das Rätsel</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>prüfen…</translation>
     </message>
 </context>
 </TS>

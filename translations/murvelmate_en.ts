@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Enter code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Type or paste a puzzle code, such as MV1-ABCDE-…; capitals, dashes and spaces do not matter.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copy as &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Enter &amp;code…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -230,6 +253,66 @@
     <message>
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>No web browser was found to open %1.</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>save game on disc</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>open help file</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>draw new grid</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>add new digits</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>play game</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>show field options</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>show warnings</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>reset opts.</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>reset options in fields</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>backtracking</translation>
     </message>
 </context>
 <context>
@@ -1024,12 +1107,128 @@ Manual: %1</translation>
         <source>buur opties</source>
         <translation>touching set</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>not a puzzle: every group in the picture is a single cell</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>not a puzzle: what the picture shows has no solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>unreadable answer from the picture reader</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>the picture reader murvel-read is missing or does not start</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>the picture reader crashed</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>the picture reader ran out of time</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>the picture reader ran out of memory</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>picture reading cancelled</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code is wrong: character %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code is wrong: too short</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code is wrong</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>no puzzle code: does not start with MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>puzzle code of a newer version</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>no code: form the groups first</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>a picture, not a puzzle</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copied: %1</translation>
+    </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>only while the digits are entered</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>given %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>not needed: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>no digits that are not needed</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 digit taken away</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 digits taken away</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>back to puzzle</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>murvel scan pattern viewer</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>groupSize</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>patternNr</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>left top = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>group cell</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>test cell</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1268,14 @@ Manual: %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>clear all</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>print </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>print options</translation>
     </message>
 </context>
 <context>
@@ -1117,16 +1324,79 @@ Manual: %1</translation>
         <translation>Statistics cannot be kept now: %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Statistics cannot be kept: %1 is not a readable database and cannot be moved aside.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>The statistics in %1 could not be read and are now in %2; a fresh start is made.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Statistics cannot be kept: %1 comes from a newer version of murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Statistics cannot be kept: %1 is not a murvelmate database and cannot be moved aside.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>The statistics database is busy; what is solved now is kept later.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Statistics cannot be read now: %1 is busy.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Statistics cannot be read: %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Statistics cannot be read: %1 is another program&apos;s database.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Statistics cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 is read-only: the statistics are shown, but new solves are not kept.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 was damaged and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>without %1 the level stays %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>without %1 it gets lower</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>without %1 it gets higher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Show &amp;difference</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Make unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Digits &amp;not needed</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Remove digits not needed</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Solution &amp;path…</translation>
     </message>
 </context>
 <context>
@@ -1436,10 +1706,6 @@ Manual: %1</translation>
         <translation>Pictures</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>There is unsaved work from %1. Recover it?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>Show &amp;same digits</translation>
     </message>
@@ -1460,16 +1726,8 @@ Manual: %1</translation>
         <translation>Drag along the edges to draw groups; then digits</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Type the given digits; then solve..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Type digits in the selected cell; the lamp or Enter gives a hint; a right-click strikes an option</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Solved! A new puzzle is in the File menu</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1502,6 +1760,113 @@ Manual: %1</translation>
     <message>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>The digits are removed; Ctrl+Z brings them back</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>There is unsaved work on %1 from %2. Recover it?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Type the given digits; then %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Solved! A new puzzle is in the %1 menu</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>a new puzzle</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>murvel files (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Reading picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict in the status bar</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Solution path</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Board before the step</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Go here</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 entered digits do not agree with the solution. Go to this step without those digits?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Go here</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Show the first wrong one</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>hardest step: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1922,17 @@ Manual: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Best time per day:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict on the puzzle</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>checking…</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>Codes</name>
+    <message>
+        <source>Code invoeren</source>
+        <translation>Saisir un code</translation>
+    </message>
+    <message>
+        <source>Typ of plak een puzzelcode, zoals MV1-ABCDE-…; hoofdletters, streepjes en spaties doen er niet toe.</source>
+        <translation>Tapez ou collez un code de grille, comme MV1-ABCDE-… ; majuscules, tirets et espaces ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Kopiëren als &amp;code</source>
+        <translation>Copier comme &amp;code</translation>
+    </message>
+    <message>
+        <source>&amp;Code invoeren…</source>
+        <translation>Saisir un &amp;code…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>naar website</source>
@@ -29,7 +52,7 @@
     </message>
     <message>
         <source>opties</source>
-        <translation>candidats</translation>
+        <translation>cand.</translation>
     </message>
     <message>
         <source>fouten</source>
@@ -231,6 +254,66 @@
         <source>Er is geen webbrowser gevonden om %1 te openen.</source>
         <translation>Aucun navigateur web n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
+    <message>
+        <source>open</source>
+        <translation>ouvrir</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>sauver</translation>
+    </message>
+    <message>
+        <source>save game on disc</source>
+        <translation>sauver la partie sur disque</translation>
+    </message>
+    <message>
+        <source>open help file</source>
+        <translation>ouvrir le fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>draw new grid</source>
+        <translation>dessiner une nouvelle grille</translation>
+    </message>
+    <message>
+        <source>add new digits</source>
+        <translation>ajouter de nouveaux chiffres</translation>
+    </message>
+    <message>
+        <source>play game</source>
+        <translation>jouer la partie</translation>
+    </message>
+    <message>
+        <source>hor</source>
+        <translation>hor</translation>
+    </message>
+    <message>
+        <source>vert</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>show field options</source>
+        <translation>afficher les candidats des cases</translation>
+    </message>
+    <message>
+        <source>show warnings</source>
+        <translation>afficher les avertissements</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>reset opts.</source>
+        <translation>RAZ cand.</translation>
+    </message>
+    <message>
+        <source>reset options in fields</source>
+        <translation>réinitialiser les candidats des cases</translation>
+    </message>
+    <message>
+        <source>backtracking</source>
+        <translation>retour arrière</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -374,7 +457,7 @@ Manuel : %1</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>cochez CANDIDATS pour plus d&apos;aide</translation>
+        <translation>cochez CAND. pour plus d&apos;aide</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
@@ -1024,12 +1107,128 @@ Manuel : %1</translation>
         <source>buur opties</source>
         <translation>options voisines</translation>
     </message>
+    <message>
+        <source>geen puzzel: elke groep in de afbeelding is één cel</source>
+        <translation>pas un puzzle : chaque groupe de l’image est une seule case</translation>
+    </message>
+    <message>
+        <source>geen puzzel: wat in de afbeelding staat heeft geen oplossing</source>
+        <translation>pas un puzzle : ce que montre l’image n’a pas de solution</translation>
+    </message>
+    <message>
+        <source>onleesbaar antwoord van de afbeeldinglezer</source>
+        <translation>réponse illisible du lecteur d’images</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer murvel-read ontbreekt of start niet</source>
+        <translation>le lecteur d’images murvel-read est absent ou ne démarre pas</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer is vastgelopen</source>
+        <translation>le lecteur d’images a planté</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel tijd nodig</source>
+        <translation>le lecteur d’images a manqué de temps</translation>
+    </message>
+    <message>
+        <source>de afbeeldinglezer had te veel geheugen nodig</source>
+        <translation>le lecteur d’images a manqué de mémoire</translation>
+    </message>
+    <message>
+        <source>afbeelding lezen afgebroken</source>
+        <translation>lecture de l’image annulée</translation>
+    </message>
+    <message>
+        <source>code klopt niet: teken %1</source>
+        <translation>code erroné : caractère %1</translation>
+    </message>
+    <message>
+        <source>code klopt niet: te kort</source>
+        <translation>code erroné : trop court</translation>
+    </message>
+    <message>
+        <source>code klopt niet</source>
+        <translation>code erroné</translation>
+    </message>
+    <message>
+        <source>geen puzzelcode: begint niet met MV1-</source>
+        <translation>pas un code de grille : ne commence pas par MV1-</translation>
+    </message>
+    <message>
+        <source>puzzelcode van een nieuwere versie</source>
+        <translation>code de grille d’une version plus récente</translation>
+    </message>
+    <message>
+        <source>geen code: eerst de groepen vormen</source>
+        <translation>pas de code : formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>een afbeelding, geen puzzel</source>
+        <translation>une image, pas une grille</translation>
+    </message>
+    <message>
+        <source>code gekopieerd: %1</source>
+        <translation>code copié : %1</translation>
+    </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>seulement pendant la saisie des chiffres</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>donnée %1 en %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>superflus : %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>aucun chiffre superflu</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 chiffre retiré</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 chiffres retirés</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
     <message>
         <source>terug naar puzzel</source>
         <translation>retour à la grille</translation>
+    </message>
+    <message>
+        <source>murvel scan pattern viewer</source>
+        <translation>visionneuse des motifs de recherche murvel</translation>
+    </message>
+    <message>
+        <source>groupSize</source>
+        <translation>tailleGroupe</translation>
+    </message>
+    <message>
+        <source>patternNr</source>
+        <translation>motifNo</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>left top = (-3,-3)</source>
+        <translation>haut gauche = (-3,-3)</translation>
+    </message>
+    <message>
+        <source>group cell</source>
+        <translation>case du groupe</translation>
+    </message>
+    <message>
+        <source>test cell</source>
+        <translation>case testée</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1268,14 @@ Manuel : %1</translation>
     <message>
         <source>alles wissen</source>
         <translation>tout effacer</translation>
+    </message>
+    <message>
+        <source>print </source>
+        <translation>imprimer </translation>
+    </message>
+    <message>
+        <source>print options</source>
+        <translation>imprimer les candidats</translation>
     </message>
 </context>
 <context>
@@ -1117,16 +1324,79 @@ Manuel : %1</translation>
         <translation>Les statistiques ne peuvent pas être tenues pour l&apos;instant : %1</translation>
     </message>
     <message>
-        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet opzij worden gezet.</source>
-        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données lisible et ne peut pas être mise de côté.</translation>
-    </message>
-    <message>
-        <source>De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.</source>
-        <translation>Les statistiques de %1 étaient illisibles et se trouvent maintenant dans %2 ; on repart de zéro.</translation>
-    </message>
-    <message>
         <source>De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van murvelmate.</source>
         <translation>Les statistiques ne peuvent pas être tenues : %1 provient d&apos;une version plus récente de murvelmate.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en kan niet opzij worden gezet.</source>
+        <translation>Les statistiques ne peuvent pas être tenues : %1 n&apos;est pas une base de données de murvelmate et ne peut pas être mise de côté.</translation>
+    </message>
+    <message>
+        <source>De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard.</source>
+        <translation>La base de données des statistiques est occupée ; ce qui est résolu maintenant sera enregistré plus tard.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen nu niet worden gelezen: %1 is bezet.</source>
+        <translation>Les statistiques ne peuvent pas être lues maintenant : %1 est occupé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is beschadigd.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1 est la base de données d&apos;un autre programme.</translation>
+    </message>
+    <message>
+        <source>De statistieken kunnen niet worden gelezen: %1</source>
+        <translation>Les statistiques ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet bewaard.</source>
+        <translation>%1 est en lecture seule : les statistiques sont affichées, mais les nouvelles résolutions ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 était endommagé et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
+        <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>sans %1 le niveau reste %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>sans %1 il baisse</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>sans %1 il monte</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Montrer la &amp;différence</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>Rendre &amp;unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Chiffres &amp;superflus</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Retirer les chiffres superflus</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>&amp;Chemin de solution…</translation>
     </message>
 </context>
 <context>
@@ -1436,10 +1706,6 @@ Manuel : %1</translation>
         <translation>Images</translation>
     </message>
     <message>
-        <source>Er is niet-opgeslagen werk van %1. Herstellen?</source>
-        <translation>Il reste un travail non enregistré du %1. Le récupérer ?</translation>
-    </message>
-    <message>
         <source>&amp;Gelijke cijfers tonen</source>
         <translation>Afficher les chiffres &amp;identiques</translation>
     </message>
@@ -1460,16 +1726,8 @@ Manuel : %1</translation>
         <translation>Glissez le long des bords pour dessiner les groupes ; puis chiffres</translation>
     </message>
     <message>
-        <source>Typ de gegeven cijfers; daarna zoek..</source>
-        <translation>Tapez les chiffres donnés ; puis jouer..</translation>
-    </message>
-    <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
         <translation>Tapez des chiffres dans la case choisie ; la lampe ou Entrée donne un indice ; un clic droit raye un candidat</translation>
-    </message>
-    <message>
-        <source>Opgelost! Een nieuwe puzzel staat in het menu Bestand</source>
-        <translation>Résolu ! Une nouvelle grille se trouve dans le menu Fichier</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
@@ -1502,6 +1760,113 @@ Manuel : %1</translation>
     <message>
         <source>De cijfers zijn gewist; Ctrl+Z brengt ze terug</source>
         <translation>Les chiffres sont effacés ; Ctrl+Z les rétablit</translation>
+    </message>
+    <message>
+        <source>Er is niet-opgeslagen werk aan %1 van %2. Herstellen?</source>
+        <translation>Il y a du travail non enregistré sur %1 du %2. Le récupérer ?</translation>
+    </message>
+    <message>
+        <source>Typ de gegeven cijfers; daarna %1</source>
+        <translation>Tapez les chiffres donnés ; puis %1</translation>
+    </message>
+    <message>
+        <source>Opgelost! Een nieuwe puzzel staat in het menu %1</source>
+        <translation>Résolu ! Un nouveau puzzle se trouve dans le menu %1</translation>
+    </message>
+    <message>
+        <source>een nieuwe puzzel</source>
+        <translation>un nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>murvel files (%1)</source>
+        <translation>fichiers murvel (%1)</translation>
+    </message>
+    <message>
+        <source>Afbeelding lezen…</source>
+        <translation>Lecture de l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Passend</source>
+        <translation>&amp;Ajusté</translation>
+    </message>
+    <message>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict dans la barre d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Chemin de solution</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Grille avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Aller ici</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution. Aller à cette étape sans ces chiffres ?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Aller ici</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Montrer le premier faux</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>étape la plus dure : %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1922,17 @@ Manuel : %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Meilleur temps par jour :</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict sur la grille</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>vérification…</translation>
     </message>
 </context>
 </TS>

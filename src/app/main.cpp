@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,7 +19,6 @@
 #include "windows/shell/languages.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/puzzle_maker.h"
-#include "windows/common/qt_texts.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_style.h"
 #include "windows/shell/shell_window.h"
@@ -60,10 +58,8 @@ bool asksInformation(int argc, char** argv) {
 int answerInformation(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   // In one language throughout: ours, and Qt's own lines of the help text in the same.
-  const murvel::lang::Language language = murvel::languageOfSetting(murvel::ShellSettings().language());
-  const std::unique_ptr<QTranslator> ownTexts = murvel::installLanguage(language);
-  std::unique_ptr<QTranslator> qtTexts;
-  qtTexts = murvel::installQtTexts(murvel::lang::language());
+  murvel::useLanguage(murvel::languageOfSetting(murvel::ShellSettings().language()));
+  murvel::useQtTexts();
   QCommandLineParser parser;
   // The help page's place tells at once whether the install is whole.
   parser.setApplicationDescription(
@@ -100,8 +96,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
 
   // Every window is built in one language, so the translation comes before the first of them.
-  const murvel::lang::Language language = murvel::languageOfSetting(murvel::ShellSettings().language());
-  const std::unique_ptr<QTranslator> ownTexts = murvel::installLanguage(language);
+  murvel::useLanguage(murvel::languageOfSetting(murvel::ShellSettings().language()));
   murvel::ShellWindow window;
   // The arguments' own bytes (Qt has taken its options out of argv): QCoreApplication::arguments() would
   // turn a file name that is not UTF-8 into the name of no file.
@@ -111,11 +106,10 @@ int main(int argc, char** argv) {
   window.start(arguments);
   // MURVEL_EXIT_AFTER_PAINT ends the program at its first picture, for start-up measurements.
   const char* measure = std::getenv("MURVEL_EXIT_AFTER_PAINT");
-  std::unique_ptr<QTranslator> qtTexts;
-  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &qtTexts, &window] {
+  AfterFirstPaint afterFirstPaint([measuring = measure != nullptr && *measure != 0, &window] {
     if (measuring) std::_Exit(0);
     // No dialog of Qt's can open before the first picture, so its texts can come after it.
-    qtTexts = murvel::installQtTexts(murvel::lang::language());
+    murvel::useQtTexts();
     // Decoding the icon's six sizes would hold up the first picture; the task bar can wait for it.
     QApplication::setWindowIcon(murvel::appIcon());
     // The question about work a crash left comes over the window it goes into.

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/transfer.h"
+#include "files/puzzle_code.h"
 #include "files/puzzle_file.h"
+#include "files/puzzle_input.h"
 #include "files/puzzle_text.h"
 #include "files/whole_file.h"
 #include "lang/lang.h"
@@ -71,24 +74,36 @@ void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
 }
 
 namespace {
-// A puzzle's record is under a kilobyte and its text a few; more on standard input is not a puzzle.
-constexpr std::size_t kMaxInput = 1 << 20;
+// A picture file of 50 megapixels stays well below this even uncompressed.
+constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
 }  // namespace
 
-bool openFile(const std::string& path, Board& b, std::uint8_t& mode) {
-  std::uint8_t result = opReadError;
-  if (path == "-") {
-    // Standard input has no name to tell the kind by: it is read as a current record.
-    std::string bytes;
-    if (readInput("-", bytes, kMaxInput) == InputResult::ok) {
-      const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-      result = readPuzzleBytes(std::span(data, bytes.size()), fkCurrent, b, mode);
-    }
-  } else {
-    result = openPuzzlePath(path, b, mode);
+bool openFile(const std::string& path, Board& b, std::uint8_t& mode, const ImportOptions* picture) {
+  std::string bytes;
+  const InputResult read = readInput(path, bytes, kMaxPicture);
+  // A code given in place of a file name is read as the code.
+  if (read == InputResult::notFound && looksLikePuzzleCode(path)) bytes = path;
+  else if (read != InputResult::ok) {
+    std::cerr << "murvel: " << path << ": "
+              << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
+                               : read == InputResult::tooLarge ? "te groot voor een puzzel"
+                                                               : openMessage(opReadError))
+              << "\n";
+    return false;
   }
-  if (result == opLoaded) return true;
-  std::cerr << "murvel: " << path << ": " << lang::message(openMessage(result)) << "\n";
+  if (bytes.empty()) {
+    std::cerr << "murvel: " << path << ": " << lang::message("leeg bestand") << "\n";
+    return false;
+  }
+  if (contentKind(bytes) == ContentKind::picture) {
+    ImportOptions o;
+    if (picture) o = *picture;
+    o.file = path;
+    return readPictureBoard(bytes, o, b, mode, std::cerr);
+  }
+  const ContentResult r = readPuzzleContent(bytes, b, mode);
+  if (r.ok) return true;
+  std::cerr << "murvel: " << path << ": " << lang::message(r.message) << "\n";
   return false;
 }
 

@@ -30,9 +30,12 @@ std::string digitsOf(std::uint8_t set);
 void printDigits(std::ostream& out, const Board& b);
 // The board as a table: one block for digits, one for groups, one for options.
 void printBoard(std::ostream& out, const Board& b, std::uint8_t mode);
-// Opens a file as the open button does (kind from its name, nothing half loaded), or "-" as a current
-// record on standard input; on failure prints "murvel: PATH: MESSAGE" to stderr and returns false.
-bool openFile(const std::string& path, Board& b, std::uint8_t& mode);
+// Opens a puzzle by what the file holds, whatever its name: a record, a text, a code or a picture (read
+// by the picture helper); "-" is standard input, and a code given in place of a file name is the puzzle
+// itself. Nothing is half loaded; on failure prints "murvel: PATH: MESSAGE" to stderr and returns false.
+// picture: how a picture is read (what murvel import -v asks), default options otherwise.
+struct ImportOptions;
+bool openFile(const std::string& path, Board& b, std::uint8_t& mode, const ImportOptions* picture = nullptr);
 
 enum class InputResult : std::uint8_t { ok, notFound, notReadable, tooLarge };
 // All of FILE ("-" for standard input), refused past limit bytes.
@@ -57,8 +60,8 @@ const CLI::Validator& nonEmpty();
 const CLI::Validator& aFileName();
 
 // Each subcommand lives in its own cmd_NAME.cpp: its add function registers options, help texts and a
-// callback that stores the command's exit code in `exit`. main.cpp calls them in the order --help lists
-// them; a new command is one file and one line in each of the two lists below.
+// callback that stores the command's exit code in `exit`. main.cpp lists them, by name, in the order --help
+// shows; a new command is one file, one line below and one in that table.
 void addPatternsCommand(CLI::App& app, int& exit);
 void addShowCommand(CLI::App& app, int& exit);
 void addHintsCommand(CLI::App& app, int& exit);
@@ -70,5 +73,6 @@ void addGenerateCommand(CLI::App& app, int& exit);
 void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
 void addDailyCommand(CLI::App& app, int& exit);
+void addCodeCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

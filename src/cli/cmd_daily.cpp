@@ -15,6 +15,7 @@ namespace {
 
 struct DailyOptions {
   std::string date;
+  bool dated = false;  // --date was given, perhaps empty
   std::string out;
 };
 
@@ -27,26 +28,27 @@ DailyDate today() {
 
 int runDaily(const DailyOptions& o) {
   DailyDate date = today();
-  if (!o.date.empty() && !parseDailyDate(o.date, date)) {
-    std::cerr << "murvel: --date " << o.date << ": give a date as YYYY-MM-DD\n";
-    return exUsage;
+  switch (o.dated ? readDailyDate(o.date, date) : DateRead::ok) {
+    case DateRead::ok:
+      break;
+    case DateRead::noSuchDay:
+      std::cerr << "murvel: --date " << o.date << ": no such day in the calendar\n";
+      return exUsage;
+    case DateRead::badForm:
+      std::cerr << "murvel: --date '" << o.date << "': give a date as YYYY-MM-DD\n";
+      return exUsage;
   }
   const GenerateResult r = dailyPuzzle(date);
   if (!r.ok) {
     std::cerr << "murvel: no puzzle could be made for " << dailyDateText(date) << "\n";
     return exStuck;
   }
-  const std::filesystem::path path =
-      o.out.empty() ? std::filesystem::path("murvel_dag_" + dailyDateText(date) + ".murv")
-                    : std::filesystem::path(o.out);
-  const std::uint8_t saved = savePuzzleTo(path, r.board, mdSearch);
-  if (saved != svSaved) {
-    std::cerr << "murvel: " << path.string() << ": " << saveMessage(saved) << "\n";
-    return exWriteFailed;
-  }
-  std::cout << path.string() << ": " << dailyDateText(date) << ", " << int(r.board.hCount) << "x"
-            << int(r.board.vCount) << ", level " << int(r.grade.level) << " " << levelName(r.grade.level)
-            << "\n";
+  const std::string path = o.out.empty() ? dailyFileName(date) : o.out;
+  if (!writeOutput(path, packPuzzle(r.board, mdSearch))) return exWriteFailed;
+  // With the file on standard output, the line about it goes to the error stream.
+  std::ostream& report = isStandardOutput(path) ? std::cerr : std::cout;
+  report << path << ": " << dailyDateText(date) << ", " << int(r.board.hCount) << "x" << int(r.board.vCount)
+         << ", level " << int(r.grade.level) << " " << levelName(r.grade.level) << "\n";
   return exSolved;
 }
 
@@ -64,11 +66,16 @@ void addDailyCommand(CLI::App& app, int& exit) {
   cmd->footer(
       "Exit status: 0 written, 1 no puzzle could be made, 4 the file cannot be written, 64 wrong usage.");
   auto o = std::make_shared<DailyOptions>();
-  cmd->add_option("--date", o->date, "the day, as YYYY-MM-DD (default today)")->type_name("YYYY-MM-DD");
-  cmd->add_option("-o", o->out, "the file to write (default murvel_dag_YYYY-MM-DD.murv here)")
+  CLI::Option* date =
+      cmd->add_option("--date", o->date, "the day, as YYYY-MM-DD (default today)")->type_name("YYYY-MM-DD");
+  cmd->add_option("-o", o->out,
+                  "the file to write, - for standard output (default murvel_dag_YYYY-MM-DD.murv here)")
       ->type_name("OUT.murv")
       ->check(nonEmpty());
-  cmd->callback([&exit, o] { exit = runDaily(*o); });
+  cmd->callback([&exit, o, date] {
+    o->dated = date->count() > 0;
+    exit = runDaily(*o);
+  });
 }
 
 }  // namespace murvel::cli

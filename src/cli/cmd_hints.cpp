@@ -194,7 +194,7 @@ void addHintsCommand(CLI::App& app, int& exit) {
       ->type_name("OUT")
       ->check(nonEmpty())
       ->check(aFileName());
-  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does, or - for standard input")
+  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runHints(*o); });

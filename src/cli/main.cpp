@@ -135,18 +135,16 @@ int run(int argc, char** argv) {
   app.footer("murvel COMMAND --help explains one command.");
   app.set_version_flag("--version", "murvel " MURVEL_VERSION, "the version, then nothing else");
   int exit = exSolved;
-  addPatternsCommand(app, exit);
-  addShowCommand(app, exit);
-  addHintsCommand(app, exit);
-  addSolveCommand(app, exit);
-  addRateCommand(app, exit);
-  addCheckCommand(app, exit);
-  addMinimizeCommand(app, exit);
-  addGenerateCommand(app, exit);
-  addExportCommand(app, exit);
-  addImportCommand(app, exit);
-  addDailyCommand(app, exit);
-  addExtraCommands(app, exit);
+  // In the order --help lists them.
+  static const struct {
+    const char* name;
+    void (*add)(CLI::App&, int&);
+  } commands[] = {
+      {"patterns", addPatternsCommand}, {"show", addShowCommand},         {"hints", addHintsCommand},
+      {"solve", addSolveCommand},       {"rate", addRateCommand},         {"check", addCheckCommand},
+      {"minimize", addMinimizeCommand}, {"generate", addGenerateCommand}, {"export", addExportCommand},
+      {"import", addImportCommand},     {"daily", addDailyCommand},       {"code", addCodeCommand},
+  };
 
   std::vector<std::string> args(argv + 1, argv + argc);
   // "murvel help [COMMAND]" is "murvel [COMMAND] --help".
@@ -154,6 +152,18 @@ int run(int argc, char** argv) {
     args.erase(args.begin());
     args.resize(std::min<std::size_t>(args.size(), 1));
     args.push_back("--help");
+  }
+  // A command named first is the only one set up: building every command's options is most of a short
+  // run's own time. Anything else (help, a slip, an option, a command of murvel-extra) sets up them all.
+  bool one = false;
+  for (const auto& c : commands) {
+    if (args.empty() || args.front() != c.name) continue;
+    c.add(app, exit);
+    one = true;
+  }
+  if (!one) {
+    for (const auto& c : commands) c.add(app, exit);
+    addExtraCommands(app, exit);
   }
   if (!args.empty() && !args.front().starts_with("-")) {
     bool known = false;

@@ -15,11 +15,6 @@ namespace murvel::cli {
 
 namespace {
 
-// A puzzle's text is a few kilobytes; more is not a puzzle, and is not read into memory whole.
-constexpr std::size_t kMaxText = 1 << 20;
-// A picture file of 50 megapixels stays well below this even uncompressed.
-constexpr std::size_t kMaxPicture = std::size_t(256) << 20;
-
 std::string extensionOf(const std::string& path) {
   std::string e = std::filesystem::path(path).extension().string();
   for (char& ch : e) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -82,36 +77,18 @@ int runImport(const ImportOptions& o, std::ostream& err) {
     err << "murvel: " << o.file << ": would be replaced by its own import; give -o OUT.murv\n";
     return exUsage;
   }
+  // What is written follows the name: a text under .txt, a puzzle file under .murv (and on standard
+  // output); any other name is refused rather than given bytes it does not promise.
+  const std::string e = isStandardOutput(out) ? ".murv" : extensionOf(out);
+  if (e != ".murv" && e != ".txt") {
+    err << "murvel: " << out << ": give OUT.murv for a puzzle file or OUT.txt for a text\n";
+    return exUsage;
+  }
 
-  std::string text;
-  const InputResult read = readInput(o.file, text, kMaxPicture);
-  if (read != InputResult::ok) {
-    err << "murvel: " << o.file << ": "
-        << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
-                         : read == InputResult::tooLarge ? "te groot voor een puzzel"
-                                                         : "leesfout")
-        << "\n";
-    return exUnusable;
-  }
-  if (text.empty()) {
-    err << "murvel: " << o.file << ": " << lang::message("leeg bestand") << "\n";
-    return exUnusable;
-  }
   Board b;
   std::uint8_t mode = mdDigits;
-  if (isPictureBytes(text)) {
-    if (!readPictureBoard(text, o, b, err)) return exUnusable;
-  } else {
-    if (text.size() > kMaxText) {
-      err << "murvel: " << o.file << ": " << lang::message("te groot voor een puzzel") << "\n";
-      return exUnusable;
-    }
-    const TextResult r = readPuzzleText(text, b, mode);
-    if (!r.ok) {
-      err << "murvel: " << o.file << ": " << lang::message(describeTextResult(r)) << "\n";
-      return exUnusable;
-    }
-  }
+  if (!openFile(o.file, b, mode, &o)) return exUnusable;
+  if (e == ".txt") return writeOutput(out, writePuzzleText(b, mode)) ? exSolved : exWriteFailed;
   return writeOutput(out, packPuzzle(b, mode)) ? exSolved : exWriteFailed;
 }
 

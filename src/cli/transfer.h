@@ -33,8 +33,11 @@ bool drawBoardPicture(const Board& b, std::uint8_t mode, const ExportOptions& o,
                       std::string& picture, std::string& message);
 
 // Pictures for import: true when the bytes start as a PNG or a JPEG does. The board is read from them by
-// the picture helper program, in digits mode; false with the message on err.
+// the picture reader program, in digits mode (search mode when it read pencilled digits as entered ones);
+// false with the message on err: the reader's refusal, or that it is missing, crashed or ran out of time
+// or memory.
 bool isPictureBytes(const std::string& data);
-bool readPictureBoard(const std::string& data, const ImportOptions& o, Board& b, std::ostream& err);
+bool readPictureBoard(const std::string& data, const ImportOptions& o, Board& b, std::uint8_t& mode,
+                      std::ostream& err);
 
 }  // namespace murvel::cli

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -38,17 +37,14 @@ int printStats(const std::string& file) {
 
   const QString path =
       file.empty() ? murvel::RecordStore::defaultPath() : QString::fromLocal8Bit(file.c_str());
-  // Asking for figures makes no database where there was none.
-  murvel::RecordFigures f;
-  if (QFileInfo::exists(path)) {
-    murvel::RecordStore store(path);
-    if (!store.usable()) {
-      std::cerr << "murvel: " << store.problem().toStdString() << "\n";
-      return kUnusable;
-    }
-    if (!store.problem().isEmpty()) std::cerr << "murvel: " << store.problem().toStdString() << "\n";
-    f = murvel::figuresOf(store.all(), QDate::currentDate());
+  // Only read: no database is made, moved or changed, and a missing one has no records.
+  murvel::RecordStore store(path, 3000, murvel::RecordStore::Access::read);
+  const std::vector<murvel::SolveRecord> all = store.all();
+  if (!store.opened()) {
+    std::cerr << "murvel: " << store.problem().toStdString() << "\n";
+    return kUnusable;
   }
+  const murvel::RecordFigures f = murvel::figuresOf(all, murvel::dayOf(QDate::currentDate()));
   std::cout << "solved: " << f.total << "\n";
   if (!f.rows.empty()) {
     std::printf("%-7s %-17s %6s %8s %8s\n", "size", "level", "solved", "best", "median");
@@ -73,9 +69,11 @@ int extra_stats(int argc, char** argv) {
       "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
       "solved with the best and the median time, the streak of days with a solve up to today (or\n"
       "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
-      "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and makes none.",
+      "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or\n"
+      "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
+      "named with the reason.",
       "murvel stats");
-  app.footer("Exit status: 0 printed, 3 the records cannot be read, 64 wrong usage.");
+  app.footer("Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, locked), 64 wrong usage.");
   std::string file;
   app.add_option("--db", file, "another records database")
       ->type_name("FILE")

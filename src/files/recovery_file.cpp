@@ -67,6 +67,8 @@ std::vector<std::uint8_t> packRecovery(const RecoveryState& s) {
   const PuzzleRecord record = packPuzzle(s.board, s.mode);
   out.insert(out.end(), record.begin(), record.end());
   out.push_back(s.selCell);
+  put(out, std::uint64_t(s.elapsedMillis), 8);
+  out.push_back(std::uint8_t((s.optionsShown ? 1 : 0) | (s.warningsShown ? 2 : 0)));
   put(out, checksum(out), 4);
   return out;
 }
@@ -83,10 +85,12 @@ RecoveryRead unpackRecovery(std::span<const std::uint8_t> bytes, RecoveryState& 
   if (version > kRecoveryVersion) return RecoveryRead::newer;
   if (version == 0) return RecoveryRead::damaged;
   RecoveryState s;
-  std::uint64_t time = 0, sel = 0, sum = 0;
+  std::uint64_t time = 0, sel = 0, sum = 0, clock = 0, switches = 0;
   std::span<const std::uint8_t> record;
   if (!r.number(8, time) || !r.text(s.fileName) || !r.text(s.caption) || !r.take(kRecordSize, record) ||
       !r.number(1, sel))
+    return RecoveryRead::damaged;
+  if (version >= 2 && (!r.number(8, clock) || !r.number(1, switches) || clock > (1ull << 62) || switches > 3))
     return RecoveryRead::damaged;
   const std::size_t body = r.at();
   if (!r.number(4, sum) || r.at() != bytes.size() || sum != checksum(bytes.first(body)))
@@ -98,6 +102,9 @@ RecoveryRead unpackRecovery(std::span<const std::uint8_t> bytes, RecoveryState& 
   if (sel > std::uint64_t(s.board.cellCount())) return RecoveryRead::damaged;
   s.writtenAt = std::int64_t(time);
   s.selCell = std::uint8_t(sel);
+  s.elapsedMillis = std::int64_t(clock);
+  s.optionsShown = (switches & 1) != 0;
+  s.warningsShown = (switches & 2) != 0;
   state = std::move(s);
   return RecoveryRead::ok;
 }

@@ -17,12 +17,16 @@ struct RecoveryState {
   Board board;
   std::uint8_t mode = mdLines;
   std::uint8_t selCell = 0;
+  std::int64_t elapsedMillis = 0;  // the solving clock
+  bool optionsShown = false;       // the two switches beside the board
+  bool warningsShown = false;
 };
 
-inline constexpr std::uint32_t kRecoveryVersion = 1;
+inline constexpr std::uint32_t kRecoveryVersion = 2;
 
-// Tag "murvherstel", version, time, the two names, the puzzle record, the selection, and a checksum of
-// everything before it, little-endian.
+// Tag "murvherstel", version, time, the two names, the puzzle record, the selection, the clock (8 bytes)
+// and the switches (1 byte: options 1, warnings 2), and a checksum of everything before it,
+// little-endian. Version 1 ends after the selection.
 std::vector<std::uint8_t> packRecovery(const RecoveryState& state);
 
 enum class RecoveryRead : std::uint8_t { ok, damaged, newer };

@@ -104,10 +104,12 @@ ReadResult readFileStart(const std::filesystem::path& path, std::size_t limit, s
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok) {
-    bytes.resize(limit);
+    // Room for what the file holds and a byte to see it grow, not for the whole limit.
+    bytes.resize(std::min(limit, std::size_t(std::max<off_t>(st.st_size, 0)) + 1));
     std::size_t got = 0;
     while (got < limit) {
-      const ssize_t done = ::read(fd, bytes.data() + got, limit - got);
+      if (got == bytes.size()) bytes.resize(std::min(limit, 2 * bytes.size()));
+      const ssize_t done = ::read(fd, bytes.data() + got, bytes.size() - got);
       if (done < 0 && errno == EINTR) continue;
       if (done <= 0) {
         ok = done == 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -68,19 +69,29 @@ bool splitTemplate(std::string_view text, Template& t) {
   return !t.args.empty();
 }
 
-Catalogue makeCatalogue(const CatalogEntry* entries, std::size_t size) {
+// The texts one way: source to translation (messages only, or every context), or translation back
+// to source (every context), for a window that changes language with its texts on screen.
+enum class Way { messages, everything, back };
+
+Catalogue makeCatalogue(const CatalogEntry* entries, std::size_t size, Way way) {
   Catalogue c;
   for (std::size_t i = 0; i < size; ++i) {
     const CatalogEntry& e = entries[i];
     if (e.text[0] == 0) continue;
-    c.exact.emplace(key(e.context, e.source), e.text);
-    if (std::string_view(e.context) != "Message") continue;
+    if (way == Way::messages) c.exact.emplace(key(e.context, e.source), e.text);
+    if (way == Way::messages && std::string_view(e.context) != "Message") continue;
+    const char* from = way == Way::back ? e.text : e.source;
+    const char* to = way == Way::back ? e.source : e.text;
     Template t;
-    if (splitTemplate(e.source, t)) {
-      t.text = e.text;
+    if (splitTemplate(from, t)) {
+      std::size_t literal = 0;
+      for (const auto& s : t.literals) literal += s.size();
+      // "%1" alone, or "%1 %2", would match any text.
+      if (literal < 2) continue;
+      t.text = to;
       c.templates.push_back(std::move(t));
     } else {
-      c.messages.emplace(e.source, e.text);
+      c.messages.emplace(from, to);
     }
   }
   // The longest literal text first, so "kan niet: %1" loses to a template that says more.
@@ -93,19 +104,34 @@ Catalogue makeCatalogue(const CatalogEntry* entries, std::size_t size) {
   return c;
 }
 
-// Built on first use: murvel in Dutch never reads a table.
-const Catalogue& catalogue(Language l) {
-  static const Catalogue english = makeCatalogue(englishCatalog, englishCatalogSize);
-  static const Catalogue german = makeCatalogue(germanCatalog, germanCatalogSize);
-  static const Catalogue french = makeCatalogue(frenchCatalog, frenchCatalogSize);
+const CatalogEntry* entriesOf(Language l, std::size_t& size) {
   switch (l) {
     case Language::german:
-      return german;
+      size = germanCatalogSize;
+      return germanCatalog;
     case Language::french:
-      return french;
+      size = frenchCatalogSize;
+      return frenchCatalog;
     default:
-      return english;
+      size = englishCatalogSize;
+      return englishCatalog;
   }
+}
+
+// Built on first use: murvel in Dutch never reads a table.
+const Catalogue& catalogue(Language l, Way way = Way::messages) {
+  // Messages may be put into words on a worker thread; a made table never moves.
+  static std::mutex lock;
+  static std::unordered_map<int, Catalogue> made;
+  const std::lock_guard<std::mutex> hold(lock);
+  const int k = int(l) * 4 + int(way);
+  auto it = made.find(k);
+  if (it == made.end()) {
+    std::size_t size = 0;
+    const CatalogEntry* entries = entriesOf(l, size);
+    it = made.emplace(k, makeCatalogue(entries, size, way)).first;
+  }
+  return it->second;
 }
 
 // Matches text against the template's literals from literal k on, collecting the arguments; an
@@ -130,13 +156,34 @@ bool matchFrom(const Template& t, std::string_view text, std::size_t k, std::vec
   return false;
 }
 
-}  // namespace
-
-namespace {
-
-// Arguments are shorter than the message they come from, so this ends.
-std::string argument(Language l, std::string_view arg) {
-  return message(l, std::string(arg));
+// The text through the catalogue: a whole text, or a template whose arguments go through it too
+// (they are shorter than the text they come from, so this ends). Unknown texts stay as they are.
+std::string render(const Catalogue& c, const std::string& text) {
+  if (text.empty()) return text;
+  if (const auto it = c.messages.find(text); it != c.messages.end()) return it->second;
+  std::vector<std::string_view> args;
+  for (const Template& t : c.templates) {
+    args.clear();
+    if (!matchFrom(t, text, 0, args)) continue;
+    std::string out;
+    const std::string_view to = t.text;
+    for (std::size_t i = 0; i < to.size(); ++i) {
+      if (to[i] == '%' && i + 1 < to.size() && to[i + 1] >= '1' && to[i + 1] <= '9') {
+        const int n = to[i + 1] - '0';
+        for (std::size_t a = 0; a < t.args.size(); ++a) {
+          if (t.args[a] == n) {
+            out += render(c, std::string(args[a]));
+            break;
+          }
+        }
+        ++i;
+      } else {
+        out += to[i];
+      }
+    }
+    return out;
+  }
+  return text;
 }
 
 }  // namespace
@@ -201,32 +248,14 @@ std::string message(const std::string& dutch) {
 }
 
 std::string message(Language l, const std::string& dutch) {
-  if (l == Language::dutch || dutch.empty()) return dutch;
-  const Catalogue& c = catalogue(l);
-  if (const auto it = c.messages.find(dutch); it != c.messages.end()) return it->second;
-  std::vector<std::string_view> args;
-  for (const Template& t : c.templates) {
-    args.clear();
-    if (!matchFrom(t, dutch, 0, args)) continue;
-    std::string out;
-    const std::string_view text = t.text;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-        const int n = text[i + 1] - '0';
-        for (std::size_t a = 0; a < t.args.size(); ++a) {
-          if (t.args[a] == n) {
-            out += argument(l, args[a]);
-            break;
-          }
-        }
-        ++i;
-      } else {
-        out += text[i];
-      }
-    }
-    return out;
-  }
-  return dutch;
+  if (l == Language::dutch) return dutch;
+  return render(catalogue(l), dutch);
+}
+
+std::string retranslate(Language from, Language to, const std::string& text) {
+  if (from == to) return text;
+  const std::string dutch = from == Language::dutch ? text : render(catalogue(from, Way::back), text);
+  return to == Language::dutch ? dutch : render(catalogue(to, Way::everything), dutch);
 }
 
 }  // namespace murvel::lang

@@ -34,4 +34,9 @@ const char* translate(Language l, const char* context, const char* source);
 std::string message(const std::string& dutch);
 std::string message(Language l, const std::string& dutch);
 
+// A text shown in one language, in another: back to its Dutch source through the first catalogue
+// (whole, or as a template whose arguments are texts of their own), then on through the second. Texts
+// of any context; unknown texts stay as they are. For a window that changes language while open.
+std::string retranslate(Language from, Language to, const std::string& text);
+
 }  // namespace murvel::lang

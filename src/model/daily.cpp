@@ -19,24 +19,28 @@ constexpr int kDailyTimeLimitMs = 120000;
 
 }  // namespace
 
-bool parseDailyDate(const std::string& text, DailyDate& date) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+DateRead readDailyDate(const std::string& text, DailyDate& date) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return DateRead::badForm;
   for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
-    if (text[i] < '0' || text[i] > '9') return false;
+    if (text[i] < '0' || text[i] > '9') return DateRead::badForm;
   const int y = std::stoi(text.substr(0, 4));
   const int m = std::stoi(text.substr(5, 2));
   const int d = std::stoi(text.substr(8, 2));
   const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(unsigned(m)),
                                         std::chrono::day(unsigned(d))};
-  if (y < 1 || !ymd.ok()) return false;
+  if (y < 1 || !ymd.ok()) return DateRead::noSuchDay;
   date = {y, m, d};
-  return true;
+  return DateRead::ok;
 }
 
 std::string dailyDateText(const DailyDate& date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
+}
+
+std::string dailyFileName(const DailyDate& date) {
+  return "murvel_dag_" + dailyDateText(date) + ".murv";
 }
 
 int weekdayOf(const DailyDate& date) {

@@ -13,9 +13,16 @@ struct DailyDate {
   int year = 0, month = 0, day = 0;
 };
 
-// A date written YYYY-MM-DD that exists in the calendar (years 1..9999).
-bool parseDailyDate(const std::string& text, DailyDate& date);
+// A date written YYYY-MM-DD that exists in the calendar (years 1..9999): noSuchDay when it is written
+// so but is not in the calendar (2027-02-29).
+enum class DateRead : std::uint8_t { ok, badForm, noSuchDay };
+DateRead readDailyDate(const std::string& text, DailyDate& date);
+inline bool parseDailyDate(const std::string& text, DailyDate& date) {
+  return readDailyDate(text, date) == DateRead::ok;
+}
 std::string dailyDateText(const DailyDate& date);
+// The file the day's puzzle is saved as, by the command line and the window alike.
+std::string dailyFileName(const DailyDate& date);
 // 1 Monday .. 7 Sunday.
 int weekdayOf(const DailyDate& date);
 

@@ -39,6 +39,7 @@ Mode openingMode(const Board& b, Mode stored) {
 // ---- start and loading
 
 void Game::start() {
+  ++m_puzzleSerial;
   setMode(mdLines);
   m_view.placeBoard();
   resetLines(m_board);
@@ -73,6 +74,7 @@ void Game::takePuzzle(const Board& b, Mode m) {
   m_state.hoverCell = 0;
   m_state.hoverDigit = 0;
   dropHint();
+  ++m_puzzleSerial;
   m_board = b;
   m_board.levelCount = 0;
   m_solutionShown = false;

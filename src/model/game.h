@@ -12,6 +12,7 @@
 #include "model/hint_driver.h"
 #include "model/hints.h"
 #include "model/patterns.h"
+#include "model/uniqueness.h"
 
 namespace murvel {
 
@@ -192,6 +193,16 @@ class Game : private HintView {
   void showSolution();
   void revealDigit();
 
+  // For whoever makes a puzzle, judged by its givens alone. showDifference rings the cells where two
+  // solutions differ; makeUnique adds the given that narrows an open puzzle most, as one step, in digit
+  // entry; markRedundant rings the givens that can go one at a time with the solution staying unique and
+  // returns them with the level each leaves; removeRedundant takes away every given it can while the
+  // solution stays unique and the level stays, as one step, in digit entry. Rings go with the next change.
+  void showDifference();
+  void makeUnique();
+  Redundancy markRedundant();
+  void removeRedundant();
+
   // True while the board shows a solution that was given away rather than found.
   bool solutionShown() const { return m_solutionShown; }
 
@@ -223,6 +234,9 @@ class Game : private HintView {
   // Names the state of the puzzle: it changes with every step and returns to a former value when undo
   // or redo returns to that state, so a host can tell whether the puzzle differs from the one it saved.
   std::uint64_t revision() const { return m_revision; }
+  // Changes with every puzzle taken in (opened, generated, pasted, or the start's empty board), even when
+  // it is the same puzzle again: each is an attempt of its own.
+  std::uint64_t puzzleSerial() const { return m_puzzleSerial; }
   std::size_t undoCount() const { return m_undo.size(); }
   std::size_t redoCount() const { return m_redo.size(); }
   // Bytes held by the undo and redo history.
@@ -276,6 +290,7 @@ class Game : private HintView {
   bool m_dragging = false;
   std::uint64_t m_revision = 0;
   std::uint64_t m_lastRevision = 0;
+  std::uint64_t m_puzzleSerial = 0;
   // What the last check showed, so that the next change of the board can take it away.
   bool m_checkShown = false;
   std::string m_checkMessage;

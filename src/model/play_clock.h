@@ -22,6 +22,11 @@ class PlayClock {
       m_since = -1;
     }
   }
+  // The time so far becomes total, running on from now if it runs.
+  void setElapsed(std::int64_t total, std::int64_t now) {
+    m_total = total;
+    if (m_since >= 0) m_since = now;
+  }
   bool running() const { return m_since >= 0; }
   std::int64_t elapsed(std::int64_t now) const { return m_total + (m_since >= 0 ? now - m_since : 0); }
 

@@ -2,6 +2,8 @@
 #include "records/records.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +12,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
-#include <algorithm>
 #include <atomic>
-#include <map>
-#include <set>
-#include <tuple>
 
 namespace murvel {
 
@@ -23,11 +21,14 @@ namespace {
 // "murv": tells our database from any other SQLite file that might sit at the same name.
 constexpr int kApplicationId = 0x6D757276;
 
-// SQLite's primary result codes that say the file itself cannot be read as a database.
+// SQLite's primary result codes.
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
 constexpr int kCorrupt = 11;
 constexpr int kNotADatabase = 26;
 
-// Each step takes the schema from its index to the next version, inside the migration's transaction.
+// Each step takes the schema from its index to the next version, inside the transaction that checked
+// which version the file has. A new table is a new step at the end; kSchemaVersion is their number.
 const std::vector<std::vector<const char*>> kMigrations = {
     // 0 -> 1
     {
@@ -41,6 +42,7 @@ const std::vector<std::vector<const char*>> kMigrations = {
         "CREATE INDEX solves_day ON solves (day)",
     },
 };
+static_assert(RecordStore::kSchemaVersion == 1, "one migration per version");
 
 int errorCode(const QSqlError& e) {
   // The driver reports the extended code; the primary one is its low byte.
@@ -49,78 +51,129 @@ int errorCode(const QSqlError& e) {
   return ok ? (code & 0xFF) : -1;
 }
 
-}  // namespace
-
-std::string puzzleIdentity(const Board& b) {
-  std::string id = std::to_string(b.hCount) + "x" + std::to_string(b.vCount) + ":";
-  const int n = b.cellCount();
-  std::map<int, char> letters;
-  for (int c = 1; c <= n; ++c) {
-    const int g = b.cells[c].group;
-    auto it = letters.find(g);
-    // Beyond 52 groups the letters run on through the character table; still one character per group.
-    if (it == letters.end()) it = letters.emplace(g, char('A' + letters.size())).first;
-    id += it->second;
-  }
-  id += ":";
-  for (int c = 1; c <= n; ++c) {
-    const TCell& cell = b.cells[c];
-    id += cell.status == csGiven && cell.digit >= 1 && cell.digit <= 9 ? char('0' + cell.digit) : '.';
-  }
-  return id;
+bool isBusy(const QSqlError& e) {
+  const int code = errorCode(e);
+  return code == kBusy || code == kLocked;
 }
 
-RecordFigures figuresOf(const std::vector<SolveRecord>& records, const QDate& today) {
-  RecordFigures f;
-  f.total = int(records.size());
-  std::map<std::tuple<int, int, int>, std::vector<std::int64_t>> times;
-  std::set<QDate> days, dailyDays;
-  std::map<QDate, std::int64_t> best;
-  const QDate from = today.addDays(-27);
-  for (const SolveRecord& r : records) {
-    times[{r.columns, r.rows, r.level}].push_back(r.millis);
-    const QDate day = r.solvedAt.toLocalTime().date();
-    days.insert(day);
-    if (r.daily.isValid()) dailyDays.insert(r.daily);
-    if (day >= from && day <= today) {
-      auto it = best.find(day);
-      if (it == best.end() || r.millis < it->second) best[day] = r.millis;
-    }
-  }
-  for (auto& [key, list] : times) {
-    std::sort(list.begin(), list.end());
-    const std::size_t m = list.size();
-    const std::int64_t median = m % 2 == 1 ? list[m / 2] : (list[m / 2 - 1] + list[m / 2]) / 2;
-    f.rows.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), int(m), list.front(), median});
-  }
-  // A streak still counts on a day not yet played: it runs up to yesterday.
-  auto streak = [&today](const std::set<QDate>& set) {
-    QDate d = set.count(today) ? today : today.addDays(-1);
-    int n = 0;
-    while (set.count(d)) {
-      ++n;
-      d = d.addDays(-1);
-    }
-    return n;
+bool isDamage(const QSqlError& e) {
+  const int code = errorCode(e);
+  return code == kCorrupt || code == kNotADatabase;
+}
+
+QString shown(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// What a look inside a database of unknown origin found.
+struct Inside {
+  enum Kind : std::uint8_t { ours, empty, other, damaged, busy, failed } kind = failed;
+  int version = 0;
+  QSqlError error;
+};
+
+// Every SQLite database begins so, but for a file still empty. One that does not is damaged, and is known
+// so before SQLite opens it (and perhaps plays a journal beside it into it).
+bool headerIsDamaged(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = f.read(16);
+  return !head.isEmpty() && head != QByteArray("SQLite format 3\0", 16);
+}
+
+Inside lookInside(QSqlDatabase& db) {
+  Inside in;
+  QSqlQuery q(db);
+  auto failedWith = [&](const QSqlError& e) {
+    in.error = e;
+    in.kind = isBusy(e) ? Inside::busy : isDamage(e) ? Inside::damaged : Inside::failed;
+    return in;
   };
-  f.streak = streak(days);
-  f.dailyStreak = streak(dailyDays);
-  for (const auto& [day, millis] : best) f.recent.push_back({day, millis});
-  return f;
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+    return failedWith(q.lastError());
+  const bool empty = q.value(0).toInt() == 0;
+  q.finish();
+  if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) return failedWith(q.lastError());
+  const bool ours = q.value(0).toInt() == kApplicationId;
+  q.finish();
+  if (empty) {
+    in.kind = Inside::empty;
+    return in;
+  }
+  if (!ours) {
+    in.kind = Inside::other;
+    return in;
+  }
+  if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next()) {
+    // Ours by its mark but without its version: as good as damaged.
+    const Inside f = failedWith(q.lastError());
+    if (f.kind == Inside::busy) return f;
+    in.kind = Inside::damaged;
+    return in;
+  }
+  in.version = q.value(0).toInt();
+  in.kind = Inside::ours;
+  return in;
 }
+
+}  // namespace
 
 QString RecordStore::defaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
          QStringLiteral("/murvelmate/records.sqlite");
 }
 
-RecordStore::RecordStore(const QString& path, int busyMillis) : m_path(path), m_busyMillis(busyMillis) {
+RecordStore::RecordStore(const QString& path, int busyMillis, Access access)
+    : m_path(path), m_busyMillis(busyMillis), m_access(access) {
   static std::atomic<int> serial{0};
   m_connection = QStringLiteral("murvel-records-%1").arg(++serial);
-  m_usable = open();
+  ready();
 }
 
 RecordStore::~RecordStore() {
+  dropConnection();
+}
+
+QString RecordStore::takeNotice() {
+  QString n;
+  n.swap(m_notice);
+  return n;
+}
+
+void RecordStore::tell(const QString& text) {
+  m_problem = text;
+  m_notice = text;
+}
+
+void RecordStore::giveUp(const QString& why) {
+  dropConnection();
+  m_state = State::unusable;
+  tell(why);
+}
+
+bool RecordStore::addConnection(bool readOnly) {
+  dropConnection();
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+  if (!db.isValid()) {
+    giveUp(QCoreApplication::translate(
+        "RecordStore",
+        "De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt."));
+    return false;
+  }
+  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMillis);
+  if (readOnly) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+  db.setConnectOptions(options);
+  db.setDatabaseName(m_path);
+  if (!db.open()) {
+    giveUp(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
+               .arg(db.lastError().text()));
+    return false;
+  }
+  return true;
+}
+
+void RecordStore::dropConnection() {
+  if (!QSqlDatabase::contains(m_connection)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.isValid()) db.close();
@@ -128,190 +181,344 @@ RecordStore::~RecordStore() {
   QSqlDatabase::removeDatabase(m_connection);
 }
 
-void RecordStore::fail(const QString& why) {
-  m_usable = false;
-  if (m_problem.isEmpty()) m_problem = why;
+bool RecordStore::ready() {
+  if (m_state == State::closed) {
+    if (m_access == Access::read) {
+      openReading(false);
+    } else {
+      openWriting();
+    }
+  }
+  return m_state == State::open || m_state == State::readOnly || m_state == State::absent;
 }
 
-bool RecordStore::open() {
+bool RecordStore::openWriting() {
   const QFileInfo info(m_path);
-  if (!QDir().mkpath(info.absolutePath())) {
-    fail(QCoreApplication::translate(
-             "RecordStore",
-             "De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
-             .arg(QDir::toNativeSeparators(info.absolutePath())));
+  const QString folder = info.absolutePath();
+  if (info.exists() && (!info.isWritable() || !QFileInfo(folder).isWritable())) return openReading(true);
+  if (!QDir().mkpath(folder)) {
+    giveUp(QCoreApplication::translate(
+               "RecordStore",
+               "De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.")
+               .arg(shown(folder)));
     return false;
   }
-  // SQLite needs to write its journal beside the file, so a read-only folder is as bad as a read-only file.
-  if ((info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable()) {
-    fail(QCoreApplication::translate("RecordStore",
-                                     "De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.")
-             .arg(QDir::toNativeSeparators(m_path)));
+  // SQLite writes its journal beside the file, so a read-only folder leaves nowhere to begin one.
+  if (!QFileInfo(folder).isWritable()) {
+    giveUp(QCoreApplication::translate("RecordStore",
+                                       "De statistieken kunnen niet worden bijgehouden: %1 is alleen-lezen.")
+               .arg(shown(folder)));
     return false;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    if (!db.isValid()) {
-      fail(QCoreApplication::translate(
-          "RecordStore",
-          "De statistieken kunnen niet worden bijgehouden: het SQLite-stuurprogramma van Qt ontbreekt."));
-      return false;
+    if (attempt == 0 && headerIsDamaged(m_path)) {
+      if (!setAside(Foreign::damaged)) {
+        giveUp(QCoreApplication::translate(
+                   "RecordStore",
+                   "De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate en "
+                   "kan niet opzij worden gezet.")
+                   .arg(shown(m_path)));
+        return false;
+      }
+      continue;
     }
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMillis));
-    db.setDatabaseName(m_path);
-    if (!db.open()) {
-      fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
-               .arg(db.lastError().text()));
-      return false;
-    }
+    if (!addConnection(false)) return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    bool ours = false, empty = false, readable = false;
-    int lockCode = 0;
-    if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
-      empty = q.value(0).toInt() == 0;
-      QSqlQuery id(db);
-      readable = id.exec(QStringLiteral("PRAGMA application_id")) && id.next();
-      ours = readable && id.value(0).toInt() == kApplicationId;
+    Inside in;
+    // The look inside and the migration are one transaction, so two programs starting on a fresh file
+    // never both make the tables, and none reads a half-made schema.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+      in.error = q.lastError();
+      in.kind = isBusy(in.error) ? Inside::busy : isDamage(in.error) ? Inside::damaged : Inside::failed;
     } else {
-      lockCode = errorCode(q.lastError());
+      in = lookInside(db);
     }
-    if (readable && (ours || empty)) return migrate();
-    if (!readable && lockCode != kCorrupt && lockCode != kNotADatabase) {
-      fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
-               .arg(q.lastError().text()));
+    auto rollback = [&] { QSqlQuery(db).exec(QStringLiteral("ROLLBACK")); };
+    switch (in.kind) {
+      case Inside::busy:
+        rollback();
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        dropConnection();
+        if (!m_busyTold) {
+          m_busyTold = true;
+          tell(QCoreApplication::translate(
+              "RecordStore",
+              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+        }
+        return false;
+      case Inside::failed:
+        rollback();
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        giveUp(
+            QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden bijgehouden: %1")
+                .arg(in.error.text()));
+        return false;
+      case Inside::damaged:
+      case Inside::other:
+        rollback();
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        dropConnection();
+        if (attempt > 0 || !setAside(in.kind == Inside::damaged ? Foreign::damaged : Foreign::other)) {
+          if (m_state != State::unusable)
+            giveUp(QCoreApplication::translate(
+                       "RecordStore",
+                       "De statistieken kunnen niet worden bijgehouden: %1 is geen database van murvelmate "
+                       "en kan niet opzij worden gezet.")
+                       .arg(shown(m_path)));
+          return false;
+        }
+        continue;
+      case Inside::ours:
+      case Inside::empty:
+        break;
+    }
+    if (in.version > kSchemaVersion) {
+      rollback();
+      q = QSqlQuery();
+      db = QSqlDatabase();
+      giveUp(QCoreApplication::translate(
+                 "RecordStore",
+                 "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
+                 "murvelmate.")
+                 .arg(shown(m_path)));
       return false;
     }
-    // Damaged or someone else's: never written over, but moved aside for the user and begun afresh.
-    q = QSqlQuery();
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
-    const QString aside = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
-                          QStringLiteral("-onleesbaar-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
-                          QLatin1Char('.') + info.suffix();
-    if (attempt > 0 || !QFile::rename(m_path, aside)) {
-      fail(QCoreApplication::translate(
-               "RecordStore",
-               "De statistieken kunnen niet worden bijgehouden: %1 is geen leesbare database en kan niet "
-               "opzij worden gezet.")
-               .arg(QDir::toNativeSeparators(m_path)));
+    bool ok = true;
+    for (int v = in.version; ok && v < kSchemaVersion; ++v) {
+      for (const char* statement : kMigrations[std::size_t(v)]) {
+        if (!(ok = q.exec(QString::fromLatin1(statement)))) break;
+      }
+    }
+    if (ok && in.version < kSchemaVersion) {
+      ok = q.exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(kSchemaVersion)) &&
+           q.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    }
+    ok = ok && q.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+      const QSqlError error = q.lastError();
+      rollback();
+      q = QSqlQuery();
+      db = QSqlDatabase();
+      if (isBusy(error)) {
+        dropConnection();
+        if (!m_busyTold) {
+          m_busyTold = true;
+          tell(QCoreApplication::translate(
+              "RecordStore",
+              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+        }
+      } else {
+        giveUp(QCoreApplication::translate("RecordStore",
+                                           "De statistieken kunnen nu niet worden bijgehouden: %1")
+                   .arg(error.text()));
+      }
       return false;
     }
-    QFile::rename(m_path + QStringLiteral("-journal"), aside + QStringLiteral("-journal"));
-    m_movedTo = aside;
-    m_problem = QCoreApplication::translate(
-                    "RecordStore",
-                    "De statistieken in %1 waren niet leesbaar en staan nu in %2; er wordt opnieuw begonnen.")
-                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside));
+    m_state = State::open;
+    readAll();
+    return true;
   }
   return false;
 }
 
+bool RecordStore::openReading(bool writeWanted) {
+  const QFileInfo info(m_path);
+  if (!info.exists()) {
+    // Asking for figures makes no database where there was none.
+    m_state = State::absent;
+    return true;
+  }
+  Inside in;
+  if (headerIsDamaged(m_path)) {
+    in.kind = Inside::damaged;
+  } else {
+    if (!addConnection(true)) return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    in = lookInside(db);
+  }
+  QSqlDatabase db;
+  db = QSqlDatabase();
+  switch (in.kind) {
+    case Inside::empty:
+      dropConnection();
+      m_state = State::absent;
+      break;
+    case Inside::busy:
+      dropConnection();
+      if (!m_busyTold) {
+        m_busyTold = true;
+        tell(QCoreApplication::translate("RecordStore",
+                                         "De statistieken kunnen nu niet worden gelezen: %1 is bezet.")
+                 .arg(shown(m_path)));
+      }
+      return false;
+    case Inside::damaged:
+      giveUp(QCoreApplication::translate("RecordStore",
+                                         "De statistieken kunnen niet worden gelezen: %1 is beschadigd.")
+                 .arg(shown(m_path)));
+      return false;
+    case Inside::other:
+      giveUp(QCoreApplication::translate(
+                 "RecordStore",
+                 "De statistieken kunnen niet worden gelezen: %1 is de database van een ander programma.")
+                 .arg(shown(m_path)));
+      return false;
+    case Inside::failed:
+      giveUp(QCoreApplication::translate("RecordStore", "De statistieken kunnen niet worden gelezen: %1")
+                 .arg(in.error.text()));
+      return false;
+    case Inside::ours:
+      if (in.version > kSchemaVersion) {
+        giveUp(QCoreApplication::translate(
+                   "RecordStore",
+                   "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
+                   "murvelmate.")
+                   .arg(shown(m_path)));
+        return false;
+      }
+      m_state = State::readOnly;
+      readAll();
+      break;
+  }
+  if (writeWanted)
+    tell(QCoreApplication::translate(
+             "RecordStore",
+             "%1 is alleen-lezen: de statistieken worden getoond, maar nieuwe oplossingen worden niet "
+             "bewaard.")
+             .arg(shown(m_path)));
+  return true;
+}
+
+bool RecordStore::setAside(Foreign why) {
+  const QFileInfo info(m_path);
+  const QString aside =
+      info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+      (why == Foreign::damaged ? QStringLiteral("-beschadigd-") : QStringLiteral("-ander-programma-")) +
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QLatin1Char('.') +
+      info.suffix();
+  if (QFileInfo::exists(aside) || !QFile::rename(m_path, aside)) return false;
+  // Its journals belong to it: left behind, they would be played into the fresh database.
+  for (const char* journal : {"-journal", "-wal", "-shm"}) {
+    const QString from = m_path + QLatin1String(journal);
+    if (QFileInfo::exists(from)) QFile::rename(from, aside + QLatin1String(journal));
+  }
+  m_movedTo = aside;
+  tell(why == Foreign::damaged
+           ? QCoreApplication::translate(
+                 "RecordStore",
+                 "%1 was beschadigd en staat nu opzij als %2; de statistieken beginnen opnieuw.")
+                 .arg(shown(m_path), shown(aside))
+           : QCoreApplication::translate(
+                 "RecordStore",
+                 "%1 is de database van een ander programma en staat nu opzij als %2; de statistieken "
+                 "beginnen opnieuw.")
+                 .arg(shown(m_path), shown(aside)));
+  return true;
+}
+
 int RecordStore::schemaVersion() const {
-  QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-  if (!db.isOpen()) return -1;
-  QSqlQuery q(db);
-  if (!db.tables().contains(QStringLiteral("schema_version"))) return 0;
+  if (m_state != State::open && m_state != State::readOnly) return -1;
+  QSqlQuery q(QSqlDatabase::database(m_connection, false));
   if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next()) return -1;
   return q.value(0).toInt();
 }
 
-bool RecordStore::migrate() {
-  QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-  const int version = schemaVersion();
-  if (version < 0 || version > kSchemaVersion) {
-    fail(QCoreApplication::translate(
-             "RecordStore",
-             "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-             "murvelmate.")
-             .arg(QDir::toNativeSeparators(m_path)));
-    return false;
-  }
-  if (version == kSchemaVersion) return true;
-  if (!db.transaction()) {
-    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
-             .arg(db.lastError().text()));
-    return false;
-  }
-  QSqlQuery q(db);
-  bool ok = true;
-  for (int v = version; ok && v < kSchemaVersion; ++v) {
-    for (const char* statement : kMigrations[std::size_t(v)]) {
-      if (!(ok = q.exec(QString::fromLatin1(statement)))) break;
-    }
-  }
-  ok = ok && q.exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(kSchemaVersion)) &&
-       q.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
-  const QString error = q.lastError().text();
-  if (!ok || !db.commit()) {
-    db.rollback();
-    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
-             .arg(ok ? db.lastError().text() : error));
-    return false;
-  }
+bool RecordStore::add(const SolveRecord& r) {
+  ready();
+  if (!writable()) return false;
+  m_unwritten.push_back(r);
+  flush();
   return true;
 }
 
-bool RecordStore::add(const SolveRecord& r) {
-  if (!m_usable) return false;
+bool RecordStore::flush() {
+  if (m_unwritten.empty()) return true;
+  if (!ready() || m_state != State::open) return false;
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-  auto failed = [&](const QSqlQuery& q) {
-    const QString why = q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
-    db.rollback();
-    fail(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
-             .arg(why));
+  QSqlQuery q(db);
+  auto failed = [&] {
+    const QSqlError error = q.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (isBusy(error)) {
+      if (!m_busyTold) {
+        m_busyTold = true;
+        tell(QCoreApplication::translate(
+            "RecordStore",
+            "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
+      }
+    } else {
+      tell(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
+               .arg(error.text()));
+    }
     return false;
   };
-  QSqlQuery q(db);
-  // BEGIN IMMEDIATE takes the write lock at once, so a second instance waits at the start, not halfway.
-  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed(q);
-  q.prepare(
-      QStringLiteral("INSERT INTO puzzles (identity, columns, rows, level) VALUES (?, ?, ?, ?) "
-                     "ON CONFLICT (identity) DO UPDATE SET level = excluded.level"));
-  q.addBindValue(QString::fromStdString(r.puzzle));
-  q.addBindValue(r.columns);
-  q.addBindValue(r.rows);
-  q.addBindValue(r.level);
-  if (!q.exec()) return failed(q);
-  q.prepare(QStringLiteral(
-      "INSERT INTO solves (puzzle, solved_at, day, millis, hints, revealed, undo_steps, daily) "
-      "VALUES ((SELECT id FROM puzzles WHERE identity = ?), ?, ?, ?, ?, ?, ?, ?)"));
-  q.addBindValue(QString::fromStdString(r.puzzle));
-  q.addBindValue(r.solvedAt.toUTC().toString(Qt::ISODateWithMs));
-  q.addBindValue(r.solvedAt.toLocalTime().date().toString(Qt::ISODate));
-  q.addBindValue(qint64(r.millis));
-  q.addBindValue(r.hints);
-  q.addBindValue(r.revealed);
-  q.addBindValue(r.undoSteps);
-  q.addBindValue(r.daily.isValid() ? QVariant(r.daily.toString(Qt::ISODate)) : QVariant());
-  if (!q.exec()) return failed(q);
-  if (!q.exec(QStringLiteral("COMMIT"))) return failed(q);
+  // BEGIN IMMEDIATE takes the write lock at once, so a second instance is refused at the start, not halfway.
+  if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return failed();
+  for (const SolveRecord& r : m_unwritten) {
+    q.prepare(
+        QStringLiteral("INSERT INTO puzzles (identity, columns, rows, level) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT (identity) DO UPDATE SET level = excluded.level"));
+    q.addBindValue(QString::fromStdString(r.puzzle));
+    q.addBindValue(r.columns);
+    q.addBindValue(r.rows);
+    q.addBindValue(r.level);
+    if (!q.exec()) return failed();
+    q.prepare(QStringLiteral(
+        "INSERT INTO solves (puzzle, solved_at, day, millis, hints, revealed, undo_steps, daily) "
+        "VALUES ((SELECT id FROM puzzles WHERE identity = ?), ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(QString::fromStdString(r.puzzle));
+    q.addBindValue(QDateTime::fromMSecsSinceEpoch(r.solvedAt, Qt::UTC).toString(Qt::ISODateWithMs));
+    q.addBindValue(qdateOf(r.day).toString(Qt::ISODate));
+    q.addBindValue(qint64(r.millis));
+    q.addBindValue(r.hints);
+    q.addBindValue(r.revealed);
+    q.addBindValue(r.undoSteps);
+    q.addBindValue(r.daily ? QVariant(qdateOf(*r.daily).toString(Qt::ISODate)) : QVariant());
+    if (!q.exec()) return failed();
+  }
+  if (!q.exec(QStringLiteral("COMMIT"))) return failed();
+  m_known.insert(m_known.end(), m_unwritten.begin(), m_unwritten.end());
+  m_unwritten.clear();
+  m_busyTold = false;
   return true;
 }
 
-std::vector<SolveRecord> RecordStore::all() const {
-  std::vector<SolveRecord> out;
-  if (!m_usable) return out;
+bool RecordStore::readAll() {
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
-  if (!q.exec(QStringLiteral("SELECT p.identity, p.columns, p.rows, p.level, s.solved_at, s.millis, s.hints,"
-                             " s.revealed, s.undo_steps, s.daily FROM solves s JOIN puzzles p"
+  if (!q.exec(QStringLiteral("SELECT p.identity, p.columns, p.rows, p.level, s.solved_at, s.day, s.millis,"
+                             " s.hints, s.revealed, s.undo_steps, s.daily FROM solves s JOIN puzzles p"
                              " ON p.id = s.puzzle ORDER BY s.solved_at, s.id")))
-    return out;
+    return false;
+  std::vector<SolveRecord> out;
   while (q.next()) {
     SolveRecord r;
     r.puzzle = q.value(0).toString().toStdString();
     r.columns = q.value(1).toInt();
     r.rows = q.value(2).toInt();
     r.level = q.value(3).toInt();
-    r.solvedAt = QDateTime::fromString(q.value(4).toString(), Qt::ISODateWithMs);
-    r.millis = q.value(5).toLongLong();
-    r.hints = q.value(6).toInt();
-    r.revealed = q.value(7).toInt();
-    r.undoSteps = q.value(8).toInt();
-    if (!q.value(9).isNull()) r.daily = QDate::fromString(q.value(9).toString(), Qt::ISODate);
+    r.solvedAt = QDateTime::fromString(q.value(4).toString(), Qt::ISODateWithMs).toMSecsSinceEpoch();
+    r.day = dayOf(QDate::fromString(q.value(5).toString(), Qt::ISODate));
+    r.millis = q.value(6).toLongLong();
+    r.hints = q.value(7).toInt();
+    r.revealed = q.value(8).toInt();
+    r.undoSteps = q.value(9).toInt();
+    if (!q.value(10).isNull()) r.daily = dayOf(QDate::fromString(q.value(10).toString(), Qt::ISODate));
     out.push_back(std::move(r));
   }
+  // A read that stopped halfway (the database became busy) keeps what was known.
+  if (q.lastError().isValid()) return false;
+  m_known = std::move(out);
+  return true;
+}
+
+std::vector<SolveRecord> RecordStore::all() {
+  if (ready() && m_state != State::absent) readAll();
+  std::vector<SolveRecord> out = m_known;
+  out.insert(out.end(), m_unwritten.begin(), m_unwritten.end());
   return out;
 }
 

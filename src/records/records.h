@@ -2,66 +2,39 @@
 #pragma once
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "model/board.h"
+#include "model/solve_record.h"
 
 namespace murvel {
 
-// A puzzle by its groups and givens, whatever its file is called: "WxH:" then per cell its group as a
-// letter, numbered in order of first appearance, then per cell its given digit or '.'.
-std::string puzzleIdentity(const Board& b);
-
-struct SolveRecord {
-  std::string puzzle;  // puzzleIdentity
-  int columns = 0;
-  int rows = 0;
-  int level = 0;       // GradeLevel
-  QDateTime solvedAt;  // when the last digit went in
-  std::int64_t millis = 0;
-  int hints = 0;
-  int revealed = 0;
-  int undoSteps = 0;
-  QDate daily;  // the day of the puzzle of the day; null for any other puzzle
-};
-
-// The figures the statistics show.
-struct RecordFigures {
-  struct Row {
-    int columns = 0, rows = 0, level = 0;
-    int solved = 0;
-    std::int64_t best = 0, median = 0;  // milliseconds
-  };
-  std::vector<Row> rows;  // by size, then level
-  int total = 0;
-  int streak = 0;       // days in a row, up to today or yesterday, with a solve
-  int dailyStreak = 0;  // the same for the puzzle of the day, by its own day
-  struct Day {
-    QDate day;
-    std::int64_t best = 0;  // the best time of that day
-  };
-  std::vector<Day> recent;  // days with a solve in the last four weeks, oldest first
-};
-
-// Pure: the figures of these records as of `today`.
-RecordFigures figuresOf(const std::vector<SolveRecord>& records, const QDate& today);
+// Calendar days between Qt and the plain model: 1970-01-01 is Julian day 2440588.
+inline Day dayOf(const QDate& d) {
+  return Day(std::chrono::days(d.toJulianDay() - 2440588));
+}
+inline QDate qdateOf(Day d) {
+  return QDate::fromJulianDay(qint64(d.time_since_epoch().count()) + 2440588);
+}
 
 // One database file. Nothing here throws or stops the program: a database that cannot be used leaves the
-// store unavailable with one message for the user, and every later call does nothing.
+// store without it, with a notice for the user, and every later call does what it still can.
 class RecordStore {
  public:
   static constexpr int kSchemaVersion = 1;
 
-  // Opens or creates the database at path (its folder is made as needed) and brings its schema up to
-  // date. A file that is not a database of ours (damaged, or someone else's) is moved aside under a name
-  // with the date in it and a fresh one begun; one of a newer schema is left alone, as are locked and
-  // read-only ones. busyMillis: how long to wait for another instance holding the lock.
-  explicit RecordStore(const QString& path, int busyMillis = 3000);
+  // write: the window's store, which makes the database and its folder as needed and moves aside a file
+  // that is not a database of ours. read: for commands that only read; it never makes, moves or changes a
+  // file, and a missing database reads as one without records.
+  enum class Access : std::uint8_t { write, read };
+
+  // Opens the database at path and brings its schema up to date. A file that is not a database of ours
+  // (damaged, or another program's) is moved aside, with its journal files, under a name with the date
+  // in it and a fresh one begun; one of a newer schema is left alone; a read-only one is read. A database
+  // that is busy (another instance holds its lock) is tried again at the next call.
+  // busyMillis: how long one call waits for that lock; the window waits not at all and tries again later.
+  explicit RecordStore(const QString& path, int busyMillis = 0, Access access = Access::write);
   ~RecordStore();
   RecordStore(const RecordStore&) = delete;
   RecordStore& operator=(const RecordStore&) = delete;
@@ -69,29 +42,58 @@ class RecordStore {
   // The user's database: $XDG_DATA_HOME/murvelmate/records.sqlite.
   static QString defaultPath();
 
-  bool usable() const { return m_usable; }
-  // Why records cannot be kept, or what was done to a database that could not be read; empty when all
-  // is well. The host shows it once.
+  // Its records can be shown (also when none could be read yet because it is busy).
+  bool usable() const { return m_state != State::unusable; }
+  // The database could be read at least once (or there is none to read).
+  bool opened() const {
+    return m_state == State::open || m_state == State::readOnly || m_state == State::absent;
+  }
+  // New records can be kept.
+  bool writable() const { return m_state == State::open || m_state == State::closed; }
+  // The latest thing the user should know: why records cannot be kept, or what was done to a database
+  // that was not ours; empty when all is well.
   const QString& problem() const { return m_problem; }
-  // Where an unreadable database was moved to; empty when none was.
+  // The notice not yet shown, once; empty when there is none. Each kind of trouble is told once.
+  QString takeNotice();
+  // Where a database that was not ours was moved to; empty when none was.
   const QString& movedTo() const { return m_movedTo; }
 
-  // One solve, in a transaction of its own. False (and a problem) when it could not be written.
+  // Keeps one solve: written at once when the database can be written, else kept in memory and written
+  // with the next write. False when it cannot be kept at all (a read-only or unusable database).
   bool add(const SolveRecord& record);
-  std::vector<SolveRecord> all() const;
+  // Writes the solves kept in memory; true when none is left.
+  bool flush();
+  std::size_t unwritten() const { return m_unwritten.size(); }
+  int busyMillis() const { return m_busyMillis; }
+  // The solves in the database, as last read when it cannot be read now, and those not yet written.
+  std::vector<SolveRecord> all();
   int schemaVersion() const;
 
  private:
-  bool open();
-  bool migrate();
-  void fail(const QString& why);
+  enum class State : std::uint8_t { closed, open, readOnly, absent, unusable };
+  enum class Foreign : std::uint8_t { damaged, other };
+
+  bool ready();
+  bool openWriting();
+  bool openReading(bool writeWanted);
+  bool addConnection(bool readOnly);
+  void dropConnection();
+  bool setAside(Foreign why);
+  bool readAll();
+  void tell(const QString& text);
+  void giveUp(const QString& why);
 
   QString m_path;
   QString m_connection;
   int m_busyMillis;
-  bool m_usable = false;
+  Access m_access;
+  State m_state = State::closed;
   QString m_problem;
+  QString m_notice;
   QString m_movedTo;
+  bool m_busyTold = false;
+  std::vector<SolveRecord> m_known;      // as last read or written
+  std::vector<SolveRecord> m_unwritten;  // kept until the database can be written
 };
 
 }  // namespace murvel

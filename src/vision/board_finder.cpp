@@ -130,6 +130,8 @@ Rectified rectify(const cv::Mat& gray, const cv::Mat& bgr, const Quad& quad) {
   }
   const cv::Mat m = cv::getPerspectiveTransform(src, dst);
   Rectified r;
+  const cv::Point2f whole[4] = {quad[0], quad[1], quad[2], quad[3]};
+  r.toPicture = cv::Matx33d(cv::getPerspectiveTransform(dst, whole));
   cv::warpPerspective(srcGray, r.gray, m, size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   if (!srcBgr.empty()) cv::warpPerspective(srcBgr, r.bgr, m, size, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
   r.gray = inkDarkOnLight(r.gray);

@@ -139,6 +139,20 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts, Draft* settled) {
 
 constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
 
+// Where the reading lies in the picture, for a person to check it.
+void place(PictureReading& r, const Rectified& flat, const Grid& grid, const cv::Mat& picture) {
+  r.pictureWidth = picture.cols;
+  r.pictureHeight = picture.rows;
+  const double x0 = grid.xs.front(), x1 = grid.xs.back(), y0 = grid.ys.front(), y1 = grid.ys.back();
+  const cv::Point2d corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  for (int i = 0; i < 4; ++i) {
+    const cv::Vec3d p = flat.toPicture * cv::Vec3d(corners[i].x, corners[i].y, 1.0);
+    r.outline[std::size_t(i)] = {float(p[0] / p[2]), float(p[1] / p[2])};
+  }
+  for (double x : grid.xs) r.gridX.push_back(float((x - x0) / (x1 - x0)));
+  for (double y : grid.ys) r.gridY.push_back(float((y - y0) / (y1 - y0)));
+}
+
 // What each cell holds, and the digits written by hand entered on the settled board: a board with any
 // such digit is a puzzle being solved. A hand-written digit the board does not allow (too large for its
 // group, or beside the same digit) is left out and its cell marked uncertain.
@@ -261,7 +275,9 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     const Edges edges = classifyEdges(flat, *grid);
     std::vector<CellDigit> cells = readDigits(digitGray, *grid);
     const InkSplit inks = classifyInk(seen, digitGray, *grid, cells);
-    return (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
+    PictureReading r = (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
+    if (r.ok()) place(r, seen, *grid, gray);
+    return r;
   }
   if (sizeSeen)
     return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +

@@ -1,6 +1,7 @@
 // Reading a puzzle from a picture (a screenshot, a scan or a photo): the board, its groups and its givens.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@ enum class ReadError : std::uint8_t {
   groupTooLarge,
   digitTooBig,
   noSolution,
+  notAPuzzle,  // every group a single cell, or no solution with the givens read
 };
 
 // Pictures above this many pixels are refused from their header, before any decoding.
@@ -49,6 +51,13 @@ struct PictureReading {
   bool unique = false;                 // the reading has exactly one solution
   std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
   std::vector<CellReading> cells;       // one per cell, row by row; empty when the reading failed
+  // Where the board lies: the picture's size, the grid's corners in its pixels (top left, top right,
+  // bottom right, bottom left), and the grid lines as fractions 0..1 of the way across and down.
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  std::array<std::array<float, 2>, 4> outline{};
+  std::vector<float> gridX;
+  std::vector<float> gridY;
   bool ok() const { return error == ReadError::none; }
 };
 

@@ -33,6 +33,7 @@ std::vector<Quad> findBoardCandidates(const cv::Mat& gray);
 struct Rectified {
   cv::Mat gray;
   cv::Mat bgr;
+  cv::Matx33d toPicture = cv::Matx33d::eye();  // from the board's pixels back to the picture's
 };
 Rectified rectify(const cv::Mat& gray, const cv::Mat& bgr, const Quad& quad);
 

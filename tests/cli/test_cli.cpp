@@ -1,5 +1,6 @@
 // The murvel command-line tool, run as a program on puzzle files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli_runner.h"
+#include "vision/hostile_pictures.h"
 #include "files/puzzle_file.h"
 #include "model/solver.h"
 
@@ -26,7 +29,8 @@ struct Cli : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
@@ -39,6 +43,18 @@ struct Cli : ::testing::Test {
     const fs::path path = dir / name;
     EXPECT_EQ(savePuzzleTo(path, b, mode), 0);
     return path.string();
+  }
+  // The fixture puzzle with its first empty cell given a wrong digit the rules allow.
+  std::string wrongEntryVariant() {
+    return variant("wrong.murv", [](Board& b, std::uint8_t&) {
+      const SolveResult r = solve(b);
+      for (int c = 1; c <= b.cellCount(); ++c) {
+        if (b.cells[c].digit) continue;
+        b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
+        b.cells[c].status = csEntered;
+        break;
+      }
+    });
   }
 };
 
@@ -97,7 +113,8 @@ TEST_F(Cli, HintsGoOnPastTheFiveKindsUnlessBasicAndExplainEachStep) {
 
   const Outcome open = runMurvel("hints " + std::string(MURVEL_TEST_DATA) + "/hints/stall_15x15_11.murv");
   EXPECT_EQ(open.status, 1) << open.out;
-  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"), std::string::npos)
+  EXPECT_NE(open.out.find("\ngeen hints gevonden: deze puzzel heeft meer dan één oplossing\n"),
+            std::string::npos)
       << open.out;
 
   // The solution path: a numbered line per hint with its kind and why, the rest of the output as before.
@@ -149,15 +166,7 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       b.cells[c].status = csGiven;
     }
   });
-  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
-    const SolveResult r = solve(b);
-    for (int c = 1; c <= b.cellCount(); ++c) {
-      if (b.cells[c].digit) continue;
-      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
-      b.cells[c].status = csEntered;
-      break;
-    }
-  });
+  const std::string wrongEntry = wrongEntryVariant();
   const std::string unwritable = (dir / "no_such_folder" / "out.murv").string();
   struct Case {
     std::string args;
@@ -173,7 +182,8 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"show ''", 64, "usage: murvel show"},
       {"show", 64, "usage: murvel show FILE"},
       {"patterns extra", 64, "usage: murvel patterns"},
-      {"hints --frob " + kPuzzle, 64, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
+      {"hints --frob " + kPuzzle, 64,
+       "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
       {"", 64, "usage: murvel [--version] COMMAND"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
       {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
@@ -322,9 +332,12 @@ TEST_F(Cli, ImportReadsPicturesByContent) {
     ASSERT_EQ(got.hCount, want.hCount);
     ASSERT_EQ(got.vCount, want.vCount);
     for (int cell = 1; cell <= want.cellCount(); ++cell) {
-      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines) << c.picture << " " << cell;
-      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit) << c.picture << " " << cell;
-      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status) << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].lines, want.cells[std::size_t(cell)].lines)
+          << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].digit, want.cells[std::size_t(cell)].digit)
+          << c.picture << " " << cell;
+      EXPECT_EQ(got.cells[std::size_t(cell)].status, want.cells[std::size_t(cell)].status)
+          << c.picture << " " << cell;
     }
   }
 
@@ -347,6 +360,44 @@ TEST_F(Cli, ImportReadsPicturesByContent) {
   }
 }
 
+// The reader runs as a child process: one that is missing, crashed, or ran out of time or memory is
+// named as such, and a picture made to keep a decoder busy is settled within a second of its time.
+TEST_F(Cli, ImportTellsAFailedReaderFromAMissingOne) {
+  const fs::path data = MURVEL_TEST_DATA;
+  const fs::path crash = dir / "crash.sh", stuck = dir / "stuck.sh";
+  std::ofstream(crash) << "#!/bin/sh\nkill -SEGV $$\n";
+  std::ofstream(stuck) << "#!/bin/sh\nexec sleep 60\n";
+  fs::permissions(crash, fs::perms::owner_all);
+  fs::permissions(stuck, fs::perms::owner_all);
+  const fs::path busyPng = dir / "busy.png", busyJpeg = dir / "busy.jpg";
+  {
+    const std::vector<std::uint8_t> png = vision::test::pngWithZlibTail(4096);  // 4 GiB after the rows
+    std::ofstream(busyPng, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    const std::vector<std::uint8_t> jpeg = vision::test::jpegWithRepeatedScan(2000, 512);
+    std::ofstream(busyJpeg, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+  }
+  const struct {
+    std::string environment;
+    fs::path picture;
+    std::string text;
+  } cases[] = {
+      {"MURVEL_READER=" + (dir / "none").string(), data / "picture_6x6.png", "de afbeeldinglezer murvel-read ontbreekt of start niet"},
+      {"MURVEL_READER=" + crash.string(), data / "picture_6x6.png", "de afbeeldinglezer is vastgelopen"},
+      {"MURVEL_READ_SECONDS=1 MURVEL_READER=" + stuck.string(), data / "picture_6x6.png", "de afbeeldinglezer had te veel tijd nodig"},
+      {"MURVEL_READ_MEGABYTES=30", data / "picture_9x9_photo.jpg", "de afbeeldinglezer had te veel geheugen nodig"},
+      {"MURVEL_READ_SECONDS=1", busyPng, "geen puzzel gevonden in de afbeelding"},
+      {"MURVEL_READ_SECONDS=1", busyJpeg, "geen afbeelding die gelezen kan worden"},
+  };
+  for (const auto& c : cases) {
+    const fs::path out = dir / "read.murv";
+    const Outcome r = murvel::test::runShell("env " + c.environment + " timeout 60 " + std::string(MURVEL_CLI) +
+                                             " import -o " + out.string() + " " + c.picture.string() + " 2>&1");
+    EXPECT_EQ(r.status, 3) << c.environment << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.text), std::string::npos) << c.environment << "\n" << r.out;
+    EXPECT_FALSE(fs::exists(out)) << c.environment;
+  }
+}
+
 // murvel solve: the verdict in the exit status, both solutions and their differences, the written board.
 TEST_F(Cli, SolveTellsHowManySolutions) {
   const std::string open = variant("open.murv", [](Board& b, std::uint8_t& mode) {
@@ -359,15 +410,7 @@ TEST_F(Cli, SolveTellsHowManySolutions) {
     b.cells[2].digit = b.cells[1].digit;  // alike and touching
     b.cells[2].status = csGiven;
   });
-  const std::string wrongEntry = variant("wrong.murv", [](Board& b, std::uint8_t&) {
-    const SolveResult r = solve(b);
-    for (int c = 1; c <= b.cellCount(); ++c) {
-      if (b.cells[c].digit) continue;
-      b.cells[c].digit = std::uint8_t(r.first[c] == 1 ? 2 : 1);
-      b.cells[c].status = csEntered;
-      break;
-    }
-  });
+  const std::string wrongEntry = wrongEntryVariant();
   const std::string lines = variant("lines.murv", [](Board&, std::uint8_t& mode) { mode = mdLines; });
   const std::string oneGroup = variant("one_group.murv", [](Board& b, std::uint8_t& mode) {
     mode = mdLines;

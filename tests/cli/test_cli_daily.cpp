@@ -1,5 +1,6 @@
 // murvel daily and murvel stats, run as a program: the day's file, its sameness, the figures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ struct CliDaily : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -51,18 +53,43 @@ TEST_F(CliDaily, TheSameDateGivesTheSameBytesAsTheModelMakesThem) {
 }
 
 TEST_F(CliDaily, WrongDatesAreRefused) {
-  for (const char* date : {"2026-02-30", "2026-1-01", "today", "0000-01-01"}) {
-    const auto r = runMurvel(std::string("daily --date ") + date + " -o " + (dir / "x.murv").string());
-    EXPECT_EQ(r.status, 64) << date;
-    EXPECT_NE(r.out.find("YYYY-MM-DD"), std::string::npos) << date;
+  struct Case {
+    const char* date;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"2026-1-01", "YYYY-MM-DD"},   {"today", "YYYY-MM-DD"},       {"''", "YYYY-MM-DD"},
+      {"2027-02-29", "no such day"}, {"2026-02-30", "no such day"}, {"0000-01-01", "no such day"},
+  };
+  for (const Case& c : cases) {
+    const auto r = runMurvel(std::string("daily --date ") + c.date + " -o " + (dir / "x.murv").string());
+    EXPECT_EQ(r.status, 64) << c.date;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.date << ": " << r.out;
   }
   EXPECT_FALSE(fs::exists(dir / "x.murv"));
 }
 
+TEST_F(CliDaily, TheFileGoesToStandardOutputOrByDefaultUnderTheDaysName) {
+  const auto r = runMurvel("daily --date 2026-12-14 -o -", 120, "> " + (dir / "out").string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(fs::exists("-"));
+  const GenerateResult day = dailyPuzzle({2026, 12, 14});
+  ASSERT_EQ(savePuzzleTo(dir / "same.murv", day.board, mdSearch), svSaved);
+  EXPECT_EQ(fileText(dir / "out"), fileText(dir / "same.murv"));
+  EXPECT_NE(r.out.find("2026-12-14"), std::string::npos) << "the report goes to the error stream";
+
+  // Without -o, under the name the window offers too.
+  const auto named =
+      murvel::test::runShell("cd " + dir.string() + " && " + MURVEL_CLI + " daily --date 2026-12-14");
+  EXPECT_EQ(named.status, 0) << named.out;
+  EXPECT_EQ(dailyFileName({2026, 12, 14}), "murvel_dag_2026-12-14.murv");
+  EXPECT_EQ(fileText(dir / dailyFileName({2026, 12, 14})), fileText(dir / "same.murv"));
+}
+
 // A Sunday that once fell back to an easier level, and a few more.
 TEST(DailyDates, EverySundayIsOfTheHardestLevel) {
-  for (const DailyDate& sunday : {DailyDate{2027, 8, 8}, DailyDate{2027, 1, 3}, DailyDate{2026, 12, 20},
-                                  DailyDate{2030, 6, 2}}) {
+  for (const DailyDate& sunday :
+       {DailyDate{2027, 8, 8}, DailyDate{2027, 1, 3}, DailyDate{2026, 12, 20}, DailyDate{2030, 6, 2}}) {
     SCOPED_TRACE(dailyDateText(sunday));
     ASSERT_EQ(weekdayOf(sunday), 7);
     const GenerateResult r = dailyPuzzle(sunday);
@@ -103,6 +130,19 @@ TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
   EXPECT_NE(r.out.find("solved: 0"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(db));
   EXPECT_FALSE(fs::exists(dir / "none"));
+}
+
+TEST_F(CliDaily, StatsMovesNoDatabaseThatIsNotOurs) {
+  const fs::path db = dir / "other.sqlite";
+  {
+    std::ofstream f(db, std::ios::binary);
+    f << std::string(4096, 'Z');
+  }
+  const std::string before = fileText(db);
+  const auto r = runMurvel("stats --db " + db.string());
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_EQ(fileText(db), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "nothing beside it";
 }
 
 TEST_F(CliDaily, StatsReadsItsOwnOptions) {

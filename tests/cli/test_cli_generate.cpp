@@ -1,6 +1,7 @@
 // murvel rate and murvel generate, run as a program: lines, files, exit codes.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +31,8 @@ struct CliGenerate : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

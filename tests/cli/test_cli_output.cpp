@@ -25,7 +25,8 @@ struct CliOutput : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -54,6 +55,7 @@ TEST_F(CliOutput, AFailedWriteKeepsTheOldFile) {
 TEST_F(CliOutput, NodesThatAreNoRegularFilesAreRefused) {
   ASSERT_EQ(::mkfifo(at("pipe.murv").c_str(), 0600), 0);
   fs::create_symlink("pipe.murv", dir / "link.png");
+  fs::create_symlink("pipe.murv", dir / "link.txt");  // import writes what its name says: a text
   std::vector<std::string> targets{"pipe.murv", "link.png"};
   if (::geteuid() == 0) {
     // A null device of our own, so a fault replaces no device of the system.
@@ -66,7 +68,7 @@ TEST_F(CliOutput, NodesThatAreNoRegularFilesAreRefused) {
       std::string args = command + " -o " + at(target) + " " + kPuzzle;
       if (command == "import") {
         std::ofstream(dir / "four.txt") << "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
-        args = command + " -o " + at(target) + " " + at("four.txt");
+        args = command + " -o " + at(target == "link.png" ? "link.txt" : target) + " " + at("four.txt");
       }
       const Outcome r = runMurvel(args);
       EXPECT_EQ(r.status, 4) << r.out;
@@ -142,7 +144,7 @@ TEST_F(CliOutput, StandardInputAsFile) {
   }
   const Outcome r = runMurvel("show - < /dev/null");
   EXPECT_EQ(r.status, 3) << r.out;
-  EXPECT_NE(r.out.find("murvel: -: leesfout"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("murvel: -: leeg bestand"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -20,9 +20,14 @@ TEST(RecoveryFile, ReadsBackWhatWasWritten) {
   s.writtenAt = 1765000000;
   s.fileName = "/tmp/\xff.murv";
   s.caption = "murvelmate: x.murv";
+  s.elapsedMillis = 3'723'000;
+  s.optionsShown = true;
   const std::vector<std::uint8_t> bytes = packRecovery(s);
   RecoveryState back;
   ASSERT_EQ(unpackRecovery(bytes, back), RecoveryRead::ok);
+  EXPECT_EQ(back.elapsedMillis, s.elapsedMillis);
+  EXPECT_TRUE(back.optionsShown);
+  EXPECT_FALSE(back.warningsShown);
   EXPECT_EQ(back.writtenAt, s.writtenAt);
   EXPECT_EQ(back.fileName, s.fileName);
   EXPECT_EQ(back.caption, s.caption);

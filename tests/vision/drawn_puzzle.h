@@ -1,7 +1,6 @@
 // A second, simple drawing of a puzzle with OpenCV, in several styles, and the distortions of a photo.
 #pragma once
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <cmath>
 #include <random>
@@ -9,8 +8,24 @@
 #include <vector>
 
 #include "model/board.h"
+#include "vision/picture_codec.h"
+#include "vision/picture_reader.h"
 
 namespace murvel::vision::test {
+
+// An 8-bit three-channel picture as the codec takes it.
+inline RawPicture toRaw(const cv::Mat& bgr) {
+  RawPicture r;
+  r.width = bgr.cols;
+  r.height = bgr.rows;
+  const cv::Mat whole = bgr.isContinuous() ? bgr : bgr.clone();
+  r.bgr.assign(whole.data, whole.data + whole.total() * 3);
+  return r;
+}
+
+inline std::vector<std::uint8_t> png(const cv::Mat& bgr) {
+  return encodePng(toRaw(bgr));
+}
 
 struct DrawStyle {
   std::string name;
@@ -154,9 +169,8 @@ inline cv::Mat distort(const cv::Mat& src, const Distortion& d, unsigned seed) {
     s.convertTo(out, CV_8UC3);
   }
   if (d.jpeg > 0) {
-    std::vector<std::uint8_t> bytes;
-    cv::imencode(".jpg", out, bytes, {cv::IMWRITE_JPEG_QUALITY, d.jpeg});
-    out = cv::imdecode(bytes, cv::IMREAD_COLOR);
+    const RawPicture back = decodeRaw(encodeJpeg(toRaw(out), d.jpeg), kMaxPixels);
+    out = cv::Mat(back.height, back.width, CV_8UC3, const_cast<std::uint8_t*>(back.bgr.data())).clone();
   }
   return out;
 }

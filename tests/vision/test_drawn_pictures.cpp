@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/puzzle_file.h"
+#include "files/whole_file.h"
 #include "vision/drawn_puzzle.h"
 #include "vision/picture_reader.h"
 
@@ -78,7 +79,8 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
           faults += " [" + std::to_string(i) + ": " + why + "]";
           // Set VISION_DUMP to a folder to look at the pictures that were misread.
           if (const char* dump = std::getenv("VISION_DUMP"))
-            cv::imwrite(std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png", picture);
+            replaceFile(std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png",
+                        png(picture));
         }
       }
       std::printf("%-22s %-18s %d/%zu%s\n", style.name.c_str(), d.name.c_str(), exact, boards.size(), faults.c_str());

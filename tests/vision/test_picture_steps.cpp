@@ -2,21 +2,15 @@
 // that hold no puzzle or one of the wrong size.
 #include <gtest/gtest.h>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/drawn_puzzle.h"
+#include "vision/hostile_pictures.h"
 #include "vision/picture_reader.h"
 #include "vision/steps.h"
 
 namespace murvel::vision::test {
 namespace {
-
-std::vector<std::uint8_t> png(const cv::Mat& m) {
-  std::vector<std::uint8_t> bytes;
-  cv::imencode(".png", m, bytes);
-  return bytes;
-}
 
 TEST(Decode, RefusesEmptyBrokenAndHugePicturesBeforeDecoding) {
   std::vector<std::uint8_t> good = png(cv::Mat(20, 30, CV_8UC3, cv::Scalar(255, 255, 255)));
@@ -47,6 +41,68 @@ TEST(Decode, RefusesEmptyBrokenAndHugePicturesBeforeDecoding) {
     }
   }
   EXPECT_EQ((headerSize(hugeJpeg)), (std::array<int, 2>{10000, 10000}));
+}
+
+TEST(Decode, StopsAJpegAtItsScanLimitYetReadsAnHonestProgressiveOne) {
+  const RawPicture honest = decodeRaw(encodeJpeg(test::plainPicture(64, 48), 90, true), kMaxPixels);
+  EXPECT_EQ(honest.width, 64);
+  EXPECT_EQ(honest.height, 48);
+  // One scan repeated is a small file that costs a pass over the picture per copy.
+  const RawPicture busy = decodeRaw(test::jpegWithRepeatedScan(kMaxJpegScans), kMaxPixels);
+  EXPECT_TRUE(busy.bgr.empty());
+  EXPECT_NE(busy.problem.find("scans"), std::string::npos) << busy.problem;
+  EXPECT_EQ(decodePicture(test::jpegWithRepeatedScan(kMaxJpegScans)).error, ReadError::undecodable);
+}
+
+TEST(Decode, TakesAPngsRowsAndLeavesTheCompressedDataAfterThem) {
+  const RawPicture p = decodeRaw(test::pngWithZlibTail(64), kMaxPixels);
+  ASSERT_EQ(p.width, 16) << p.problem;
+  ASSERT_EQ(p.height, 16);
+  for (int x = 0; x < 16; ++x) EXPECT_EQ(p.bgr[std::size_t(5 * 16 + x) * 3 + 1], 16 * x) << x;
+}
+
+TEST(Decode, KeepsPixelsLaysTransparencyOnWhiteAndRefusesTheRest) {
+  const RawPicture plain = test::plainPicture(7, 5);
+  EXPECT_EQ(decodeRaw(encodePng(plain), kMaxPixels).bgr, plain.bgr);
+  // A 1 x 1 gray PNG with alpha 0 over black ink: white once laid on paper.
+  std::vector<std::uint8_t> clear = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const std::uint8_t ihdr[13] = {0, 0, 0, 1, 0, 0, 0, 1, 8, 4, 0, 0, 0};
+  test::pngChunk(clear, "IHDR", ihdr, sizeof ihdr);
+  const std::uint8_t row[] = {0, 0, 0};
+  std::vector<std::uint8_t> z(64);
+  uLongf zn = z.size();
+  compress(z.data(), &zn, row, sizeof row);
+  test::pngChunk(clear, "IDAT", z.data(), zn);
+  test::pngChunk(clear, "IEND", nullptr, 0);
+  EXPECT_EQ(decodeRaw(clear, kMaxPixels).bgr, (std::vector<std::uint8_t>{255, 255, 255}));
+  // The header says 8 x 8 pixels; refused from it when the limit is lower.
+  EXPECT_EQ(decodeRaw(encodePng(test::plainPicture(8, 8)), 63).problem, "too large");
+  EXPECT_FALSE(decodeRaw(std::vector<std::uint8_t>{'B', 'M', 0, 0}, kMaxPixels).problem.empty());
+}
+
+TEST(Decode, TurnsAPhotoAsItsExifTagSays) {
+  // 16 x 8: a dark left half, a light right half.
+  RawPicture p = test::plainPicture(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      for (int k = 0; k < 3; ++k) p.bgr[std::size_t((y * 16 + x) * 3 + k)] = x < 8 ? 20 : 235;
+  const std::vector<std::uint8_t> jpeg = encodeJpeg(p, 95);
+  const struct {
+    int orientation, width, height;
+    bool darkFirst;  // the first pixel dark
+  } cases[] = {{1, 16, 8, true}, {3, 16, 8, false}, {6, 8, 16, true}, {8, 8, 16, false}};
+  for (const auto& c : cases) {
+    const std::uint8_t app1[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                 0x12, 0x01, 3, 0, 1, 0, 0, 0, std::uint8_t(c.orientation), 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> tagged(jpeg.begin(), jpeg.begin() + 2);
+    tagged.insert(tagged.end(), std::begin(app1), std::end(app1));
+    tagged.insert(tagged.end(), jpeg.begin() + 2, jpeg.end());
+    const RawPicture r = decodeRaw(tagged, kMaxPixels);
+    EXPECT_EQ(r.width, c.width) << c.orientation << r.problem;
+    EXPECT_EQ(r.height, c.height) << c.orientation;
+    ASSERT_FALSE(r.bgr.empty());
+    EXPECT_EQ(r.bgr[0] < 128, c.darkFirst) << c.orientation;
+  }
 }
 
 TEST(BuildReading, RefusesGroupsAboveFiveAndDigitsTooBigForTheirGroup) {

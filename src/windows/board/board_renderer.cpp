@@ -121,6 +121,24 @@ void BoardRenderer::drawLines(Canvas& canvas, const Board& b, std::uint8_t c) co
     if (lines & lnRight) canvas.line(x + hi, y + 1, x + hi, y + 48, p.groupLine);
     if (lines & lnBottom) canvas.line(x + 1, y + hi, x + 48, y + hi, p.groupLine);
   }
+  // Where the grid has a colour of its own, a group line takes the grid line between its two cells too,
+  // so a wall reads as one line rather than light, grid, light. (With the grid in the line's colour, as
+  // in the classic look, this changes no pixel.)
+  if (p.grid == p.groupLine) return;
+  const int xs[2] = {x, x + kCell}, ys[2] = {y, y + kCell};
+  const std::uint8_t vertical[2] = {lnLeft, lnRight}, horizontal[2] = {lnTop, lnBottom};
+  for (int k = 0; k < 2; ++k) {
+    if (lines & vertical[k]) {
+      canvas.line(xs[k], y, xs[k], y + kCell + 1, p.groupLine);
+    } else {
+      canvas.line(xs[k], y + 1, xs[k], y + kCell, p.grid);
+    }
+    if (lines & horizontal[k]) {
+      canvas.line(x, ys[k], x + kCell + 1, ys[k], p.groupLine);
+    } else {
+      canvas.line(x + 1, ys[k], x + kCell, ys[k], p.grid);
+    }
+  }
 }
 
 void BoardRenderer::paintBackground(Canvas& canvas, const BoardScene& scene, std::uint8_t c,

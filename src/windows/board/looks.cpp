@@ -40,14 +40,20 @@ Theme themeFromName(const QString& name) {
 }
 
 int zoomFromValue(int percent) {
+  if (percent == kFitZoom) return kFitZoom;
   return std::find(std::begin(kZooms), std::end(kZooms), percent) != std::end(kZooms) ? percent : 100;
 }
 
 int zoomStep(int percent, int direction) {
-  const auto* at = std::find(std::begin(kZooms), std::end(kZooms), zoomFromValue(percent));
-  const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kZooms) + direction, 0,
-                                                std::ssize(kZooms) - 1);
-  return kZooms[index];
+  // From a zoom between the steps (a fitted one) the next step is the nearest in that direction.
+  if (direction > 0) {
+    for (const int z : kZooms)
+      if (z > percent) return z;
+    return std::end(kZooms)[-1];
+  }
+  for (auto it = std::rbegin(kZooms); it != std::rend(kZooms); ++it)
+    if (*it < percent) return *it;
+  return kZooms[0];
 }
 
 Theme resolvedTheme(Theme theme, const QPalette& desktop) {

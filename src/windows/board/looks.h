@@ -37,20 +37,22 @@ struct BoardPalette {
 
 struct Looks {
   Theme theme = Theme::Classic;
-  int zoom = 100;  // percent: one of kZooms
+  int zoom = 100;  // percent: one of kZooms, or kFitZoom
   bool colourBlindSafe = false;
 
   bool operator==(const Looks&) const = default;
 };
 
-inline constexpr int kZooms[] = {100, 150, 200, 300};
+inline constexpr int kZooms[] = {75, 100, 150, 200, 300};
+// "Passend": the zoom that fits the form into the window, whatever its size.
+inline constexpr int kFitZoom = 0;
 
 // The stored names of the themes; an unknown name reads as the classic theme.
 QString themeName(Theme theme);
 Theme themeFromName(const QString& name);
-// An unknown zoom reads as 100.
+// An unknown zoom reads as 100; kFitZoom stays.
 int zoomFromValue(int percent);
-// The next zoom step up or down from a zoom, staying within kZooms.
+// The next zoom of kZooms up or down from any zoom in percent, staying within kZooms.
 int zoomStep(int percent, int direction);
 
 // System resolves to Light or Dark from the desktop's palette.

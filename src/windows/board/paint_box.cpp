@@ -24,7 +24,10 @@ void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
     Canvas canvas(&m_image);
     paint(canvas);
   }
-  if (!m_zoomed.isNull()) {
+  if (m_zoom < 1) {
+    // Below one a pixel cannot stay a pixel: the picture is made smaller smoothly, when it is shown.
+    m_smoothStale = true;
+  } else if (!m_zoomed.isNull()) {
     QPainter painter(&m_zoomed);
     painter.scale(m_zoom, m_zoom);
     Canvas canvas(painter);
@@ -51,10 +54,15 @@ int zoomed(int v, qreal zoom) {
 }  // namespace
 
 void PaintBox::flush() {
-  if (!m_stale) return;
-  // Cleared first: the repaint handler draws through draw(), which comes back here.
-  m_stale = false;
-  if (onRepaint) onRepaint();
+  if (m_stale) {
+    // Cleared first: the repaint handler draws through draw(), which comes back here.
+    m_stale = false;
+    if (onRepaint) onRepaint();
+  }
+  if (m_smoothStale && m_zoom < 1 && !m_image.isNull()) {
+    m_smoothStale = false;
+    m_zoomed = m_image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
 }
 
 void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
@@ -70,6 +78,7 @@ void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
     m_zoomed = QImage(size(), QImage::Format_RGB32);
     m_zoomed.fill(Qt::white);
   }
+  m_smoothStale = true;
   invalidate();
 }
 

@@ -42,8 +42,9 @@ class PaintBox : public QWidget {
   // Place and size in the form's own pixels, at zoom 1; the box itself is zoomed.
   void setBoxGeometry(int left, int top, int width, int height);
   QRect boxGeometry() const { return m_base; }
-  // A whole zoom shows every pixel of the image as a block; any other draws a second image of its own
-  // at that size, so shapes and text stay crisp. Mouse positions arrive in image pixels either way.
+  // A whole zoom shows every pixel of the image as a block; any other above one draws a second image of
+  // its own at that size, so shapes and text stay crisp; below one the image is shown smoothly smaller.
+  // Mouse positions arrive in image pixels either way.
   void setZoom(qreal zoom);
   qreal zoom() const { return m_zoom; }
   // The picture as shown at a fractional zoom; null otherwise.
@@ -72,6 +73,7 @@ class PaintBox : public QWidget {
 
   QImage m_image;
   bool m_stale = false;
+  bool m_smoothStale = false;
 };
 
 }  // namespace murvel

@@ -7,29 +7,33 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
+#include "files/puzzle_file.h"
 #include "lang/lang.h"
 #include "windows/board/board_accessible.h"
 #include "windows/board/canvas.h"
 #include "windows/board/colours.h"
-#include "windows/form/controls.h"
-#include "files/puzzle_file.h"
-#include "windows/common/data_files.h"
-#include "windows/board/paint_box.h"
-#include "windows/form/pattern_viewer.h"
 #include "windows/board/icons.h"
+#include "windows/board/paint_box.h"
+#include "windows/common/data_files.h"
+#include "windows/form/controls.h"
+#include "windows/form/pattern_viewer.h"
 #include "windows/print/print_form.h"
 
 #ifndef MURVEL_HELP_URL
@@ -73,6 +77,42 @@ class FormControl : public W {
   }
 };
 
+// A check box that draws its 100 % picture scaled as a whole, so the square grows with the zoom as the
+// caption does (the style draws its indicator at one size whatever the font).
+class FormCheckBox : public FormControl<QCheckBox> {
+ public:
+  using FormControl<QCheckBox>::FormControl;
+  void setZoom(qreal zoom, int basePixelSize) {
+    m_zoom = zoom;
+    m_basePixelSize = basePixelSize;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (m_zoom == 1 || m_basePixelSize <= 0) {
+      QCheckBox::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QFont base = font();
+    base.setPixelSize(m_basePixelSize);
+    option.rect = QRect(0, 0, int(std::lround(width() / m_zoom)), int(std::lround(height() / m_zoom)));
+    option.fontMetrics = QFontMetrics(base);
+    painter.scale(m_zoom, m_zoom);
+    painter.setFont(base);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+  }
+
+ private:
+  qreal m_zoom = 1;
+  int m_basePixelSize = 0;
+};
+
 std::uint8_t arrowKey(int key) {
   switch (key) {
     case Qt::Key_Left:
@@ -102,9 +142,13 @@ QUrl helpPageUrl() {
   QString dir = dataDir();
   if (dir.isEmpty())
     dir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/murvelmate"));
-  // The English page where English is in use and the page is there.
-  if (lang::language() == lang::Language::english && QFileInfo::exists(dir + QStringLiteral("/help_en.html")))
-    return QUrl::fromLocalFile(dir + QStringLiteral("/help_en.html"));
+  // The page of the language in use (help_en.html, help_de.html ...) where it is there; asked each
+  // time, so a language chosen meanwhile is followed.
+  if (lang::language() != lang::Language::dutch) {
+    const QString page =
+        dir + QStringLiteral("/help_%1.html").arg(QLatin1String(lang::languageCode(lang::language())));
+    if (QFileInfo::exists(page)) return QUrl::fromLocalFile(page);
+  }
   return QUrl::fromLocalFile(dir + QStringLiteral("/help.html"));
 }
 
@@ -126,7 +170,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   }
 
   urlOpener = [this](const QUrl& url) { return openInBrowser(url); };
-  showNotice = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("murvelmate"), text); };
+  showNotice = [this](const QString& text) {
+    QMessageBox::information(this, QStringLiteral("murvelmate"), text);
+  };
 
   m_timer.setObjectName(QStringLiteral("Timer1"));
   m_timer.setInterval(333);
@@ -183,7 +229,7 @@ void TForm1::createControls() {
   };
   auto checkBox = [this](const char* name, const char* caption, int l, int t, int w, int h,
                          const char* hint) {
-    auto* cb = new FormControl<QCheckBox>(QCoreApplication::translate("Form", caption), this);
+    auto* cb = new FormCheckBox(QCoreApplication::translate("Form", caption), this);
     place(cb, name, l, t, w, h);
     cb->setFont(arialFont(16));
     cb->setFocusPolicy(Qt::NoFocus);
@@ -191,13 +237,14 @@ void TForm1::createControls() {
     return cb;
   };
 
-  QPushButton* openBtn = button("openBtn", "open", 32, 8, 81, 28, 19, false, colour::blue, "");
+  QPushButton* openBtn =
+      button("openBtn", QT_TRANSLATE_NOOP("Form", "open"), 32, 8, 81, 28, 19, false, colour::blue, "");
   connect(openBtn, &QPushButton::clicked, this, [this] { openBtnClick(); });
-  QPushButton* storeBtn =
-      button("storeBtn", "save", 120, 8, 73, 28, 19, false, colour::blue, "save game on disc");
+  QPushButton* storeBtn = button("storeBtn", QT_TRANSLATE_NOOP("Form", "save"), 120, 8, 73, 28, 19, false,
+                                 colour::blue, QT_TRANSLATE_NOOP("Form", "save game on disc"));
   connect(storeBtn, &QPushButton::clicked, this, [this] { storeBtnClick(); });
-  QPushButton* helpBtn =
-      button("helpBtn", "help", 200, 8, 73, 28, 19, false, colour::fuchsia, "open help file");
+  QPushButton* helpBtn = button("helpBtn", QT_TRANSLATE_NOOP("Form", "help"), 200, 8, 73, 28, 19, false,
+                                colour::fuchsia, QT_TRANSLATE_NOOP("Form", "open help file"));
   connect(helpBtn, &QPushButton::clicked, this, [this] { helpBtnClick(); });
   ImageControl* logo =
       image("Image1", logoPicture(), 336, 8, 79, 19, QT_TRANSLATE_NOOP("Form", "naar website"), true);
@@ -205,11 +252,11 @@ void TForm1::createControls() {
   label("Label5", "V3.02", 432, 8, 34, 16, 13, false, nullptr);
 
   m_gridBtn = speedButton("gridBtn", QT_TRANSLATE_NOOP("Form", "rooster"), 528, 8, 73, 28, 19, false,
-                          colour::maroon, "draw new grid");
+                          colour::maroon, QT_TRANSLATE_NOOP("Form", "draw new grid"));
   m_digitBtn = speedButton("digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"), 608, 8, 65, 28, 19, false,
-                           colour::maroon, "add new digits");
+                           colour::maroon, QT_TRANSLATE_NOOP("Form", "add new digits"));
   m_playBtn = speedButton("playBtn", QT_TRANSLATE_NOOP("Form", "zoek.."), 680, 8, 65, 28, 19, false,
-                          colour::black, "play game");
+                          colour::black, QT_TRANSLATE_NOOP("Form", "play game"));
   m_modeGroup = new QButtonGroup(this);
   m_modeGroup->setExclusive(true);
   for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
@@ -235,8 +282,8 @@ void TForm1::createControls() {
   m_paintBox->onMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
   m_paintBox->onMouseUp = [this](Qt::MouseButton, int, int) { PaintBox1MouseUp(); };
 
-  label("Label1", "hor", 768, 80, 18, 16, 13, false, nullptr);
-  label("Label2", "vert", 840, 80, 20, 16, 13, false, nullptr);
+  label("Label1", QT_TRANSLATE_NOOP("Form", "hor"), 768, 80, 18, 16, 13, false, nullptr);
+  label("Label2", QT_TRANSLATE_NOOP("Form", "vert"), 840, 80, 20, 16, 13, false, nullptr);
   struct SizePlace {
     const char* name;
     const char* caption;
@@ -267,25 +314,27 @@ void TForm1::createControls() {
   m_staticText2 = staticText("StaticText2", 840);
   setTextColour(m_staticText2, colour::black);
 
-  m_checkBox1 =
-      checkBox("CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"), 768, 160, 65, 17, "show field options");
+  m_checkBox1 = checkBox("CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"), 768, 160, 65, 17,
+                         QT_TRANSLATE_NOOP("Form", "show field options"));
   connect(m_checkBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-  m_warningbox =
-      checkBox("warningbox", QT_TRANSLATE_NOOP("Form", "fouten"), 768, 184, 73, 17, "show warnings");
+  m_warningbox = checkBox("warningbox", QT_TRANSLATE_NOOP("Form", "fouten"), 768, 184, 73, 17,
+                          QT_TRANSLATE_NOOP("Form", "show warnings"));
   setTextColour(m_warningbox, colour::black);
   connect(m_warningbox, &QCheckBox::clicked, this, [this] { warningboxClick(); });
 
-  QPushButton* clearBtn = button("clearBtn", "clear", 768, 216, 73, 28, 19, false, colour::red, "");
+  QPushButton* clearBtn =
+      button("clearBtn", QT_TRANSLATE_NOOP("Form", "clear"), 768, 216, 73, 28, 19, false, colour::red, "");
   connect(clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
-  QPushButton* optreset = button("optresetBtn", "reset opts.", 768, 256, 75, 28, 13, false, colour::olive,
-                                 "reset options in fields");
+  QPushButton* optreset =
+      button("optresetBtn", QT_TRANSLATE_NOOP("Form", "reset opts."), 768, 256, 75, 28, 13, false,
+             colour::olive, QT_TRANSLATE_NOOP("Form", "reset options in fields"));
   connect(optreset, &QPushButton::clicked, this, [this] { optresetBtnClick(); });
 
   m_lampBtn =
       image("lampBtn", lampPicture(), 768, 296, 36, 54, QT_TRANSLATE_NOOP("Form", "aanwijzing"), true);
   connect(m_lampBtn, &ImageControl::clicked, this, [this] { lampBtnClick(); });
-  label("Label3", "help", 816, 320, 24, 16, 13, false, nullptr);
-  label("Label4", "backtracking", 792, 368, 81, 16, 13, true, &colour::teal);
+  label("Label3", QT_TRANSLATE_NOOP("Form", "help"), 816, 320, 24, 16, 13, false, nullptr);
+  label("Label4", QT_TRANSLATE_NOOP("Form", "backtracking"), 792, 368, 81, 16, 13, true, &colour::teal);
   QPushButton* btStore = button("btStoreBtn", "STORE", 768, 392, 65, 28, 13, true, colour::teal, "");
   connect(btStore, &QPushButton::clicked, this, [this] { btStoreBtnClick(); });
   QPushButton* btReload = button("btReloadBtn", "RELOAD", 840, 392, 65, 28, 13, true, colour::teal, "");
@@ -326,11 +375,16 @@ void TForm1::setZoom(qreal zoom) {
       font.setPixelSize(scaled(base.pixelSize));
       base.widget->setFont(font);
     }
+    if (auto* box = dynamic_cast<FormCheckBox*>(base.widget)) box->setZoom(zoom, base.pixelSize);
+    // The sunken frames of the size read-outs grow with the zoom too.
+    if (auto* frame = qobject_cast<QFrame*>(base.widget); frame != nullptr && frame->frameShape() == QFrame::Panel)
+      frame->setLineWidth(std::max(1, int(std::lround(zoom))));
     if (!base.picture.isNull()) {
       static_cast<QLabel*>(base.widget)
-          ->setPixmap(zoom == 1 ? base.picture
-                                : base.picture.scaled(base.picture.size() * zoom, Qt::IgnoreAspectRatio,
-                                                      whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+          ->setPixmap(zoom == 1
+                          ? base.picture
+                          : base.picture.scaled(base.picture.size() * zoom, Qt::IgnoreAspectRatio,
+                                                whole ? Qt::FastTransformation : Qt::SmoothTransformation));
     }
   }
   m_paintBox->setZoom(zoom);
@@ -357,6 +411,14 @@ void TForm1::clearActiveControl() {
     focused->clearFocus();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    const QString line = QString::fromStdString(lang::message(m_game.message()));
+    if (line != m_msglabel->text()) m_msglabel->setText(line);
+  }
+  QWidget::changeEvent(event);
+}
+
 QString TForm1::message() const {
   return m_msglabel->text();
 }
@@ -372,6 +434,7 @@ void TForm1::showMsg(const std::string& text) {
   if (line == m_msglabel->text()) return;
   m_msglabel->setText(line);
   announceMessage(*m_msglabel);
+  emit messageChanged(line);
 }
 
 void TForm1::showExplanation(const std::string& text) {
@@ -479,6 +542,13 @@ void TForm1::CheckBox1Click() {
   m_game.optionsToggled();
 }
 
+void TForm1::showSwitches(bool options, bool warnings) {
+  m_warningbox->setChecked(warnings);
+  if (m_checkBox1->isChecked() == options) return;
+  m_checkBox1->setChecked(options);
+  m_game.optionsToggled();
+}
+
 void TForm1::warningboxClick() {
   clearActiveControl();
 }
@@ -498,7 +568,9 @@ void TForm1::openUrl(const QUrl& url) {
 
 void TForm1::noBrowser(const QUrl& url) {
   const QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-  if (showNotice) showNotice(QCoreApplication::translate("Form", "Er is geen webbrowser gevonden om %1 te openen.").arg(where));
+  if (showNotice)
+    showNotice(
+        QCoreApplication::translate("Form", "Er is geen webbrowser gevonden om %1 te openen.").arg(where));
 }
 
 bool TForm1::openInBrowser(const QUrl& url) {

@@ -177,6 +177,8 @@ class TForm1 : public QWidget, public GameView {
   // GameView: the two check boxes.
   bool optionsShown() const override;
   bool warningsShown() const override;
+  // Sets the two switches as a click on them would.
+  void showSwitches(bool options, bool warnings);
 
   // State for tests and tools.
   Game& game() { return m_game; }
@@ -212,10 +214,14 @@ class TForm1 : public QWidget, public GameView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new language: the message line is put into words again from the game's Dutch.
+  void changeEvent(QEvent* event) override;
 
  signals:
   // After every hint request: why the pending hint holds (the game's hintExplanation), empty without one.
   void hintExplained(const QString& text);
+  // Whenever the message line changes.
+  void messageChanged(const QString& text);
 
  private:
   void createControls();

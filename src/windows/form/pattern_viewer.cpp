@@ -40,7 +40,7 @@ QLabel* makeStaticText(QWidget* parent, const char* name, const QString& text, i
 
 TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_table(table) {
   setObjectName(QStringLiteral("SPForm"));
-  setWindowTitle(QStringLiteral("murvel scan pattern viewer"));
+  setWindowTitle(QCoreApplication::translate("Patterns", "murvel scan pattern viewer"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                  Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
   setFixedSize(544, 369);
@@ -58,8 +58,8 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
   m_paintBox->onRepaint = [this] { PaintBox1Paint(); };
   m_paintBox->setBoxGeometry(16, 56, 301, 301);
 
-  makeLabel(this, "Label2", QStringLiteral("groupSize"), 336, 56, 58, 16);
-  makeLabel(this, "Label3", QStringLiteral("patternNr"), 448, 56, 53, 16);
+  makeLabel(this, "Label2", QCoreApplication::translate("Patterns", "groupSize"), 336, 56, 58, 16);
+  makeLabel(this, "Label3", QCoreApplication::translate("Patterns", "patternNr"), 448, 56, 53, 16);
   m_staticText1 = makeStaticText(this, "StaticText1", QStringLiteral("2"), 336, 88);
   m_staticText2 = makeStaticText(this, "StaticText2", QStringLiteral("1"), 448, 88);
 
@@ -80,7 +80,7 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
     m_speedButtons[tag] = button;
   }
 
-  auto* reset = new QPushButton(QStringLiteral("reset"), this);
+  auto* reset = new QPushButton(QCoreApplication::translate("Patterns", "reset"), this);
   reset->setObjectName(QStringLiteral("BitBtn1"));
   reset->setGeometry(336, 160, 57, 25);
   reset->setFont(arialFont(16, true));
@@ -88,7 +88,7 @@ TSPForm::TSPForm(PatternTable& table, QWidget* parent) : QDialog(parent), m_tabl
   reset->setFocusPolicy(Qt::NoFocus);
   connect(reset, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 
-  makeLabel(this, "Label4", QStringLiteral("left top = (-3,-3)"), 328, 336, 89, 16);
+  makeLabel(this, "Label4", QCoreApplication::translate("Patterns", "left top = (-3,-3)"), 328, 336, 89, 16);
   m_revlabel = makeLabel(this, "revlabel", QString(), 16, 14, 65, 16);
 
   m_timer.setInterval(300);
@@ -231,8 +231,8 @@ void TSPForm::paintEvent(QPaintEvent*) {
   cv.filledEllipse(220, 10, 240, 30, kGrey, kBlack);
   cv.fillRect(100, 10, 120, 30, kBlack);
   cv.setFont(arialFont(18));
-  cv.textOut(130, 10, QStringLiteral("group cell"), kBlack);
-  cv.textOut(250, 10, QStringLiteral("test cell"), kBlack);
+  cv.textOut(130, 10, QCoreApplication::translate("Patterns", "group cell"), kBlack);
+  cv.textOut(250, 10, QCoreApplication::translate("Patterns", "test cell"), kBlack);
 }
 
 }  // namespace murvel

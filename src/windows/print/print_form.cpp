@@ -12,12 +12,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QGuiApplication>
+#include <QVBoxLayout>
 #include <QTemporaryFile>
 
+#include "lang/lang.h"
 #include "windows/board/canvas.h"
 #include "windows/board/colours.h"
-#include "windows/common/file_names.h"
 #include "windows/board/paint_box.h"
+#include "windows/common/file_names.h"
 #include "windows/print/print_output.h"
 
 namespace murvel {
@@ -69,15 +75,28 @@ QPushButton* makeSpeedButton(QWidget* parent, const char* name, const QString& c
 
 Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("printform"));
-  setWindowTitle(QStringLiteral("print "));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(QCoreApplication::translate("Print", "print "));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
   setGeometry(516, 98, 734, 819);
-  setFixedSize(734, 819);
   setFont(arialFont(13));
+  // The controls keep their places on a page of the window's own size, which scrolls when the window is
+  // made smaller (or the screen is).
+  m_page = new QWidget;
+  m_page->setObjectName(QStringLiteral("printPage"));
+  m_page->setFixedSize(734, 819);
+  m_page->installEventFilter(this);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setObjectName(QStringLiteral("printScroll"));
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setFocusPolicy(Qt::NoFocus);
+  m_scroll->setWidget(m_page);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_scroll);
+  QWidget* page = m_page;
 
-  m_paintBox = new PaintBox(this);
+  m_paintBox = new PaintBox(page);
   m_paintBox->setObjectName(QStringLiteral("PaintBox1"));
   m_paintBox->onRepaint = [this] { PaintBox1Paint(); };
   m_paintBox->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
@@ -85,18 +104,18 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   m_paintBox->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
   m_paintBox->setBoxGeometry(8, 8, kPageBoxWidth, kPageBoxHeight);
 
-  m_label1 = makeLabel(this, "Label1", QCoreApplication::translate("Print", "terug naar puzzel"), 568, 8, 19);
+  m_label1 = makeLabel(page, "Label1", QCoreApplication::translate("Print", "terug naar puzzel"), 568, 8, 19);
   m_label1->resize(143, 22);
   setTextColour(m_label1, QColor(128, 0, 128));
   m_label1->setCursor(Qt::PointingHandCursor);
   m_label1->installEventFilter(this);
 
-  makeLabel(this, "Label6", QCoreApplication::translate("Print", "printer"), 616, 64, 19);
-  m_selectBtn = makeSpeedButton(this, "selectBtn", QCoreApplication::translate("Print", "selecteren"), 568,
+  makeLabel(page, "Label6", QCoreApplication::translate("Print", "printer"), 616, 64, 19);
+  m_selectBtn = makeSpeedButton(page, "selectBtn", QCoreApplication::translate("Print", "selecteren"), 568,
                                 104, QColor(0, 0, 255));
   connect(m_selectBtn, &QPushButton::clicked, this, [this] { selectBtnClick(); });
 
-  m_staticText1 = makeStaticText(this, "StaticText1", 568, 144, 153, 41);
+  m_staticText1 = makeStaticText(page, "StaticText1", 568, 144, 153, 41);
   m_staticText1->setFont(arialFont(16, true));
   m_staticText1->setWordWrap(true);
   // The caption-text colour of the classic desktop: white.
@@ -105,30 +124,30 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   background.setColor(QPalette::Window, QColor(255, 255, 255));
   m_staticText1->setPalette(background);
 
-  makeLabel(this, "Label3", QCoreApplication::translate("Print", "pagina"), 616, 192);
-  makeLabel(this, "Label4", QCoreApplication::translate("Print", "breedte"), 568, 216);
-  makeLabel(this, "Label5", QCoreApplication::translate("Print", "hoogte"), 648, 216);
-  m_staticText2 = makeStaticText(this, "StaticText2", 568, 240, 70, 20);
-  m_staticText3 = makeStaticText(this, "StaticText3", 648, 240, 70, 20);
+  makeLabel(page, "Label3", QCoreApplication::translate("Print", "pagina"), 616, 192);
+  makeLabel(page, "Label4", QCoreApplication::translate("Print", "breedte"), 568, 216);
+  makeLabel(page, "Label5", QCoreApplication::translate("Print", "hoogte"), 648, 216);
+  m_staticText2 = makeStaticText(page, "StaticText2", 568, 240, 70, 20);
+  m_staticText3 = makeStaticText(page, "StaticText3", 648, 240, 70, 20);
 
-  QLabel* label2 = makeLabel(this, "Label2", QCoreApplication::translate("Print", "puzzel"), 608, 312, 19);
+  QLabel* label2 = makeLabel(page, "Label2", QCoreApplication::translate("Print", "puzzel"), 608, 312, 19);
   setTextColour(label2, kBlack);
 
-  m_optionscheckbox = new QCheckBox(QStringLiteral("print options"), this);
+  m_optionscheckbox = new QCheckBox(QCoreApplication::translate("Print", "print options"), page);
   m_optionscheckbox->setObjectName(QStringLiteral("optionscheckbox"));
   m_optionscheckbox->setGeometry(568, 352, 97, 17);
   m_optionscheckbox->setFont(arialFont(13));
   m_optionscheckbox->setFocusPolicy(Qt::NoFocus);
   connect(m_optionscheckbox, &QCheckBox::clicked, this, [this] { optionscheckboxClick(); });
 
-  m_printBtn = makeSpeedButton(this, "printBtn", QCoreApplication::translate("Print", "afdrukken"), 568, 384,
+  m_printBtn = makeSpeedButton(page, "printBtn", QCoreApplication::translate("Print", "afdrukken"), 568, 384,
                                QColor(0, 0, 255));
   connect(m_printBtn, &QPushButton::clicked, this, [this] { printBtnClick(); });
 
-  m_msglabel = makeStaticText(this, "msglabel", 568, 424, 153, 24);
+  m_msglabel = makeStaticText(page, "msglabel", 568, 424, 153, 24);
   m_msglabel->setFont(arialFont(16, true));
 
-  m_clearBtn = makeSpeedButton(this, "clearBtn", QCoreApplication::translate("Print", "alles wissen"), 568,
+  m_clearBtn = makeSpeedButton(page, "clearBtn", QCoreApplication::translate("Print", "alles wissen"), 568,
                                608, QColor(255, 0, 0));
   connect(m_clearBtn, &QPushButton::clicked, this, [this] { clearBtnClick(); });
 }
@@ -144,14 +163,39 @@ QString Tprintform::message() const {
   return m_msglabel->text();
 }
 
+// The line's texts are kept in Dutch and shown in the language in use, again after a change.
 void Tprintform::showMsg(const QString& text) {
-  m_msglabel->setText(text);
+  m_message = text;
+  m_msglabel->setText(QString::fromStdString(lang::message(text.toStdString())));
+}
+
+void Tprintform::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) showMsg(m_message);
+  QDialog::changeEvent(event);
 }
 
 void Tprintform::openPrintWindow(const Board& board) {
   preparePrintWindow(board);
+  placeOnScreen();
   exec();
   afterClose();
+}
+
+void Tprintform::placeOnScreen() {
+  const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+  if (shown == nullptr) return;
+  const QRect area = shown->availableGeometry();
+  // Its own place and size where the screen holds them; else as much as it holds, the page scrolling.
+  constexpr int kTitle = 32, kSide = 8;
+  QRect wanted(516, 98, 734, 819);
+  if (wanted.right() + kSide > area.right() || wanted.bottom() + kSide > area.bottom()) {
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    const QSize size(std::min(734 + bar, area.width() - kSide), std::min(819 + bar, area.height() - kTitle - kSide));
+    wanted = QRect(QPoint(area.left() + std::max(kSide / 2, (area.width() - size.width()) / 2),
+                          area.top() + std::max(kTitle, (area.height() - size.height()) / 2)),
+                   size);
+  }
+  setGeometry(wanted);
 }
 
 void Tprintform::preparePrintWindow(const Board& board) {
@@ -213,13 +257,17 @@ void Tprintform::copyViewToBox() {
   m_paintBox->draw([this](Canvas& box) { box.drawImage(0, 0, m_viewBitmap); });
 }
 
-void Tprintform::paintEvent(QPaintEvent*) {
-  Canvas canvas(this);
+void Tprintform::paintPage() {
+  Canvas canvas(m_page);
   frameControl(canvas, *m_paintBox, kBlack);
   frameControl(canvas, *m_label1, kLabelFrame);
 }
 
 bool Tprintform::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_page && event->type() == QEvent::Paint) {
+    paintPage();
+    return true;
+  }
   if (watched == m_label1 && event->type() == QEvent::MouseButtonRelease) {
     Label1Click();
     return true;

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 
 namespace murvel {
 
@@ -29,6 +30,8 @@ class Tprintform : public QDialog {
   void openPrintWindow(const Board& board);
   // The opening steps without showing the window (used by openPrintWindow and by tests).
   void preparePrintWindow(const Board& board);
+  // Its specified place when the screen holds it, else sized to the screen with the page scrolling.
+  void placeOnScreen();
   // What follows the window's closing.
   void afterClose();
 
@@ -65,12 +68,13 @@ class Tprintform : public QDialog {
   QString message() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void PaintBox1Paint();
+  void paintPage();
   void showMsg(const QString& text);
   void copyViewToBox();
   // The page as a PDF file at path (a name of any bytes); false when it was not written.
@@ -82,12 +86,15 @@ class Tprintform : public QDialog {
   QImage m_viewBitmap;
   QImage m_cellBitmap;
 
+  QWidget* m_page = nullptr;
+  QScrollArea* m_scroll = nullptr;
   PaintBox* m_paintBox = nullptr;
   QLabel* m_label1 = nullptr;
   QLabel* m_staticText1 = nullptr;
   QLabel* m_staticText2 = nullptr;
   QLabel* m_staticText3 = nullptr;
   QLabel* m_msglabel = nullptr;
+  QString m_message;  // the message line's Dutch
   QCheckBox* m_optionscheckbox = nullptr;
   QPushButton* m_selectBtn = nullptr;
   QPushButton* m_printBtn = nullptr;

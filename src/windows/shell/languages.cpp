@@ -7,6 +7,8 @@
 #include <QTranslator>
 
 #include "windows/common/data_files.h"
+#include "windows/common/qt_texts.h"
+#include "windows/common/retranslate.h"
 #include "windows/shell/qm_checksums.h"
 
 namespace murvel {
@@ -33,6 +35,16 @@ QByteArray checkedBytes(const QString& path, const char* name) {
   QByteArray bytes = file.readAll();
   if (QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != QByteArray(expected)) return {};
   return bytes;
+}
+
+struct InUse {
+  std::unique_ptr<QTranslator> own;
+  std::unique_ptr<QTranslator> qt;
+};
+
+InUse& inUse() {
+  static InUse translations;
+  return translations;
 }
 
 }  // namespace
@@ -62,6 +74,24 @@ std::unique_ptr<QTranslator> installLanguage(lang::Language language, const QStr
     return nullptr;
   lang::setLanguage(language);
   return translator;
+}
+
+void useLanguage(lang::Language language) {
+  inUse().qt.reset();
+  inUse().own.reset();
+  inUse().own = installLanguage(language);
+}
+
+void useQtTexts() {
+  inUse().qt.reset();
+  inUse().qt = installQtTexts(lang::language());
+}
+
+void switchLanguage(lang::Language language) {
+  const lang::Language from = lang::language();
+  useLanguage(language);
+  useQtTexts();
+  retranslateAllWindows(from, lang::language());
 }
 
 }  // namespace murvel

@@ -20,6 +20,14 @@ std::unique_ptr<QTranslator> installLanguage(lang::Language language);
 // The same with the translations taken from this folder.
 std::unique_ptr<QTranslator> installLanguage(lang::Language language, const QString& dir);
 
+// The translations the running program uses, held until the next choice. useLanguage installs the
+// program's own texts (before the first window); useQtTexts adds Qt's own for the language in use
+// (after the first picture, which does not need them); switchLanguage does both and puts every open
+// window into the new language at once.
+void useLanguage(lang::Language language);
+void useQtTexts();
+void switchLanguage(lang::Language language);
+
 // Where the compiled translations are: share/murvelmate/translations beside the program.
 QString translationsDir();
 

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 
-#include "model/grade.h"
 #include "records/records.h"
 #include "windows/form/main_window.h"
 
@@ -20,34 +19,32 @@ PlaySession::PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent)
   // Once a second is all a clock of whole seconds needs; it ticks only while it runs.
   m_tick.setInterval(1000);
   connect(&m_tick, &QTimer::timeout, this, [this] { showTime(); });
+  m_retry.setSingleShot(true);
+  m_retry.setInterval(kRetryMillis);
+  connect(&m_retry, &QTimer::timeout, this, [this] {
+    if (m_store && !m_store->flush()) m_retry.start();
+    passNotice();
+  });
   showTime();
 }
 
-PlaySession::~PlaySession() = default;
+PlaySession::~PlaySession() {
+  if (m_store) m_store->flush();
+}
 
 std::int64_t PlaySession::elapsed() const {
-  return m_clock.elapsed(now());
+  return m_attempt.elapsed(now());
 }
 
 void PlaySession::showTime() {
-  const bool shown = !m_puzzle.empty() && m_form.state().mode != mdDigits;
+  const bool shown = m_attempt.clockShown(m_form.game());
   m_label.setText(shown ? QString::fromStdString(clockText(elapsed())) : QString());
 }
 
-void PlaySession::update(bool minimised) {
-  const Mode mode = m_form.state().mode;
-  // While lines are drawn the groups are not formed yet, so the puzzle has no name: the clock just waits.
-  if (mode != mdLines) {
-    const std::string puzzle = puzzleIdentity(m_form.board());
-    if (puzzle != m_puzzle) {
-      m_puzzle = puzzle;
-      m_clock.reset();
-      m_recorded = false;
-    }
-  }
-  m_clock.run(mode == mdSearch && !minimised, now());
-  if (m_clock.running() != m_tick.isActive()) {
-    if (m_clock.running()) {
+void PlaySession::update(bool paused) {
+  m_attempt.follow(m_form.game(), paused, now());
+  if (m_attempt.running() != m_tick.isActive()) {
+    if (m_attempt.running()) {
       m_tick.start();
     } else {
       m_tick.stop();
@@ -57,40 +54,38 @@ void PlaySession::update(bool minimised) {
 }
 
 void PlaySession::markDaily(const QDate& day) {
-  m_daily = day;
-  m_dailyPuzzle = puzzleIdentity(m_form.board());
+  m_attempt.markDaily(m_form.game(), dayOf(day));
+}
+
+void PlaySession::resume(std::int64_t elapsedMillis) {
+  m_attempt.resume(elapsedMillis, now());
+  showTime();
 }
 
 void PlaySession::solved(const PlayTally& tally) {
-  m_clock.run(false, now());
+  const QDateTime wall = QDateTime::currentDateTime();
+  const std::optional<SolveRecord> record =
+      m_attempt.solved(m_form.game(), tally, now(), WallTime{wall.toMSecsSinceEpoch(), dayOf(wall.date())});
   m_tick.stop();
   showTime();
-  if (tally.solutionShown || m_recorded) return;
-  m_recorded = true;
+  if (!record) return;
   RecordStore* records = store();
-  if (records == nullptr) return;
-  const Board& b = m_form.board();
-  SolveRecord r;
-  r.puzzle = puzzleIdentity(b);
-  r.columns = b.hCount;
-  r.rows = b.vCount;
-  r.level = gradePuzzle(b).level;
-  r.solvedAt = QDateTime::currentDateTime();
-  r.millis = elapsed();
-  r.hints = tally.hints;
-  r.revealed = tally.revealed;
-  r.undoSteps = tally.undoSteps;
-  if (r.puzzle == m_dailyPuzzle) r.daily = m_daily;
-  if (!records->add(r) && tell) tell(records->problem());
+  // A busy database keeps the solve in memory; it is written with the next one, or when the retry comes.
+  if (records->add(*record) && records->unwritten() > 0 && !m_retry.isActive()) m_retry.start();
+  passNotice();
 }
 
 RecordStore* PlaySession::store() {
-  if (!m_storeTried) {
-    m_storeTried = true;
-    m_store = std::make_unique<RecordStore>(databasePath());
-    if (!m_store->problem().isEmpty() && tell) tell(m_store->problem());
-  }
-  return m_store && m_store->usable() ? m_store.get() : nullptr;
+  // The window never waits for another instance's lock: a busy database is tried again later.
+  if (!m_store) m_store = std::make_unique<RecordStore>(databasePath(), 0);
+  passNotice();
+  return m_store.get();
+}
+
+void PlaySession::passNotice() {
+  if (!m_store) return;
+  const QString notice = m_store->takeNotice();
+  if (!notice.isEmpty() && tell) tell(notice);
 }
 
 }  // namespace murvel

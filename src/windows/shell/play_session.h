@@ -1,4 +1,4 @@
-// The timer of the status bar and the personal records: watches the game, times the solving, records solves.
+// The timer of the status bar and the personal records: shows the attempt's clock, keeps its solves.
 #pragma once
 
 #include <QDate>
@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "model/game.h"
-#include "model/play_clock.h"
+#include "model/play_attempt.h"
 
 class QLabel;
 
@@ -24,41 +23,43 @@ class PlaySession : public QObject {
   Q_OBJECT
  public:
   PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent = nullptr);
+  // Solves not yet written get one last try.
   ~PlaySession() override;
 
-  // Looks at the game after any change: another puzzle restarts the clock, which runs only while the
-  // puzzle is being solved and the window is not minimised.
-  void update(bool minimised);
-  // The play layer says the board is solved: the clock stops and the solve is recorded, unless the
+  // Looks at the game after any change (the attempt's rules decide what follows); paused while the
+  // window is minimised or behind a modal dialog.
+  void update(bool paused);
+  // The play layer says the board is solved: the clock stops and the solve is kept, unless the
   // solution was shown.
   void solved(const PlayTally& tally);
   // The puzzle now on the board is the puzzle of this day.
   void markDaily(const QDate& day);
+  // Recovered work goes on with the time it had.
+  void resume(std::int64_t elapsedMillis);
 
   std::int64_t elapsed() const;
-  bool running() const { return m_clock.running(); }
-  // The database, opened on first use; null when it cannot be used (then problem() says why, once).
+  bool running() const { return m_attempt.running(); }
+  // The database, opened on first use, never null; it may be unusable (its notice says why, once).
   RecordStore* store();
 
   // Replaced by tests: milliseconds on a clock that never goes back, the database's path, and where
-  // the one message about a database that cannot be used goes.
+  // the notices about the database go.
   std::function<std::int64_t()> now;
   std::function<QString()> databasePath;
   std::function<void(const QString&)> tell;
+  // How long after a busy database the solves kept in memory are tried again.
+  static constexpr int kRetryMillis = 20000;
 
  private:
   void showTime();
+  void passNotice();
 
   TForm1& m_form;
   QLabel& m_label;
-  PlayClock m_clock;
+  PlayAttempt m_attempt;
   QTimer m_tick;
-  std::string m_puzzle;  // identity of the puzzle the clock is timing; empty before the first
-  bool m_recorded = false;
-  std::string m_dailyPuzzle;
-  QDate m_daily;
+  QTimer m_retry;
   std::unique_ptr<RecordStore> m_store;
-  bool m_storeTried = false;
 };
 
 }  // namespace murvel

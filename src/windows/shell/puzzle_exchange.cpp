@@ -13,11 +13,12 @@
 #include <QStringList>
 #include <string>
 
+#include "files/puzzle_input.h"
 #include "files/puzzle_text.h"
 #include "files/whole_file.h"
-#include "windows/print/board_export.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/print/board_export.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/shell_window.h"
 
@@ -28,15 +29,14 @@ namespace {
 // A puzzle's text is a few kilobytes; a bigger file is not read whole.
 constexpr qint64 kMaxText = 1 << 20;
 
-// The export dialog's filters, in the order of ExportFormat.
-const QStringList& exportFilters() {
-  static const QStringList filters = {
+// The export dialog's filters, in the order of ExportFormat; made each time, in the language in use.
+QStringList exportFilters() {
+  return {
       QCoreApplication::translate("Shell", "Tekst (*.txt)"),
       QCoreApplication::translate("Shell", "PNG-afbeelding (*.png)"),
       QCoreApplication::translate("Shell", "PNG-afbeelding, dubbele grootte (*.png)"),
       QCoreApplication::translate("Shell", "PDF, A4 (*.pdf)"),
   };
-  return filters;
 }
 
 QString extensionOf(ExportFormat format) {
@@ -88,16 +88,17 @@ PuzzleExchange::PuzzleExchange(ShellWindow& shell) : m_shell(shell) {
     setUpFileDialog(dialog, false,
                     {QCoreApplication::translate("Shell", "Afbeeldingen") +
                          QStringLiteral(" (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.ppm *.pgm)"),
-                     QStringLiteral("Alle bestanden (*)")},
+                     QCoreApplication::translate("Shell", "Alle bestanden (*)")},
                     folder);
     return runFileDialog(dialog);
   };
   chooseExportPath = [this](const QString& folder, ExportFormat& format) {
     QFileDialog dialog(&m_shell, QCoreApplication::translate("Shell", "Exporteren"));
-    setUpFileDialog(dialog, true, exportFilters(), folder);
+    const QStringList filters = exportFilters();
+    setUpFileDialog(dialog, true, filters, folder);
     QString path = runFileDialog(dialog);
     if (path.isEmpty()) return path;
-    format = ExportFormat(std::max<qsizetype>(0, exportFilters().indexOf(dialog.selectedNameFilter())));
+    format = ExportFormat(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     if (QFileInfo(path).suffix().isEmpty()) path = dialogFileName(path + extensionOf(format));
     return path;
   };
@@ -165,19 +166,24 @@ bool PuzzleExchange::importFile(const QString& path) {
     return false;
   }
   m_shell.settings().rememberFolder(path);
-  return takeText(QString::fromStdString(bytes), prefix,
-                  QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(), false);
+  return takeBytes(bytes, prefix, QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(),
+                   false);
 }
 
 bool PuzzleExchange::takeText(const QString& text, const QString& prefix, const QString& caption,
                               bool undoable) {
+  const QByteArray utf8 = text.toUtf8();
+  return takeBytes(std::string_view(utf8.constData(), std::size_t(utf8.size())), prefix, caption, undoable);
+}
+
+bool PuzzleExchange::takeBytes(std::string_view bytes, const QString& prefix, const QString& caption,
+                               bool undoable) {
   Board board;
   std::uint8_t mode = 0;
-  const QByteArray utf8 = text.toUtf8();
-  const TextResult r =
-      readPuzzleText(std::string_view(utf8.constData(), std::size_t(utf8.size())), board, mode);
+  // A text, a code, or a puzzle file under any name: told by what it holds.
+  const ContentResult r = readPuzzleContent(bytes, board, mode);
   if (!r.ok) {
-    m_shell.form().showMsg(prefix + QString::fromStdString(describeTextResult(r)));
+    m_shell.form().showMsg(prefix + QString::fromStdString(r.message));
     return false;
   }
   // Asked only once the text is known to be a puzzle: a failed paste has nothing to save for.

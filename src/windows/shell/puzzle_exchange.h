@@ -2,14 +2,17 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vision/picture_reader.h"
 
-class QThread;
+class QProcess;
+class QProgressDialog;
 
 namespace murvel {
 
@@ -42,14 +45,20 @@ class PuzzleExchange {
   // A file that holds a picture (told by its content) is read as one.
   bool importFile(const QString& path);
 
-  // Pictures (a screenshot, a scan, a photo) are read off the GUI thread; when the reading is done the
-  // board replaces the puzzle as one undo step, in digits mode, with the uncertain cells ringed. False when
-  // no reading was started (one is running, or the file cannot be read); the message line says why.
+  // Pictures (a screenshot, a scan, a photo) are read by the reader program, a child process with its
+  // own time and memory limits, while the window goes on; a long reading shows a cancel button. When the
+  // reading is done the board replaces the puzzle as one undo step, in digits mode (search mode with
+  // pencilled digits), with the uncertain cells ringed. False when no reading was started (one is
+  // running, or the file cannot be read: only a regular file is read); the message line says why.
   bool importPicture(const QString& path);
   bool pastePicture(const QImage& image);
-  // Waits until a running reading has been taken in (tests; closing the window).
+  // Waits until a running reading has been taken in (tests).
   void waitForPicture();
   bool readingPicture() const { return m_reader != nullptr; }
+  // Ends a running reading; the puzzle stays as it was.
+  void cancelPicture();
+  // The reader's process id while one runs, else 0 (tests).
+  qint64 readerProcessId() const;
   bool exportTo(const QString& path, ExportFormat format);
 
   // The puzzle as the text format writes it, and as the picture a PNG gets (scale 1 or 2).
@@ -67,13 +76,19 @@ class PuzzleExchange {
  private:
   // A text read into the shell's puzzle after the unsaved-changes question; failure starts with prefix.
   bool takeText(const QString& text, const QString& prefix, const QString& caption, bool undoable);
+  bool takeBytes(std::string_view bytes, const QString& prefix, const QString& caption, bool undoable);
 
-  void startReading(std::function<vision::PictureReading()> work, const QString& caption, bool undoable);
-  void takeReading(const vision::PictureReading& r, const QString& caption, bool undoable);
+  bool startReading(const QByteArray& bytes, const QString& caption);
+  void stopReader(bool timedOut);
+  void readerEnded(bool timedOut);
+  bool takeReading(const vision::PictureReading& r, const QString& caption);
 
   ShellWindow& m_shell;
-  QThread* m_reader = nullptr;
-  std::shared_ptr<vision::PictureReading> m_reading;
+  QProcess* m_reader = nullptr;
+  QMetaObject::Connection m_finished;
+  QProgressDialog* m_progress = nullptr;
+  QString m_caption;
+  bool m_cancelled = false;
 };
 
 }  // namespace murvel

@@ -1,15 +1,19 @@
 // Pictures into the window: a picture file, a dropped picture or one pasted from the clipboard is read by
-// the picture reader off the GUI thread, then taken in as a puzzle.
+// the reader program in a child process, then taken in as a puzzle. The window decodes no picture file
+// itself: a hostile one can only bring down the child.
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QThread>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
+#include <csignal>
 #include <span>
 
 #include "files/whole_file.h"
 #include "lang/lang.h"
+#include "vision/reading_text.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/puzzle_exchange.h"
@@ -19,65 +23,44 @@ namespace murvel {
 
 namespace {
 
-// Above 50 megapixels a picture is refused anyway; even uncompressed its file stays below this.
-constexpr qint64 kMaxPictureFile = qint64(256) << 20;
+// A reading that takes longer than this shows its cancel button.
+constexpr int kProgressDelayMs = 400;
 
 // Texts of the message line stay Dutch here; the line shows them in the language in use.
 QString failed() {
   return QStringLiteral("importeren mislukt: ");
 }
 
-vision::PictureReading refused(vision::ReadError e, const char* message) {
-  vision::PictureReading r;
-  r.error = e;
-  r.message = message;
-  return r;
-}
-
-vision::PictureReading readImage(QImage image) {
-  if (image.isNull()) return refused(vision::ReadError::undecodable, "geen afbeelding die gelezen kan worden");
-  image = image.convertToFormat(QImage::Format_RGB888);
-  const vision::PixelView view{image.constBits(), image.width(), image.height(), std::size_t(image.bytesPerLine()),
-                               vision::PixelFormat::rgb};
-  return vision::readPicture(view);
-}
-
-// PNG and JPEG go to the reader as bytes; any other format Qt reads is decoded here, its size taken from
-// the header first.
-vision::PictureReading readBytes(const QByteArray& bytes) {
-  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                           std::size_t(bytes.size()));
-  if (bytes.isEmpty() || vision::isPictureData(data)) return vision::readPicture(data);
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  const QSize size = reader.size();
-  if (size.isValid() && qint64(size.width()) * size.height() > vision::kMaxPixels)
-    return refused(vision::ReadError::tooLarge, "afbeelding te groot: meer dan 50 megapixels");
-  QImageReader::setAllocationLimit(0);
-  return readImage(reader.read());
+// The reader's wall time: past its processor limit it ends itself; one stuck without using the processor
+// is ended here, well after that.
+int deadlineMs() {
+  return int(std::min<long>(2 * vision::readerSeconds() + 1, 3600) * 1000);
 }
 
 }  // namespace
 
 bool isPictureStart(const std::string& bytes) {
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  if (vision::isPictureData(data)) return true;
+  if (data.size() >= 8 && data[0] == 0x89 && bytes.compare(1, 3, "PNG") == 0) return true;
+  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return true;
   QByteArray start = QByteArray::fromStdString(bytes.substr(0, 64));
   QBuffer buffer(&start);
   buffer.open(QIODevice::ReadOnly);
-  // Formats told by a signature only: a text puzzle must never pass for a picture.
+  // Formats told by a signature only: a text puzzle must never pass for a picture. The reader refuses
+  // them by name.
   const QByteArray format = QImageReader::imageFormat(&buffer);
   return format == "bmp" || format == "gif" || format == "webp" || format == "tiff" || format == "ico";
 }
 
 PuzzleExchange::~PuzzleExchange() {
-  // A reading still running when the window goes is waited for, and its result dropped.
+  // A reading still running when the window goes is ended with it.
   if (m_reader) {
-    m_reader->wait();
+    m_reader->disconnect();
+    m_reader->kill();
+    m_reader->waitForFinished(1000);
     delete m_reader;
   }
+  delete m_progress;
 }
 
 void PuzzleExchange::importPictureCommand() {
@@ -87,64 +70,153 @@ void PuzzleExchange::importPictureCommand() {
 
 bool PuzzleExchange::importPicture(const QString& path) {
   if (m_reader) return false;
-  QFile file(QString::fromStdString(pathOfFileName(path).string()));
-  if (!file.exists()) {
-    m_shell.form().showMsg(failed() + QStringLiteral("file niet gevonden"));
+  std::string bytes;
+  // Only a regular file: a pipe would block the open, a device would never end.
+  switch (readFileStart(pathOfFileName(path), vision::kMaxPictureBytes + 1, bytes)) {
+    case ReadResult::ok:
+      break;
+    case ReadResult::notFound:
+      m_shell.form().showMsg(failed() + QStringLiteral("file niet gevonden"));
+      return false;
+    default:
+      m_shell.form().showMsg(failed() + QStringLiteral("leesfout"));
+      return false;
+  }
+  if (bytes.size() > vision::kMaxPictureBytes) {
+    m_shell.form().showMsg(failed() + QStringLiteral("afbeelding te groot"));
     return false;
   }
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFile) {
-    m_shell.form().showMsg(failed() +
-                           (file.size() > kMaxPictureFile ? QStringLiteral("afbeelding te groot") : QStringLiteral("leesfout")));
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
   m_shell.settings().rememberFolder(path);
-  startReading([bytes] { return readBytes(bytes); },
-               QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName(), true);
-  return true;
+  return startReading(QByteArray::fromStdString(bytes),
+                      QStringLiteral("murvelmate: ") + QFileInfo(shownFileName(path)).fileName());
 }
 
 bool PuzzleExchange::pastePicture(const QImage& image) {
   if (m_reader) return false;
-  startReading([image] { return readImage(image); }, QString(), true);
+  if (image.isNull()) {
+    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message("geen afbeelding die gelezen kan worden")));
+    return false;
+  }
+  // The clipboard's picture is decoded already (within Qt's allocation limit); the reader gets it as a
+  // PNG, lightly compressed.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG", 90);
+  return startReading(bytes, QString());
+}
+
+bool PuzzleExchange::startReading(const QByteArray& bytes, const QString& caption) {
+  const QString program = QString::fromStdString(vision::readerProgram());
+  if (program.isEmpty()) {
+    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(vision::readerEndMessage(vision::ReaderEnd::missing))));
+    return false;
+  }
+  m_shell.form().showMsg(QStringLiteral("afbeelding lezen…"));
+  m_caption = caption;
+  m_cancelled = false;
+  m_reader = new QProcess;
+  m_reader->setProgram(program);
+  m_reader->setArguments({QStringLiteral("--seconds"), QString::number(vision::readerSeconds()),
+                          QStringLiteral("--megabytes"), QString::number(vision::readerMegabytes())});
+  m_reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  auto* deadline = new QTimer(m_reader);
+  deadline->setSingleShot(true);
+  QObject::connect(deadline, &QTimer::timeout, m_reader, [this] { stopReader(true); });
+  m_finished = QObject::connect(m_reader, &QProcess::finished, &m_shell, [this] { readerEnded(false); });
+  QObject::connect(m_reader, &QProcess::errorOccurred, &m_shell, [this](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) readerEnded(false);
+  });
+  m_reader->start();
+  m_reader->write(bytes);
+  m_reader->closeWriteChannel();
+  deadline->start(deadlineMs());
+
+  m_progress = new QProgressDialog(QCoreApplication::translate("Shell", "Afbeelding lezen…"),
+                                   QCoreApplication::translate("Shell", "Annuleren"), 0, 0, &m_shell);
+  m_progress->setWindowTitle(QCoreApplication::translate("Shell", "Afbeelding importeren"));
+  m_progress->setMinimumDuration(kProgressDelayMs);
+  m_progress->setAutoReset(false);
+  m_progress->setAutoClose(false);
+  m_progress->setValue(0);
+  QObject::connect(m_progress, &QProgressDialog::canceled, &m_shell, [this] { cancelPicture(); });
   return true;
 }
 
-void PuzzleExchange::startReading(std::function<vision::PictureReading()> work, const QString& caption,
-                                  bool undoable) {
-  m_shell.form().showMsg(QStringLiteral("afbeelding lezen…"));
-  auto result = std::make_shared<vision::PictureReading>();
-  m_reading = result;
-  m_reader = QThread::create([result, work = std::move(work)] { *result = work(); });
-  QObject::connect(m_reader, &QThread::finished, &m_shell, [this, caption, undoable] {
-    if (!m_reader) return;
-    m_reader->wait();
-    m_reader->deleteLater();
-    m_reader = nullptr;
-    const auto r = std::move(m_reading);
-    takeReading(*r, caption, undoable);
-  });
-  m_reader->start();
+qint64 PuzzleExchange::readerProcessId() const {
+  return m_reader ? m_reader->processId() : 0;
+}
+
+void PuzzleExchange::stopReader(bool timedOut) {
+  if (!m_reader) return;
+  QObject::disconnect(m_finished);
+  m_reader->kill();
+  m_reader->waitForFinished(1000);
+  readerEnded(timedOut);
+}
+
+void PuzzleExchange::cancelPicture() {
+  if (!m_reader) return;
+  m_cancelled = true;
+  stopReader(false);
 }
 
 void PuzzleExchange::waitForPicture() {
   if (!m_reader) return;
-  m_reader->wait();
-  // The finished signal comes through the event loop; take the reading in now.
+  if (!m_reader->waitForFinished(deadlineMs())) stopReader(true);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
 }
 
-void PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption, bool undoable) {
+void PuzzleExchange::readerEnded(bool timedOut) {
+  if (!m_reader) return;
+  QProcess* reader = m_reader;
+  m_reader = nullptr;
+  if (m_progress) {
+    m_progress->hide();
+    m_progress->deleteLater();
+    m_progress = nullptr;
+  }
+  const QByteArray output = reader->readAllStandardOutput();
+  vision::ReaderEnd end = vision::ReaderEnd::answered;
+  if (timedOut) {
+    end = vision::ReaderEnd::outOfTime;
+  } else if (reader->error() == QProcess::FailedToStart) {
+    end = vision::ReaderEnd::missing;
+  } else if (reader->exitStatus() == QProcess::CrashExit) {
+    // A crashed process's exit code is the signal that ended it.
+    end = reader->exitCode() == SIGXCPU || reader->exitCode() == SIGKILL ? vision::ReaderEnd::outOfTime
+                                                                         : vision::ReaderEnd::crashed;
+  } else if (reader->exitCode() == 3) {
+    end = vision::ReaderEnd::outOfMemory;
+  } else if (reader->exitCode() != 0) {
+    end = vision::ReaderEnd::crashed;
+  }
+  reader->deleteLater();
+  if (m_cancelled) {
+    m_shell.form().showMsg(QStringLiteral("afbeelding lezen afgebroken"));
+    return;
+  }
+  if (end != vision::ReaderEnd::answered) {
+    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(vision::readerEndMessage(end))));
+    return;
+  }
+  vision::PictureReading r;
+  std::string summary;
+  vision::parseReading(std::string_view(output.constData(), std::size_t(output.size())), r, summary);
   if (!r.ok()) {
     m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(r.message)));
     return;
   }
-  if (!m_shell.maybeSave()) return;
-  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, undoable);
+  if (takeReading(r, m_caption)) m_shell.form().showMsg(QString::fromStdString(lang::message(summary)));
+}
+
+bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
+  if (!m_shell.maybeSave()) return false;
+  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
-  m_shell.form().showMsg(QString::fromStdString(lang::message(vision::readingSummary(r))));
+  return true;
 }
 
 }  // namespace murvel

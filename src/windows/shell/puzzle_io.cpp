@@ -46,7 +46,7 @@ QString runFileDialog(QFileDialog& dialog) {
 
 void setUpOpenDialog(QFileDialog& dialog, const QString& folder) {
   setUpFileDialog(dialog, false,
-                  {QStringLiteral("murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' ')))}, folder);
+                  {QCoreApplication::translate("Shell", "murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' ')))}, folder);
   // Only folders and plain files that match exactly; pipes and devices are never puzzles.
   dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
 }

@@ -244,6 +244,7 @@ void PuzzleMaker::done() {
     m_shell.showNewBoard(r.board, mdSearch,
                          QStringLiteral("murvelmate: ") +
                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
+    m_shell.setSaveName(QString::fromStdString(dailyFileName(m_daily)));
     m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
   } else {
     const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);

@@ -69,6 +69,9 @@ void RecoveryKeeper::writeNow() {
   s.board = m_form.board();
   s.mode = m_form.state().mode;
   s.selCell = m_form.state().selCell;
+  s.elapsedMillis = clock ? clock() : 0;
+  s.optionsShown = m_form.optionsShown();
+  s.warningsShown = m_form.warningsShown();
   const std::vector<std::uint8_t> bytes = packRecovery(s);
   // A failed write keeps the last good file; the next change tries again.
   if (replaceFile(pathOfFileName(m_path), bytes)) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ class RecoveryKeeper : public QObject {
   void writeNow();
   void remove();
   const QString& ownPath() const { return m_path; }
+  // The solving clock, kept with the work.
+  std::function<std::int64_t()> clock;
 
   // Recovery files whose windows are gone, each with what reading it gave.
   struct Left {

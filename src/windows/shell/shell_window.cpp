@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -30,17 +31,23 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
-#include "windows/shell/play_session.h"
 #include "windows/print/print_form.h"
+#include "windows/shell/languages.h"
+#include "windows/shell/live_verdict.h"
+#include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
+#include "windows/shell/setter_commands.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/stats_dialog.h"
 
@@ -55,7 +62,11 @@ namespace murvel {
 
 namespace {
 
-const QString kSaveFilter = QCoreApplication::translate("Shell", "murvel puzzel (*.murv)");
+// Room for the window's frame and title, which the window manager adds outside it.
+constexpr int kFrame = 48;
+// And beside it, left and right together.
+constexpr int kFrameSide = 8;
+
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -78,8 +89,9 @@ void useWholeScaleFactors() {
 ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* parent)
     : QMainWindow(parent), m_settings(settings ? std::move(settings) : std::make_unique<ShellSettings>()) {
   setObjectName(QStringLiteral("shellWindow"));
+  // Resizable: on a small screen, or at a large zoom, the form scrolls inside whatever room there is.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setAcceptDrops(true);
 
   m_form = new TForm1(this);
@@ -93,17 +105,25 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_scroll->setWidget(m_form);
   setCentralWidget(m_scroll);
   m_form->show();
+  connect(m_form, &TForm1::messageChanged, this, [this] { updateMessageEcho(); });
+  for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { updateMessageEcho(); });
+  }
   screenArea = [this] {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
   };
   createMenus();
   addPuzzleCommands(*this);
+  addSetterCommands(*this);
   addFormCommands(*this);
   connectForm();
   createStatusBar();
   m_recovery = new RecoveryKeeper(*m_form, RecoveryKeeper::defaultFolder(), this);
+  m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
+  new PuzzleCodes(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();
@@ -133,7 +153,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The window asks before it writes over a file, once, knowing whether another program changed it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(kSaveFilter);
+    // Made here, not once at start: the language may have changed since.
+    dialog.setNameFilter(QCoreApplication::translate("Shell", "murvel puzzel (*.murv)"));
     dialog.setDefaultSuffix(QStringLiteral("murv"));
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
@@ -146,12 +167,19 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dialog.selectFile(suggestion);
     return runFileDialog(dialog);
   };
-  askRecover = [this](const QString& time) {
-    return QMessageBox::question(
-               this, QStringLiteral("murvelmate"),
-               QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk van %1. Herstellen?")
-                   .arg(time),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+  askRecover = [this](const QString& puzzle, const QString& time) {
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        QCoreApplication::translate("Shell", "Er is niet-opgeslagen werk aan %1 van %2. Herstellen?")
+            .arg(puzzle, time),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape decides nothing: the work waits for the next start.
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes  ? RecoverAnswer::Restore
+           : answer == QMessageBox::No ? RecoverAnswer::Discard
+                                       : RecoverAnswer::Later;
   };
   tellRecovery = [this](const QString& text) {
     QMessageBox::warning(this, QStringLiteral("murvelmate"), text);
@@ -193,11 +221,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     dontAsk = never->isChecked() && box.clickedButton() == go;
     return box.clickedButton() == go;
   };
-  languageChosen = [this](const QString&) {
-    QMessageBox::information(this, QStringLiteral("murvelmate"),
-                             QStringLiteral("De nieuwe taal geldt vanaf de volgende start.\n"
-                                            "The new language applies from the next start."));
-  };
+  languageChosen = [](const QString& code) { switchLanguage(languageOfSetting(code)); };
   showAbout = [this] {
     QMessageBox::about(
         this, QCoreApplication::translate("Shell", "Over murvelmate"),
@@ -296,8 +320,8 @@ void ShellWindow::createMenus() {
          [this] { aboutCommand(); });
 }
 
-// Taal / Language in both languages, so that it is found whichever one is in use. The choice takes
-// effect at the next start: every window is built in one language.
+// Taal / Language in two languages, so that it is found whichever one is in use; each language by its
+// own name. The choice applies at once and is remembered.
 void ShellWindow::languageMenu(QMenu* help) {
   QMenu* menu = help->addMenu(QStringLiteral("&Taal / Language"));
   menu->setObjectName(QStringLiteral("menuLanguage"));
@@ -350,6 +374,7 @@ void ShellWindow::createViewMenu() {
   view->addSeparator();
   toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
   toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Oordeel in de statusbalk"), "actionVerdict", View::Verdict);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -363,8 +388,14 @@ void ShellWindow::createStatusBar() {
   m_statusLabel->setObjectName(QStringLiteral("statusText"));
   m_clockLabel = new QLabel(bar);
   m_clockLabel->setObjectName(QStringLiteral("clock"));
+  m_echoLabel = new QLabel(bar);
+  m_echoLabel->setObjectName(QStringLiteral("messageEcho"));
+  m_echoLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  m_echoLabel->hide();
   bar->addWidget(m_statusLabel, 1);
+  bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
+  m_verdict = new LiveVerdictLabel(*m_form, *bar, this);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
   m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
@@ -382,6 +413,7 @@ void ShellWindow::applyView() {
   m_guideMode = -1;
   if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->setEnabled(m_settings->view(View::Verdict));
 }
 
 QString ShellWindow::guideText(Mode mode) {
@@ -390,13 +422,16 @@ QString ShellWindow::guideText(Mode mode) {
       return QCoreApplication::translate("Shell",
                                          "Sleep langs de randen om groepen te tekenen; daarna cijfers");
     case mdDigits:
-      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna zoek..");
+      // The button and the menu by the names the window shows, in whatever language.
+      return QCoreApplication::translate("Shell", "Typ de gegeven cijfers; daarna %1")
+          .arg(QCoreApplication::translate("Form", "zoek.."));
     case mdSearch:
       return QCoreApplication::translate(
           "Shell",
           "Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg");
     case mdSolved:
-      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu Bestand");
+      return QCoreApplication::translate("Shell", "Opgelost! Een nieuwe puzzel staat in het menu %1")
+          .arg(QCoreApplication::translate("Shell", "&Bestand").remove(QLatin1Char('&')));
     default:
       return {};
   }
@@ -408,10 +443,13 @@ void ShellWindow::updateGuide() {
   if (mode == m_guideMode) return;
   m_guideMode = mode;
   m_statusLabel->setText(guideText(Mode(mode)));
+  m_statusLabel->setToolTip(m_statusLabel->text());
 }
 
 void ShellWindow::showStatus(const QString& text) {
   m_statusLabel->setText(text);
+  // A long line is cut at the window's edge; its tooltip holds the whole of it.
+  m_statusLabel->setToolTip(text);
   // It stays until the mode changes, then the guide speaks again.
   m_guideMode = m_form->state().mode;
 }
@@ -436,9 +474,10 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     a->setCheckable(true);
     a->setData(int(t));
     m_themeGroup->addAction(a);
-    connect(a, &QAction::triggered, this, [this, t] {
+    // A copy: clang 14 cannot capture a structured binding.
+    connect(a, &QAction::triggered, this, [this, chosen = t] {
       Looks looks = m_looks;
-      looks.theme = t;
+      looks.theme = chosen;
       setLooks(looks);
     });
   }
@@ -446,9 +485,12 @@ void ShellWindow::addLooksMenu(QMenu* view) {
   QMenu* zoom = view->addMenu(QCoreApplication::translate("Shell", "&Zoom"));
   zoom->setObjectName(QStringLiteral("menuZoom"));
   m_zoomGroup = new QActionGroup(this);
-  for (const int z : kZooms) {
-    QAction* a = zoom->addAction(QCoreApplication::translate("Shell", "%1 %").arg(z));
-    a->setObjectName(QStringLiteral("actionZoom%1").arg(z));
+  QList<int> choices(std::begin(kZooms), std::end(kZooms));
+  choices << kFitZoom;
+  for (const int z : choices) {
+    QAction* a = zoom->addAction(z == kFitZoom ? QCoreApplication::translate("Shell", "&Passend")
+                                               : QCoreApplication::translate("Shell", "%1 %").arg(z));
+    a->setObjectName(z == kFitZoom ? QStringLiteral("actionZoomFit") : QStringLiteral("actionZoom%1").arg(z));
     a->setCheckable(true);
     a->setData(z);
     if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
@@ -490,7 +532,8 @@ void ShellWindow::addLooksMenu(QMenu* view) {
 
 void ShellWindow::syncLooksMenu() {
   for (QAction* a : m_themeGroup->actions()) a->setChecked(a->data().toInt() == int(m_looks.theme));
-  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_shownZoom);
+  // The zoom in force: the one chosen, which is always applied.
+  for (QAction* a : m_zoomGroup->actions()) a->setChecked(a->data().toInt() == m_looks.zoom);
   m_safeAction->setChecked(m_looks.colourBlindSafe);
 }
 
@@ -505,46 +548,83 @@ void ShellWindow::applyLooks() {
   // The desktop's own palette, as it was before any theme of ours replaced the application's.
   static const QPalette desktop = QApplication::palette();
   const Theme theme = m_looks.theme;
-  QApplication::setPalette(widgetPalette(theme, desktop));
+  const QPalette widgets = widgetPalette(theme, desktop);
+  QApplication::setPalette(widgets);
+  // The bars above and below the form paint their own background, which some styles draw in a colour of
+  // their own: they take the theme's window colour, so a dark theme is dark from edge to edge.
+  for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())}) {
+    bar->setPalette(widgets);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::Window);
+  }
   m_form->setLooks(boardPalette(theme, m_looks.colourBlindSafe, desktop), theme, desktop);
 
-  // The largest zoom up to the chosen one that fits the screen beside the menu bar and the status bar.
-  const QRect area = screenArea ? screenArea() : QRect();
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-  // Room for the window's frame and title, which the window manager adds outside it.
-  constexpr int kFrame = 48;
-  int zoom = 100;
-  for (const int z : kZooms) {
-    if (z > m_looks.zoom) break;
-    const bool fits = area.isEmpty() ||
-                      (912 * z / 100 <= area.width() && 846 * z / 100 + menuHeight + kFrame <= area.height());
-    if (z == 100 || fits) zoom = z;
-  }
-  m_shownZoom = zoom;
-  m_form->setZoom(zoom / 100.0);
+  applyZoom();
   syncLooksMenu();
   fitToScreen();
 }
 
+qreal ShellWindow::fitFactor() const {
+  // The room the form has: the scroll area once the window is up, before that the screen beside the
+  // menu bar, the status bar and the frame the window manager adds.
+  QSize room = m_scroll->size();
+  if (!isVisible()) {
+    const QRect area = screenArea ? screenArea() : QRect();
+    if (area.isEmpty()) return 1;
+    room = QSize(area.width(), area.height() - barsHeight() - kFrame);
+  }
+  const qreal factor = std::min(room.width() / 912.0, room.height() / 846.0);
+  // Whole hundredths, and never so small that nothing can be read.
+  return std::clamp(std::floor(factor * 100) / 100, 0.25, 4.0);
+}
+
+int ShellWindow::barsHeight() const {
+  return menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+}
+
+void ShellWindow::applyZoom() {
+  const qreal factor = m_looks.zoom == kFitZoom ? fitFactor() : m_looks.zoom / 100.0;
+  m_shownZoom = int(std::lround(factor * 100));
+  m_form->setZoom(factor);
+  updateMessageEcho();
+}
+
 void ShellWindow::fitToScreen() {
+  // A fitted zoom follows the window; the window is sized to the form only while it is not shown yet.
+  if (m_looks.zoom == kFitZoom && isVisible()) return;
   const QSize form = m_form->size();
-  // The menu bar above the form and the status bar below it.
-  const int menuHeight = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
   const QRect area = screenArea ? screenArea() : QRect();
-  constexpr int kFrame = 48;
-  QSize client(form.width(), form.height() + menuHeight);
+  QSize client(form.width(), form.height() + barsHeight());
   if (!area.isEmpty() && (client.width() > area.width() || client.height() + kFrame > area.height())) {
     // Too large for the screen: the form scrolls, with room for the scroll bars.
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    client = QSize(std::min(form.width() + bar, area.width()),
-                   std::min(form.height() + bar + menuHeight, area.height() - kFrame));
+    client = QSize(std::min(form.width() + bar, area.width() - kFrameSide),
+                   std::min(form.height() + bar + barsHeight(), area.height() - kFrame));
   }
-  // The window is its client area and never resizes by hand.
-  setFixedSize(client);
+  setMinimumSize(QSize(std::min(client.width(), 320), std::min(client.height(), 240)));
+  resize(client);
   if (!area.isEmpty()) {
-    move(area.left() + std::max(0, (area.width() - client.width()) / 2),
+    move(area.left() + std::max(kFrameSide / 2, (area.width() - client.width()) / 2),
          area.top() + std::max(kFrame / 2, (area.height() - client.height()) / 2));
   }
+}
+
+void ShellWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (m_looks.zoom == kFitZoom) applyZoom();
+  updateMessageEcho();
+}
+
+void ShellWindow::updateMessageEcho() {
+  if (m_echoLabel == nullptr) return;
+  // The message line says what every hint, check and error means: while it is scrolled out of view, the
+  // status bar repeats it.
+  const auto* line = m_form->findChild<QLabel*>(QStringLiteral("msglabel"));
+  const QRect shown(line->mapTo(m_scroll->viewport(), QPoint(0, 0)), line->size());
+  const bool away = !m_scroll->viewport()->rect().contains(shown);
+  const QString text = away ? line->text() : QString();
+  m_echoLabel->setText(text);
+  m_echoLabel->setVisible(!text.isEmpty());
 }
 
 void ShellWindow::connectForm() {
@@ -613,6 +693,8 @@ void ShellWindow::start(const QStringList& arguments) {
   m_starting = false;
   if (m_form->fileName().isEmpty()) markUnmodified();
   followIdentity();
+  // Sized once more with every control in place.
+  fitToScreen();
 }
 
 bool ShellWindow::offerRecovery() {
@@ -632,18 +714,30 @@ bool ShellWindow::offerRecovery() {
       if (tellRecovery) tellRecovery(text.arg(kept));
       continue;
     }
-    const QString time =
-        QDateTime::fromSecsSinceEpoch(left.state.writtenAt).toString(QStringLiteral("d-M-yyyy HH:mm"));
-    const bool take = askRecover && askRecover(time);
-    if (take) {
-      const RecoveryState& s = left.state;
+    const RecoveryState& s = left.state;
+    const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
+    const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
+    const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
+                                           : QCoreApplication::translate("Shell", "een nieuwe puzzel");
+    const RecoverAnswer answer = askRecover ? askRecover(puzzle, time) : RecoverAnswer::Later;
+    if (answer == RecoverAnswer::Later) continue;
+    if (answer == RecoverAnswer::Restore) {
       QString caption = QString::fromStdString(s.caption);
       if (caption.endsWith(QLatin1Char('*'))) caption.chop(1);
       showNewBoard(s.board, Mode(s.mode), caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true);
+      m_form->showSwitches(s.optionsShown, s.warningsShown);
       if (s.selCell != 0) m_form->game().selectCell(s.selCell);
+      if (!file.isEmpty()) {
+        // Tied to its file again, so that saving writes it there; still unsaved work.
+        m_identity->file = file;
+        m_identity->stamp = stampOf(file);
+        showIdentity();
+      }
+      m_session->update(playPaused());
+      m_session->resume(s.elapsedMillis);
     }
     QFile::remove(left.path);
-    if (take) return true;
+    if (answer == RecoverAnswer::Restore) return true;
   }
   return false;
 }
@@ -666,12 +760,21 @@ void ShellWindow::markUnmodified() {
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_verdict != nullptr) m_verdict->update();
+  if (m_session != nullptr) m_session->update(playPaused());
 }
 
 void ShellWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(isMinimized());
+  if (event->type() == QEvent::WindowStateChange && m_session != nullptr) m_session->update(playPaused());
   QMainWindow::changeEvent(event);
+}
+
+bool ShellWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+    m_blocked = event->type() == QEvent::WindowBlocked;
+    if (m_session != nullptr) m_session->update(playPaused());
+  }
+  return QMainWindow::event(event);
 }
 
 void ShellWindow::statisticsCommand() {
@@ -726,10 +829,11 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  if (m_verdict != nullptr) m_verdict->update();
   followIdentity();
   updateUndoActions();
   updateGuide();
-  if (m_session != nullptr) m_session->update(isMinimized());
+  if (m_session != nullptr) m_session->update(playPaused());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
   if (modified == m_modified) return;
@@ -812,6 +916,9 @@ void ShellWindow::showNewBoard(const Board& board, Mode mode, const QString& cap
 }
 
 bool ShellWindow::openFile(const QString& path) {
+  // A file whose content is not what its name says (a text, a code, a picture, a puzzle file under any
+  // name) is read by its content; otherwise the puzzle file opens as always.
+  if (const std::optional<bool> taken = openByContent(*this, path)) return *taken;
   // A failed open leaves the puzzle whole, backup levels and history included; a successful one drops
   // them, as they belong to the puzzle they were made on.
   const std::uint8_t result = m_form->openPuzzleFromPath(path);
@@ -826,8 +933,14 @@ void ShellWindow::openCommand() {
   openFile(path);
 }
 
+void ShellWindow::setSaveName(const QString& name) {
+  m_identity->saveName = name;
+}
+
 QString ShellWindow::saveSuggestion() const {
   if (!currentFile().isEmpty()) return currentFile();
+  if (!m_identity->saveName.isEmpty())
+    return m_settings->lastFolder() + QLatin1Char('/') + m_identity->saveName;
   // The name the caption shows: a generated puzzle's own, an imported text's as a puzzle.
   QString name = m_form->windowTitle();
   if (name.startsWith(QStringLiteral("murvelmate:"))) {

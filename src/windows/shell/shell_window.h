@@ -23,6 +23,7 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
 class PlaySession;
 class RecoveryKeeper;
 class PuzzleExchange;
@@ -47,6 +48,8 @@ void useWholeScaleFactors();
 
 // The answer to "Wijzigingen opslaan?".
 enum class SaveAnswer { Save, Discard, Cancel };
+// The answer to the question whether to recover unsaved work: Later keeps it for the next start.
+enum class RecoverAnswer { Restore, Discard, Later };
 
 class ShellWindow : public QMainWindow {
   Q_OBJECT
@@ -75,6 +78,11 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
+  // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
+  QString saveSuggestion() const;
+  void setSaveName(const QString& name);
   // The guide's line for a mode.
   static QString guideText(Mode mode);
 
@@ -102,11 +110,11 @@ class ShellWindow : public QMainWindow {
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
 
-  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom that does not fit
-  // the screen is capped to the largest that does.
+  // Theme, zoom and colour-blind-safe marks: applied at once and remembered. A zoom larger than the
+  // screen is applied too: the form scrolls.
   void setLooks(const Looks& looks);
   const Looks& looks() const { return m_looks; }
-  // The zoom in use, after the cap.
+  // The zoom in use, in percent (for "Passend", the one that fits now).
   int shownZoom() const { return m_shownZoom; }
   // The screen area the window has to fit in; tests replace it.
   std::function<QRect()> screenArea;
@@ -125,8 +133,9 @@ class ShellWindow : public QMainWindow {
   std::function<QString(const QString& suggestion)> chooseSavePath;
   std::function<QString(const QString& suggestion)> choosePdfPath;
   std::function<void()> showAbout;
-  // "Er is niet-opgeslagen werk van <tijd>. Herstellen?"; and a message about a recovery file refused.
-  std::function<bool(const QString& time)> askRecover;
+  // "Er is niet-opgeslagen werk aan <puzzel> van <tijd>. Herstellen?"; and a message about a recovery
+  // file refused.
+  std::function<RecoverAnswer(const QString& puzzle, const QString& time)> askRecover;
   std::function<void(const QString& text)> tellRecovery;
 
   RecoveryKeeper& recovery() { return *m_recovery; }
@@ -140,7 +149,7 @@ class ShellWindow : public QMainWindow {
   // "Dit wist alle cijfers van de puzzel. Doorgaan?" with "niet meer vragen": true to go on; dontAsk is
   // set when the box was ticked.
   std::function<bool(std::uint8_t command, bool& dontAsk)> askRemoveDigits;
-  // After a language was chosen under Help (tests replace the note it shows).
+  // After a language was chosen under Help: puts the program into it at once (tests may replace it).
   std::function<void(const QString& code)> languageChosen;
 
  protected:
@@ -149,6 +158,8 @@ class ShellWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void createMenus();
@@ -162,6 +173,12 @@ class ShellWindow : public QMainWindow {
   void syncLooksMenu();
   // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
   void fitToScreen();
+  // The zoom chosen, applied to the form; "Passend" fits it into the room there is.
+  void applyZoom();
+  qreal fitFactor() const;
+  int barsHeight() const;
+  // The message line in the status bar while it is scrolled out of view.
+  void updateMessageEcho();
   void connectForm();
   void fileChanged(const QString& path);
   void markUnmodified();
@@ -172,7 +189,6 @@ class ShellWindow : public QMainWindow {
   void languageMenu(QMenu* help);
   void scheduleRefresh();
   void updateUndoActions();
-  QString saveSuggestion() const;
   bool saveTo(const QString& path);
   // Before a save: false when the file changed on disk since it was opened or saved here and the user
   // keeps it.
@@ -194,6 +210,7 @@ class ShellWindow : public QMainWindow {
   struct FileIdentity {
     QString file;
     QString caption;
+    QString saveName;  // offered when there is no file
     PuzzleRecord saved{};
     FileStamp stamp;
   };
@@ -205,9 +222,14 @@ class ShellWindow : public QMainWindow {
   QAction* m_places[6] = {};  // the separator that ends each place
   QLabel* m_statusLabel = nullptr;
   QLabel* m_clockLabel = nullptr;
+  QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
+  bool m_blocked = false;  // a modal dialog is open over the window
+  // The solving clock waits while the window is minimised or behind a modal dialog.
+  bool playPaused() const { return m_blocked || isMinimized(); }
   QAction* m_undoAction = nullptr;
   QAction* m_redoAction = nullptr;
   QMenu* m_recentMenu = nullptr;

@@ -69,7 +69,7 @@ void TimesChart::paintEvent(QPaintEvent*) {
   const int days = 28;
   const int step = area.width() / days;
   for (const auto& d : m_figures.recent) {
-    const int index = days - 1 - int(d.day.daysTo(m_today));
+    const int index = days - 1 - int(qdateOf(d.day).daysTo(m_today));
     if (index < 0 || index >= days) continue;
     const int height = std::max(1, int(d.best * (area.height() - 12) / longest));
     p.fillRect(area.left() + index * step + 1, area.bottom() - height, std::max(1, step - 2), height,
@@ -88,11 +88,14 @@ QDialog* makeStatisticsDialog(QWidget* parent, RecordStore* store, const QDate& 
   auto* label = new QLabel(dialog);
   label->setObjectName(QStringLiteral("statisticsText"));
   layout->addWidget(label);
-  if (store == nullptr) {
-    label->setText(
-        QCoreApplication::translate("Statistics", "De statistieken kunnen niet worden bijgehouden."));
+  if (store == nullptr || !store->usable()) {
+    label->setWordWrap(true);
+    label->setText(store != nullptr && !store->problem().isEmpty()
+                       ? store->problem()
+                       : QCoreApplication::translate("Statistics",
+                                                     "De statistieken kunnen niet worden bijgehouden."));
   } else {
-    const RecordFigures figures = figuresOf(store->all(), today);
+    const RecordFigures figures = figuresOf(store->all(), dayOf(today));
     label->setText(statisticsHtml(figures));
     if (!figures.recent.empty()) {
       layout->addWidget(new QLabel(QCoreApplication::translate("Statistics", "Beste tijd per dag:"), dialog));

@@ -28,7 +28,7 @@ class TimesChart : public QWidget {
   QDate m_today;
 };
 
-// The dialog for the records of store (null: statistics cannot be kept, and the dialog says so).
+// The dialog for the records of store; one that cannot be read shows why.
 QDialog* makeStatisticsDialog(QWidget* parent, RecordStore* store, const QDate& today);
 void showStatistics(QWidget* parent, RecordStore* store);
 

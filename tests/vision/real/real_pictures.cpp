@@ -368,7 +368,9 @@ cv::Mat printPage(const Board& b, Rng& rng) {
 cv::Mat ownScreenshot(Board& b, Rng& rng, std::string& label) {
   const Theme themes[] = {Theme::Classic, Theme::Light, Theme::Dark, Theme::HighContrast};
   const Theme theme = themes[pick(rng, 0, 3)];
-  const int zoom = kZooms[pick(rng, 0, 3)];
+  // The zooms the reader was tuned on, named here so that new steps of the menu leave the set alone.
+  constexpr int zooms[] = {100, 150, 200, 300};
+  const int zoom = zooms[pick(rng, 0, 3)];
   const bool safe = pick(rng, 0, 3) == 0;
   enterSome(b, rng, uniform(rng, 0.0, 0.5));
   const QPalette desktop;

@@ -5,11 +5,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "model/game.h"
 #include "windows/board/board_renderer.h"
@@ -228,7 +233,7 @@ TEST_F(LooksTest, OneHundredAndFiftyPercentDrawsCrispShapesOfThePalettesColoursO
   EXPECT_NE(box.zoomedImage(), zoomed);
 }
 
-TEST_F(LooksTest, ZoomKeysStepThroughTheZoomsAndAZoomTooLargeIsCappedToTheScreen) {
+TEST_F(LooksTest, ZoomKeysStepThroughTheZoomsAndAZoomLargerThanTheScreenScrolls) {
   // Shortcuts act in the active window.
   window->show();
   window->activateWindow();
@@ -243,14 +248,66 @@ TEST_F(LooksTest, ZoomKeysStepThroughTheZoomsAndAZoomTooLargeIsCappedToTheScreen
   EXPECT_EQ(window->shownZoom(), 200);
   QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(window->shownZoom(), 100);
+  QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 75);
+  QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(window->shownZoom(), 75) << "the smallest step";
 
-  // A full HD screen holds 200 % of the form at most.
-  const QRect area(0, 0, 1920, 1080);
-  window->screenArea = [area] { return area; };
-  action("actionZoom300")->trigger();
-  EXPECT_EQ(window->looks().zoom, 300) << "the choice is kept";
-  EXPECT_EQ(window->shownZoom(), 100) << "1269 pixels do not fit 1080";
-  EXPECT_TRUE(area.contains(window->geometry())) << window->geometry().x() << "," << window->geometry().y();
+  // On screens of 1080 and 768 pixels every zoom is applied and ticked; the window fits, the form scrolls.
+  for (const QRect area : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1366, 768)}) {
+    window->screenArea = [area] { return area; };
+    for (const int zoom : {150, 300}) {
+      SCOPED_TRACE(std::to_string(area.height()) + " " + std::to_string(zoom));
+      action(zoom == 150 ? "actionZoom150" : "actionZoom300")->trigger();
+      EXPECT_EQ(window->shownZoom(), zoom);
+      EXPECT_TRUE(action(zoom == 150 ? "actionZoom150" : "actionZoom300")->isChecked());
+      EXPECT_EQ(form().size(), QSize(912, 846) * zoom / 100);
+      EXPECT_EQ(form().paintBox().zoom(), zoom / 100.0);
+      EXPECT_TRUE(area.contains(window->geometry()))
+          << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << "x"
+          << window->height() << " min " << window->minimumSizeHint().width() << "x"
+          << window->minimumSizeHint().height();
+      auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+      EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the board area scrolls";
+    }
+  }
+}
+
+TEST_F(LooksTest, BelowOneHundredTheBoardIsDrawnSmoothlyAndPassendFitsTheWindow) {
+  action("actionZoom75")->trigger();
+  EXPECT_EQ(form().size(), QSize(684, 635));
+  PaintBox& box = form().paintBox();
+  const QImage small = box.zoomedImage();
+  ASSERT_EQ(small.size(), QSize(qRound(box.image().width() * 0.75), qRound(box.image().height() * 0.75)));
+  QSet<QRgb> atOne, atThreeQuarters;
+  for (int y = 0; y < box.image().height(); ++y)
+    for (int x = 0; x < box.image().width(); ++x) atOne.insert(box.image().pixel(x, y));
+  for (int y = 0; y < small.height(); ++y)
+    for (int x = 0; x < small.width(); ++x) atThreeQuarters.insert(small.pixel(x, y));
+  EXPECT_FALSE(atOne.contains(atThreeQuarters)) << "blended grey where lines meet half pixels";
+  // A click lands in the cell under the mouse.
+  form().game().modeCommand(cmPlay);
+  int x, y;
+  BoardRenderer::cellOrigin(form().board(), 8, x, y);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(qRound((x + 24) * 0.75), qRound((y + 24) * 0.75)));
+  EXPECT_EQ(form().state().selCell, 8);
+
+  // Passend: the form fills the window's room and follows it when the window is resized.
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  action("actionZoomFit")->trigger();
+  EXPECT_TRUE(action("actionZoomFit")->isChecked());
+  auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+  window->resize(700, 600);
+  QApplication::processEvents();
+  EXPECT_LE(form().width(), scroll->width());
+  EXPECT_LE(form().height(), scroll->height());
+  EXPECT_TRUE(form().width() >= scroll->width() - 10 || form().height() >= scroll->height() - 10);
+  const int before = window->shownZoom();
+  window->resize(1100, 1000);
+  QApplication::processEvents();
+  EXPECT_GT(window->shownZoom(), before);
+  EXPECT_EQ(ShellSettings(settingsPath).looks().zoom, kFitZoom) << "remembered";
 }
 
 TEST_F(LooksTest, AFormTooLargeForTheScreenScrollsInsideAWindowThatFits) {
@@ -295,6 +352,97 @@ TEST_F(LooksTest, ThePlayAidsTakeTheThemesColours) {
     const int rim = 1 + p.groupLineWidth;
     EXPECT_EQ(image.pixel(x + rim, y + 24), p.groupOutline.rgb()) << theme;
     EXPECT_EQ(image.pixel(x + rim - 1, y + 24), p.groupLine.rgb()) << theme;
+  }
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+// The width of the check box's square: from its first drawn column to the first empty one after it.
+int indicatorWidth(QWidget* box) {
+  const QImage shot = box->grab().toImage();
+  const QRgb background = shot.pixel(shot.width() - 1, 0);
+  auto columnEmpty = [&](int x) {
+    for (int y = 0; y < shot.height(); ++y)
+      if (shot.pixel(x, y) != background) return false;
+    return true;
+  };
+  int left = 0;
+  while (left < shot.width() && columnEmpty(left)) ++left;
+  int right = left;
+  while (right < shot.width() && !columnEmpty(right)) ++right;
+  return right - left;
+}
+
+TEST_F(LooksTest, CheckBoxSquaresAndTheSizeFramesGrowWithTheZoom) {
+  auto* options = form().findChild<QWidget*>(QStringLiteral("CheckBox1"));
+  auto* size = form().findChild<QWidget*>(QStringLiteral("StaticText1"));
+  const int square = indicatorWidth(options);
+  ASSERT_GT(square, 5);
+  // At 100 % the sunken frame is one pixel: the second column is the inside's colour.
+  QImage shot = size->grab().toImage();
+  const int mid = shot.height() / 2;
+  EXPECT_NE(shot.pixel(1, mid), shot.pixel(0, mid));
+  for (const int zoom : {150, 200}) {
+    SCOPED_TRACE(zoom);
+    action(zoom == 150 ? "actionZoom150" : "actionZoom200")->trigger();
+    const double ratio = double(indicatorWidth(options)) / square;
+    EXPECT_NEAR(ratio, zoom / 100.0, 0.25);
+    shot = size->grab().toImage();
+    EXPECT_EQ(shot.pixel(1, shot.height() / 2), shot.pixel(0, shot.height() / 2)) << "a frame two pixels wide";
+  }
+}
+
+TEST_F(LooksTest, DarkGroupWallsAreOneLineWithoutTheGridThroughThem) {
+  action("actionTheme_dark")->trigger();
+  const BoardPalette& p = form().renderer().palette();
+  ASSERT_NE(p.grid, p.groupLine);
+  const Board& b = form().board();
+  const QImage& image = form().paintBox().image();
+  int walls = 0, plain = 0;
+  for (int c = 1; c <= b.cellCount(); ++c) {
+    if ((c - 1) % b.hCount == b.hCount - 1) continue;  // the right border
+    int x, y;
+    BoardRenderer::cellOrigin(b, std::uint8_t(c), x, y);
+    const QRgb shared = image.pixel(x + 48, y + 24);
+    if (b.cells[c].lines & lnRight) {
+      ++walls;
+      EXPECT_EQ(shared, p.groupLine.rgb()) << "cell " << c;
+      EXPECT_EQ(image.pixel(x + 47, y + 24), p.groupLine.rgb());
+      EXPECT_EQ(image.pixel(x + 49, y + 24), p.groupLine.rgb());
+    } else {
+      ++plain;
+      EXPECT_EQ(shared, p.grid.rgb()) << "cell " << c;
+    }
+  }
+  EXPECT_GT(walls, 0);
+  EXPECT_GT(plain, 0);
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+TEST_F(LooksTest, TheDarkThemeDarkensTheMenuBarAndTheStatusBar) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const char* theme : {"actionTheme_dark", "actionTheme_classic"}) {
+    action(theme)->trigger();
+    for (QWidget* bar : {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
+      // The empty end of the bar, right of its menus and texts.
+      const QImage shot = bar->grab().toImage();
+      const int lightness = QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).lightness();
+      if (std::string(theme) == "actionTheme_dark") {
+        EXPECT_LT(lightness, 100) << bar->objectName().toStdString();
+      } else {
+        EXPECT_GT(lightness, 150) << bar->objectName().toStdString();
+      }
+    }
   }
 }
 

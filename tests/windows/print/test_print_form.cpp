@@ -74,7 +74,9 @@ struct PrintForm : ::testing::Test {
 TEST_F(PrintForm, WindowAndControls) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("print "));
   EXPECT_EQ(form->geometry(), QRect(516, 98, 734, 819));
-  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  // The controls sit on a page of the window's size, which scrolls when the window is made smaller.
+  EXPECT_EQ(child<QWidget>("printPage")->size(), QSize(734, 819));
+  EXPECT_LT(form->minimumSizeHint().height(), 819) << "the window can be resized";
   EXPECT_TRUE(form->isModal());
   struct Case {
     const char* name;

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   murvel::ShellWindow window(std::make_unique<murvel::ShellSettings>(QString::fromLocal8Bit(argv[1])));
-  window.askRecover = [](const QString&) { return false; };
+  window.askRecover = [](const QString&, const QString&) { return murvel::RecoverAnswer::Later; };
   window.tellRecovery = [](const QString&) {};
   window.start({QString::fromLocal8Bit(argv[2])});
   window.form().gridBtnClick();  // back to line drawing: every digit gone, unsaved

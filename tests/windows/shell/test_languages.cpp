@@ -77,12 +77,12 @@ TEST_F(LanguageWindowTest, EachTranslationLoadedLeavesNoDutchTextOnScreen) {
       {lang::Language::german,
        lang::germanCatalog,
        lang::germanCatalogSize,
-       {"&Datei", "&Bearbeiten", "Ö&ffnen…", "Raster", "Ziffern", "lösen..", "Kandidaten", "Fehler"},
+       {"&Datei", "&Bearbeiten", "Ö&ffnen…", "Raster", "Ziffern", "lösen..", "Kand.", "Fehler"},
        "Fehler: Gruppe > 5"},
       {lang::Language::french,
        lang::frenchCatalog,
        lang::frenchCatalogSize,
-       {"&Fichier", "É&dition", "&Ouvrir…", "grille", "chiffres", "jouer..", "candidats", "erreurs"},
+       {"&Fichier", "É&dition", "&Ouvrir…", "grille", "chiffres", "jouer..", "cand.", "erreurs"},
        "erreur : groupe > 5"},
   };
   for (const LoadedCase& c : cases) {
@@ -111,6 +111,23 @@ TEST_F(LanguageWindowTest, EachTranslationLoadedLeavesNoDutchTextOnScreen) {
     EXPECT_EQ(window.form().message().toStdString(), c.message);
     m_translator.reset();
   }
+}
+
+// The guide names the button and the menu as the window shows them.
+TEST_F(LanguageWindowTest, TheGuideNamesTheButtonAndMenuOfTheLanguageInUse) {
+  for (const lang::Language language : {lang::Language::dutch, lang::Language::english}) {
+    if (language == lang::Language::english) {
+      m_translator = installLanguage(language);
+      ASSERT_NE(m_translator, nullptr);
+    }
+    ShellWindow window(std::make_unique<ShellSettings>(m_dir.filePath(QStringLiteral("settings.ini"))));
+    const QString button = window.form().findChild<QAbstractButton*>(QStringLiteral("playBtn"))->text();
+    QString menu = window.menuBar()->actions().front()->text();
+    menu.remove(QLatin1Char('&'));
+    EXPECT_TRUE(ShellWindow::guideText(mdDigits).endsWith(button)) << ShellWindow::guideText(mdDigits).toStdString();
+    EXPECT_TRUE(ShellWindow::guideText(mdSolved).contains(menu)) << ShellWindow::guideText(mdSolved).toStdString();
+  }
+  EXPECT_EQ(ShellWindow::guideText(mdDigits).toStdString(), "Type the given digits; then solve..");
 }
 
 TEST_F(LanguageWindowTest, ADamagedOrMissingTranslationLeavesTheProgramDutch) {
@@ -154,21 +171,6 @@ TEST_F(LanguageWindowTest, ATranslationWithAFlippedByteIsNeverHandedToQt) {
   }
   write(bytes + QByteArray("\0", 1));  // one byte more
   EXPECT_EQ(installLanguage(lang::Language::english, m_dir.path()), nullptr);
-}
-
-TEST_F(LanguageWindowTest, TheLanguageChosenUnderHelpIsRememberedForTheNextStart) {
-  const QString settingsPath = m_dir.filePath(QStringLiteral("settings.ini"));
-  ShellWindow window(std::make_unique<ShellSettings>(settingsPath));
-  QString chosen;
-  window.languageChosen = [&chosen](const QString& code) { chosen = code; };
-  auto* english = window.findChild<QAction*>(QStringLiteral("actionLanguage_en"));
-  ASSERT_NE(english, nullptr);
-  EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("actionLanguage_system"))->isChecked());
-  english->trigger();
-  EXPECT_EQ(chosen, QStringLiteral("en"));
-  EXPECT_EQ(ShellSettings(settingsPath).language(), QStringLiteral("en"));
-  // Still Dutch until the next start: no window is half translated.
-  EXPECT_EQ(window.menuBar()->actions().front()->text(), QStringLiteral("&Bestand"));
 }
 
 }  // namespace

@@ -5,12 +5,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImageReader>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <vector>
 
 #include "files/puzzle_file.h"
 #include "windows/form/main_window.h"
@@ -115,6 +123,125 @@ TEST_F(PictureImportTest, RefusedPicturesSayWhyAndChangeNothing) {
     EXPECT_EQ(form().message(), QString::fromUtf8(c.message)) << c.file.toStdString();
     EXPECT_EQ(record(), before) << c.file.toStdString();
   }
+}
+
+// A device or a pipe must not be read at all: /dev/zero never ends, and opening a pipe with no writer
+// blocks until one comes.
+TEST_F(PictureImportTest, DevicesAndPipesAreRefusedWithoutBeingRead) {
+  const QString fifo = m_dir.filePath("pipe.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString zero = m_dir.filePath("zero.png");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  for (const QString& path : {fifo, zero}) {
+    EXPECT_FALSE(exchange().importPicture(path)) << path.toStdString();
+    exchange().waitForPicture();
+    EXPECT_EQ(form().message(), QStringLiteral("importeren mislukt: leesfout")) << path.toStdString();
+    EXPECT_EQ(record(), before);
+  }
+}
+
+// Scripts that stand in for the reader: one that crashes, one that hangs, one that talks nonsense.
+QString fakeReader(const QTemporaryDir& dir, const char* name, const char* body) {
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("#!/bin/sh\n") + body + "\n");
+  f.close();
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return path;
+}
+
+struct Environment {
+  std::vector<QByteArray> names;
+  void set(const char* name, const QString& value) {
+    qputenv(name, value.toLocal8Bit());
+    names.emplace_back(name);
+  }
+  ~Environment() {
+    for (const QByteArray& n : names) qunsetenv(n.constData());
+  }
+};
+
+TEST_F(PictureImportTest, AReaderThatFailedIsToldFromOneThatIsMissing) {
+  const QString photo = kData + QStringLiteral("/picture_9x9_photo.jpg");
+  const struct {
+    const char* reader;  // a script body, or nullptr for the real reader
+    const char* megabytes;
+    const char* message;
+  } cases[] = {
+      {"", nullptr, "importeren mislukt: de afbeeldinglezer murvel-read ontbreekt of start niet"},
+      {"kill -SEGV $$", nullptr, "importeren mislukt: de afbeeldinglezer is vastgelopen"},
+      {"exec sleep 60", nullptr, "importeren mislukt: de afbeeldinglezer had te veel tijd nodig"},
+      {"echo murvel-read 1; echo board", nullptr, "importeren mislukt: onleesbaar antwoord van de afbeeldinglezer"},
+      {nullptr, "30", "importeren mislukt: de afbeeldinglezer had te veel geheugen nodig"},
+  };
+  for (const auto& c : cases) {
+    Environment env;
+    env.set("MURVEL_READ_SECONDS", QStringLiteral("1"));
+    if (c.reader)
+      env.set("MURVEL_READER", *c.reader ? fakeReader(m_dir, "reader.sh", c.reader) : m_dir.filePath("none"));
+    if (c.megabytes) env.set("MURVEL_READ_MEGABYTES", QString::fromLatin1(c.megabytes));
+    if (exchange().importPicture(photo)) exchange().waitForPicture();
+    EXPECT_EQ(form().message(), QString::fromUtf8(c.message)) << c.message;
+    EXPECT_EQ(record(), before) << c.message;
+    EXPECT_FALSE(exchange().readingPicture());
+  }
+}
+
+bool alive(qint64 pid) {
+  return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+TEST_F(PictureImportTest, ALongReadingCanBeCancelledAndEndsWithTheWindow) {
+  Environment env;
+  env.set("MURVEL_READER", fakeReader(m_dir, "slow.sh", "exec sleep 60"));
+  const QString photo = kData + QStringLiteral("/picture_9x9_photo.jpg");
+  ASSERT_TRUE(exchange().importPicture(photo));
+  const qint64 pid = exchange().readerProcessId();
+  EXPECT_TRUE(alive(pid));
+  EXPECT_FALSE(exchange().importPicture(photo)) << "one reading at a time";
+  // The cancel button comes when the reading takes a while.
+  QProgressDialog* progress = nullptr;
+  for (int i = 0; i < 100 && !(progress && progress->isVisible()); ++i) {
+    QTest::qWait(20);
+    progress = window->findChild<QProgressDialog*>();
+  }
+  ASSERT_TRUE(progress && progress->isVisible());
+  QPushButton* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  EXPECT_FALSE(exchange().readingPicture());
+  EXPECT_FALSE(alive(pid));
+  EXPECT_EQ(form().message(), QStringLiteral("afbeelding lezen afgebroken"));
+  EXPECT_EQ(record(), before);
+
+  // Quitting with a reading under way ends the reader too.
+  ASSERT_TRUE(exchange().importPicture(photo));
+  const qint64 second = exchange().readerProcessId();
+  EXPECT_TRUE(alive(second));
+  window.reset();
+  EXPECT_FALSE(alive(second));
+}
+
+// Formats other than PNG and JPEG are refused from their first bytes: an icon whose directory says
+// 256 x 256 around a PNG that claims 30000 x 30000 is never decoded, and no allocation limit changes.
+TEST_F(PictureImportTest, OtherFormatsAreRefusedWithoutDecoding) {
+  QByteArray ico("\0\0\1\0\1\0", 6);
+  QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x02\0\0\0\0\0\0\0", 33);
+  QByteArray entry("\0\0\0\0\1\0\x20\0", 8);
+  const quint32 size = quint32(png.size()), offset = 22;
+  for (int i = 0; i < 4; ++i) entry.append(char((size >> (8 * i)) & 0xFF));
+  for (int i = 0; i < 4; ++i) entry.append(char((offset >> (8 * i)) & 0xFF));
+  QFile f(m_dir.filePath("lying.ico"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(ico + entry + png);
+  f.close();
+  const int limit = QImageReader::allocationLimit();
+  ASSERT_TRUE(exchange().importPicture(f.fileName())) << form().message().toStdString();
+  exchange().waitForPicture();
+  EXPECT_EQ(form().message(), QStringLiteral("importeren mislukt: geen afbeelding die gelezen kan worden (PNG of JPEG)"));
+  EXPECT_EQ(record(), before);
+  EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }
 
 }  // namespace

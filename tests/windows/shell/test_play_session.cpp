@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "records/records.h"
@@ -187,7 +190,7 @@ TEST_F(PlaySessionTest, ASolveIsRecordedOnceWithItsTallyButAShownSolutionIsNot) 
   EXPECT_EQ(all[0].undoSteps, 1);
   EXPECT_GT(all[0].revealed, 1);
   EXPECT_GE(all[0].level, 1);
-  EXPECT_EQ(all[0].solvedAt.date(), QDate::currentDate());
+  EXPECT_EQ(all[0].day, dayOf(QDate::currentDate()));
 
   // The statistics show it.
   std::unique_ptr<QDialog> dialog(makeStatisticsDialog(window.get(), &store, QDate::currentDate()));
@@ -196,6 +199,85 @@ TEST_F(PlaySessionTest, ASolveIsRecordedOnceWithItsTallyButAShownSolutionIsNot) 
   EXPECT_TRUE(text.contains(QStringLiteral("0:42")));
   EXPECT_TRUE(text.contains(QStringLiteral("Dagen achter elkaar: 1")));
   EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("timesChart")), nullptr);
+}
+
+TEST_F(PlaySessionTest, OpeningThePuzzleAgainStartsAFreshAttemptThatIsRecordedToo) {
+  openToSolve();
+  clock += 30000;
+  solveByRevealing();
+  ASSERT_EQ(form().state().mode, mdSolved);
+  clock += 7000;
+  // The same file once more, its changes not saved: a new attempt from 0:00.
+  openToSolve();
+  EXPECT_EQ(clockText(), QStringLiteral("0:00"));
+  EXPECT_EQ(w().session().elapsed(), 0);
+  clock += 12000;
+  solveByRevealing();
+  RecordStore store(database);
+  const std::vector<SolveRecord> all = store.all();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].millis, 30000);
+  EXPECT_EQ(all[1].millis, 12000);
+}
+
+TEST_F(PlaySessionTest, TheClockPausesWhileAModalDialogIsOpen) {
+  w().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  openToSolve();
+  clock += 10000;
+  bool runningInside = true;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    w().refreshModified();
+    runningInside = w().session().running();
+    clock += 60000;
+    if (modal != nullptr) modal->close();
+  });
+  w().statisticsCommand();
+  w().refreshModified();
+  EXPECT_FALSE(runningInside);
+  EXPECT_TRUE(w().session().running());
+  EXPECT_EQ(w().session().elapsed(), 10000) << "time behind a dialog does not count";
+}
+
+// Another instance in the middle of a write: the solve waits in memory and goes in with the next one.
+TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
+  { RecordStore(database).add(SolveRecord{}); }
+  QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+  other.setDatabaseName(database);
+  ASSERT_TRUE(other.open());
+  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+  openToSolve();
+  solveByRevealing();
+  EXPECT_TRUE(w().statusText().contains(QStringLiteral("bezet"))) << w().statusText().toStdString();
+  EXPECT_EQ(w().session().store()->busyMillis(), 0) << "the window never waits for a lock";
+  std::unique_ptr<QDialog> dialog(makeStatisticsDialog(window.get(), w().session().store(), QDate::currentDate()));
+  EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("statisticsText"))->text().contains(QStringLiteral("6 x 6")));
+  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+  other.close();
+  other = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+  openToSolve();
+  solveByRevealing();
+  EXPECT_EQ(RecordStore(database).all().size(), 3u) << "the solve kept in memory went in with the next";
+}
+
+TEST_F(PlaySessionTest, ADamagedDatabaseSetAsideIsToldWhole) {
+  QDir().mkpath(QFileInfo(database).absolutePath());
+  {
+    QFile f(database);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'x'));
+  }
+  openToSolve();
+  solveByRevealing();
+  const QString moved = w().session().store()->movedTo();
+  ASSERT_FALSE(moved.isEmpty());
+  const QString tip = w().findChild<QLabel*>(QStringLiteral("statusText"))->toolTip();
+  EXPECT_TRUE(tip.contains(QDir::toNativeSeparators(moved))) << tip.toStdString();
+  EXPECT_TRUE(tip.contains(QStringLiteral("beschadigd")));
 }
 
 TEST_F(PlaySessionTest, ADatabaseThatCannotBeUsedIsToldOnceAndPlayGoesOn) {

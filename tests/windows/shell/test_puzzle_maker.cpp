@@ -129,6 +129,9 @@ TEST_F(PuzzleMakerTest, ThePuzzleOfTheDayIsTheDatesOwnAndReadyToSolve) {
   EXPECT_EQ(packPuzzle(form().board(), mdSearch), packPuzzle(expected.board, mdSearch));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 2026-12-14"));
   EXPECT_TRUE(window->currentFile().isEmpty());
+  // Saved under the name the command line gives the day's file.
+  EXPECT_TRUE(window->saveSuggestion().endsWith(QStringLiteral("/murvel_dag_2026-12-14.murv")))
+      << window->saveSuggestion().toStdString();
   ASSERT_NE(action("actionDaily"), nullptr);
   EXPECT_TRUE(window->menu(MenuId::File)->actions().contains(action("actionDaily")));
 }

@@ -1,0 +1,100 @@
+// One door for puzzles on the command line: a record, a text, a picture or a code, whatever the file is
+// called, and murvel code, which prints the code.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cli_runner.h"
+#include "files/puzzle_file.h"
+#include "files/puzzle_text.h"
+
+namespace fs = std::filesystem;
+using namespace murvel;
+using murvel::test::fileText;
+using murvel::test::Outcome;
+using murvel::test::runMurvel;
+
+namespace {
+
+const std::string kData = MURVEL_TEST_DATA;
+const std::string kPuzzle = kData + "/solvable_6x6.murv";
+
+struct CliCodes : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("murvel_codes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string at(const std::string& name) const { return (dir / name).string(); }
+  std::string codeOf(const std::string& file) {
+    const Outcome r = runMurvel("code " + file);
+    EXPECT_EQ(r.status, 0) << r.out;
+    return r.out.substr(0, r.out.find('\n'));
+  }
+};
+
+TEST_F(CliCodes, EveryCommandReadsAPuzzleByWhatItHoldsWhateverItsName) {
+  const std::string code = codeOf(kPuzzle);
+  ASSERT_EQ(code.rfind("MV1-", 0), 0u) << code;
+  fs::copy_file(kPuzzle, at("p.txt"));
+  fs::copy_file(kPuzzle, at("MyPuzzle.MURV"));
+  ASSERT_EQ(runMurvel("export " + kPuzzle + " -o " + at("puzzle.dat")).status, 0);
+  std::ofstream(at("code.murv")) << code << "\n";
+  const std::string named[] = {at("p.txt"), at("MyPuzzle.MURV"), at("puzzle.dat"), at("code.murv"), code};
+  for (const std::string& file : named) {
+    SCOPED_TRACE(file);
+    for (const char* command : {"show", "solve", "rate", "hints"}) {
+      const Outcome r = runMurvel(std::string(command) + " " + file);
+      EXPECT_NE(r.status, 3) << command << "\n" << r.out;
+      EXPECT_EQ(r.out.find("foute"), std::string::npos) << command << "\n" << r.out;
+    }
+    EXPECT_EQ(codeOf(file), code) << "the same puzzle, the same code";
+    EXPECT_NE(runMurvel("show " + file).out.find("size 6 x 6"), std::string::npos);
+  }
+}
+
+TEST_F(CliCodes, APictureIsReadWhateverItsName) {
+  fs::copy_file(kData + "/picture_6x6.png", at("x.dat"));
+  const Outcome r = runMurvel("show " + at("x.dat"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("size 6 x 6"), std::string::npos) << r.out;
+  EXPECT_EQ(codeOf(at("x.dat")), codeOf(kData + "/picture_6x6.png"));
+}
+
+TEST_F(CliCodes, ATypoIsPlacedAndNothingIsRead) {
+  std::string code = codeOf(kPuzzle);
+  code[7] = code[7] == 'Z' ? 'Y' : 'Z';
+  const Outcome r = runMurvel("show " + code);
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("code klopt niet: teken 8"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("size"), std::string::npos) << r.out;
+
+  const Outcome lines = runMurvel("code " + kData + "/corpus/current_4x4_lines");
+  EXPECT_EQ(lines.status, 3) << lines.out;
+  EXPECT_NE(lines.out.find("geen code: eerst de groepen vormen"), std::string::npos) << lines.out;
+  EXPECT_EQ(runMurvel("code").status, 64);
+}
+
+TEST_F(CliCodes, ImportWritesWhatTheNameSaysOrRefuses) {
+  const std::string code = codeOf(kPuzzle);
+  std::ofstream(at("code.txt")) << code;
+  ASSERT_EQ(runMurvel("import " + at("code.txt") + " -o " + at("back.txt")).status, 0);
+  Board b;
+  std::uint8_t mode = 0;
+  EXPECT_TRUE(readPuzzleText(fileText(at("back.txt")), b, mode).ok) << fileText(at("back.txt"));
+  ASSERT_EQ(runMurvel("import " + at("back.txt") + " -o " + at("back.murv")).status, 0);
+  EXPECT_EQ(openPuzzlePath(at("back.murv"), b, mode), opLoaded);
+  EXPECT_EQ(codeOf(at("back.murv")), code);
+
+  const Outcome refused = runMurvel("import " + kData + "/picture_6x6.png -o " + at("photo.png"));
+  EXPECT_EQ(refused.status, 64) << refused.out;
+  EXPECT_NE(refused.out.find("give OUT.murv for a puzzle file or OUT.txt for a text"), std::string::npos);
+  EXPECT_FALSE(fs::exists(at("photo.png")));
+}
+
+}  // namespace
