@@ -316,6 +316,81 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>begonnen</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>gelöst, beste Zeit %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 mal %3, Stufe %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>Alle Größen</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>Alle Stufen</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Jeder Status</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>Bild vom %1</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>murvelmate: een hulpje voor de murvelpuzzel.
@@ -1792,6 +1867,22 @@ Anleitung: %1</translation>
     <message>
         <source>&amp;Oordeel in de statusbalk</source>
         <translation>&amp;Urteil in der Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Rätsel…</translation>
+    </message>
+    <message>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>Sie hatten %1 begonnen (%2 auf der Uhr). Dort weitermachen, wo Sie aufgehört haben?</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Neu beginnen</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,81 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>begun</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>solved, best time %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 by %3, level %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Search by name</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>All sizes</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>All levels</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Any status</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>picture of %1</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>murvelmate: een hulpje voor de murvelpuzzel.
@@ -1792,6 +1867,22 @@ Manual: %1</translation>
     <message>
         <source>&amp;Oordeel in de statusbalk</source>
         <translation>&amp;Verdict in the status bar</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Puzzles…</translation>
+    </message>
+    <message>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>You had begun %1 (%2 on the clock). Continue where you left off?</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Start afresh</translation>
     </message>
 </context>
 <context>

@@ -316,6 +316,81 @@
     </message>
 </context>
 <context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>commencé</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>résolu, meilleur temps %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 sur %3, niveau %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Chercher par nom</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>Toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Tout état</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>image du %1</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>murvelmate: een hulpje voor de murvelpuzzel.
@@ -1792,6 +1867,22 @@ Manuel : %1</translation>
     <message>
         <source>&amp;Oordeel in de statusbalk</source>
         <translation>&amp;Verdict dans la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Puzzles…</translation>
+    </message>
+    <message>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>Vous aviez commencé %1 (%2 au chronomètre). Reprendre où vous en étiez ?</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ class PlaySession : public QObject {
   void solved(const PlayTally& tally);
   // The puzzle now on the board is the puzzle of this day.
   void markDaily(const QDate& day);
-  // Recovered work goes on with the time it had.
+  // Recovered work, or a puzzle continued where it was left, goes on with the time it had.
   void resume(std::int64_t elapsedMillis);
 
   std::int64_t elapsed() const;

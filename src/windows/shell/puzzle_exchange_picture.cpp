@@ -4,7 +4,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QImageReader>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "vision/reading_text.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/shell_window.h"
 
@@ -214,6 +217,13 @@ void PuzzleExchange::readerEnded(bool timedOut) {
 bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
   if (!m_shell.maybeSave()) return false;
   m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
+  // Noted for the library once its givens are settled and solving begins.
+  QString name = caption;
+  if (name.startsWith(QStringLiteral("murvelmate:"))) name = name.mid(11).trimmed();
+  if (name.isEmpty() || name == QStringLiteral("murvelmate"))
+    name = QCoreApplication::translate("Library", "afbeelding van %1")
+               .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+  m_shell.progress().opened(PuzzleSource::picture, name, QString());
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
   return true;
