@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -44,6 +45,8 @@ LiveVerdictLabel::LiveVerdictLabel(TForm1& form, QStatusBar& bar, QObject* paren
   m_label->setAccessibleName(QCoreApplication::translate("Verdict", "Oordeel over de puzzel"));
   // Beside the guide, which takes the room left.
   bar.addWidget(m_label);
+  // Off the window's edge, as the clock stands off it.
+  m_label->setContentsMargins(0, 0, 8, 0);
   m_label->hide();
   m_worker = new QObject;
   m_worker->moveToThread(&m_thread);
@@ -123,6 +126,8 @@ void LiveVerdictLabel::setText(const QString& text) {
   m_label->setText(text);
   // Its whole text: the guide beside it has the room that is left.
   m_label->setMinimumWidth(m_label->sizeHint().width());
+  // Laid out now, so that no picture of the bar shows the new text in the old room.
+  if (QLayout* layout = m_label->parentWidget()->layout()) layout->activate();
 }
 
 void LiveVerdictLabel::show(const LiveVerdict& verdict) {
