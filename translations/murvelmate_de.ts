@@ -1270,6 +1270,10 @@ Anleitung: %1</translation>
         <source>%1 cijfers weggehaald</source>
         <translation>%1 Ziffern entfernt</translation>
     </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>Bild nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1374,6 +1378,61 @@ Anleitung: %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistik…</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Gelesenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1: %2 mit Bleistift</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1: %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, unsicher</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, Grenze rechts</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, Grenze unten</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Gelesenes Bild</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>Das Bild mit dem gefundenen Spielfeld und Raster; unsichere Zellen orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Bild prüfen</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Klicken Sie eine Zelle an und tippen Sie 1 bis 5, um die Ziffer zu ändern, 0 oder Entf, um sie zu löschen. Klicken Sie auf eine Kante zwischen zwei Zellen (oder Strg+Pfeil), um eine Gruppengrenze zu setzen oder zu entfernen. Orange Zellen sind unsicher.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

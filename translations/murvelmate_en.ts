@@ -1270,6 +1270,10 @@ Manual: %1</translation>
         <source>%1 cijfers weggehaald</source>
         <translation>%1 digits taken away</translation>
     </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>picture not taken in</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1374,6 +1378,61 @@ Manual: %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Board as read</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1: %2 in pencil</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1: %2 printed</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, uncertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, wall on the right</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, wall below</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Picture as read</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>The picture with the board and grid found; uncertain cells in orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Check the picture</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Click a cell and type 1 to 5 to change its digit, 0 or Delete to clear it. Click an edge between two cells (or Ctrl+arrow) to set or remove a group wall. Orange cells are uncertain.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Take in</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

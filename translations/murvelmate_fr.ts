@@ -1270,6 +1270,10 @@ Manuel : %1</translation>
         <source>%1 cijfers weggehaald</source>
         <translation>%1 chiffres retirés</translation>
     </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>image non reprise</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1374,6 +1378,61 @@ Manuel : %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistiques…</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Grille lue</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1 : %2 au crayon</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1 : %2 imprimé</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, incertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, bordure à droite</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, bordure en dessous</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Image lue</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>L’image avec la grille trouvée ; cases incertaines en orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Vérifier l’image</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Cliquez une case et tapez 1 à 5 pour changer son chiffre, 0 ou Suppr pour l’effacer. Cliquez un bord entre deux cases (ou Ctrl+flèche) pour poser ou retirer une bordure de groupe. Les cases orange sont incertaines.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "de afbeeldinglezer had te veel tijd nodig"),
     QT_TRANSLATE_NOOP("Message", "de afbeeldinglezer had te veel geheugen nodig"),
     QT_TRANSLATE_NOOP("Message", "afbeelding lezen afgebroken"),
+    QT_TRANSLATE_NOOP("Message", "afbeelding niet overgenomen"),
     // The print page.
     QT_TRANSLATE_NOOP("Message", "plaats puzzel"),
     QT_TRANSLATE_NOOP("Message", "pagina is vol"),
