@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Make a booklet</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>puzzle codes and files, one per line</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>examples from the library (of the size and level below)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Puzzles:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>New puzzles:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Save booklet</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Make a &amp;booklet…</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -1270,6 +1321,58 @@ Manual: %1</translation>
         <source>%1 cijfers weggehaald</source>
         <translation>%1 digits taken away</translation>
     </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>picture not taken in</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>form the groups first</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>booklet: %1: %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>booklet written: %1 (%2 puzzles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>booklet: write error</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>booklet: no puzzles</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>booklet: no puzzle of level %1 found</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>booklet: %1: file not found</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · level %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 puzzles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 puzzle</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions from page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1374,6 +1477,61 @@ Manual: %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistics…</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Board as read</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1: %2 in pencil</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1: %2 printed</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, uncertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, wall on the right</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, wall below</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Picture as read</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>The picture with the board and grid found; uncertain cells in orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Check the picture</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Click a cell and type 1 to 5 to change its digit, 0 or Delete to clear it. Click an edge between two cells (or Ctrl+arrow) to set or remove a group wall. Orange cells are uncertain.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Take in</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

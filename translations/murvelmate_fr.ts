@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Créer un livret</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>codes de grille et fichiers, un par ligne</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Grilles :</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Nouvelles grilles :</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Par page :</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Enregistrer le livret</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Créer un &amp;livret…</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -1270,6 +1321,58 @@ Manuel : %1</translation>
         <source>%1 cijfers weggehaald</source>
         <translation>%1 chiffres retirés</translation>
     </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>image non reprise</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>livret : %1 : %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>livret écrit : %1 (%2 grilles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>livret : erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>livret : aucune grille</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>livret : aucune grille de niveau %1 trouvée</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>livret : %1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · niveau %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 grille</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions à partir de la page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1374,6 +1477,61 @@ Manuel : %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistiques…</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Grille lue</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1 : %2 au crayon</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1 : %2 imprimé</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, incertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, bordure à droite</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, bordure en dessous</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Image lue</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>L’image avec la grille trouvée ; cases incertaines en orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Vérifier l’image</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Cliquez une case et tapez 1 à 5 pour changer son chiffre, 0 ou Suppr pour l’effacer. Cliquez un bord entre deux cases (ou Ctrl+flèche) pour poser ou retirer une bordure de groupe. Les cases orange sont incertaines.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,15 @@
 #include "windows/form/main_window.h"
 #include "windows/shell/progress_keeper.h"
 #include "windows/shell/puzzle_exchange.h"
+#include "windows/shell/reading_check.h"
 #include "windows/shell/shell_window.h"
 
 namespace murvel {
 
 namespace {
+
+// The picture in the check dialog: the reader sends it this small at most.
+constexpr int kPreviewSide = 480;
 
 // A reading that takes longer than this shows its cancel button.
 constexpr int kProgressDelayMs = 400;
@@ -121,7 +125,8 @@ bool PuzzleExchange::startReading(const QByteArray& bytes, const QString& captio
   m_reader = new QProcess;
   m_reader->setProgram(program);
   m_reader->setArguments({QStringLiteral("--seconds"), QString::number(vision::readerSeconds()),
-                          QStringLiteral("--megabytes"), QString::number(vision::readerMegabytes())});
+                          QStringLiteral("--megabytes"), QString::number(vision::readerMegabytes()),
+                          QStringLiteral("--preview"), QString::number(kPreviewSide)});
   m_reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   auto* deadline = new QTimer(m_reader);
   deadline->setSingleShot(true);
@@ -211,7 +216,27 @@ void PuzzleExchange::readerEnded(bool timedOut) {
     m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(r.message)));
     return;
   }
+  if (!confirm(r)) {
+    m_shell.form().showMsg(QStringLiteral("afbeelding niet overgenomen"));
+    return;
+  }
   if (takeReading(r, m_caption)) m_shell.form().showMsg(QString::fromStdString(lang::message(summary)));
+}
+
+bool PuzzleExchange::confirm(vision::PictureReading& r) {
+  // The reader's own small picture; even so its size is checked before it is decoded.
+  QImage picture;
+  QByteArray bytes = QByteArray::fromStdString(r.preview);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "JPEG");
+  const QSize size = reader.size();
+  if (size.isValid() && size.width() <= kPreviewSide && size.height() <= kPreviewSide) picture = reader.read();
+  if (confirmReading) return confirmReading(r, picture);
+  ReadingCheckDialog check(r, picture, &m_shell);
+  if (check.exec() != QDialog::Accepted) return false;
+  r = check.reading();
+  return true;
 }
 
 bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
