@@ -197,6 +197,28 @@ const char* const cliTexts[] = {
         "wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of\n"
         "vergrendeld, wordt met de reden genoemd."),
     QT_TRANSLATE_NOOP("Cli", "Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik."),
+    QT_TRANSLATE_NOOP("Cli", "het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)"),
+    QT_TRANSLATE_NOOP("Cli", "een puzzelboekje als PDF maken\n"
+        "Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina\n"
+        "met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit\n"
+        "de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden\n"
+        "met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden\n"
+        "S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor\n"
+        "byte; getekend door murvel-extra met de tekening van de printpagina."),
+    QT_TRANSLATE_NOOP("Cli", "Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft\n"
+        "               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik."),
+    QT_TRANSLATE_NOOP("Cli", "puzzels: records, teksten, afbeeldingen of codes, welke naam ook"),
+    QT_TRANSLATE_NOOP("Cli", "de PDF die geschreven wordt, - voor standaarduitvoer"),
+    QT_TRANSLATE_NOOP("Cli", "de titel op de eerste pagina (standaard murvelmate)"),
+    QT_TRANSLATE_NOOP("Cli", "de datum op de eerste pagina (standaard vandaag)"),
+    QT_TRANSLATE_NOOP("Cli", "puzzels per pagina: 1, 2, 4 of 6 (standaard 4)"),
+    QT_TRANSLATE_NOOP("Cli", "a4 of letter (standaard a4)"),
+    QT_TRANSLATE_NOOP("Cli", "de meegeleverde voorbeeldpuzzels"),
+    QT_TRANSLATE_NOOP("Cli", "van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9"),
+    QT_TRANSLATE_NOOP("Cli", "van gemaakte puzzels en gekozen voorbeelden: 1..5"),
+    QT_TRANSLATE_NOOP("Cli", "hoeveel puzzels er gemaakt worden (standaard geen)"),
+    QT_TRANSLATE_NOOP("Cli", "het eerste zaad van de gemaakte puzzels (standaard 1)"),
+    QT_TRANSLATE_NOOP("Cli", "threads die puzzels maken (standaard elke kern)"),
 };
 
 }  // namespace murvel::lang
