@@ -630,6 +630,80 @@ verschiebt oder ändert sie, und eine beschädigte, fremde, neuere oder gesperrt
         <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
         <translation>Exit-Status: 0 ausgegeben, 3 die Rekorde sind nicht lesbar (beschädigt, fremd, neuer, gesperrt), 64 falscher Aufruf.</translation>
     </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>den Lösungsweg ausgeben: N. ART: ERKLÄRUNG für jeden Tipp (die Schritte von Rätsel → Lösungsweg)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>ein Rätselheft als PDF erstellen
+Setzt Rätsel zu 1, 2, 4 oder 6 je Seite, jedes mit Nummer, Stufe und Rätselcode darunter, nach einer
+Titelseite mit Titel und Datum, und hinten ihre Lösungen, kleiner, zwölf je Seite. Die Rätsel kommen aus
+den genannten DATEIen und Codes (gelesen, wie jeder Befehl sie liest), dann die mitgelieferten Beispiele
+mit --library (die von --size und --level, wenn angegeben), dann --count neue aus den Startwerten S bis
+S+N-1 (--size, Standard 9x9; --level, Standard 2). Dieselben Optionen ergeben dasselbe PDF, Byte für Byte;
+gezeichnet von murvel-extra mit der Zeichnung der Druckseite.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 geschrieben, 1 kein Rätsel der Stufe gefunden, 3 eine DATEI ist unbrauchbar oder hat nicht
+             genau eine Lösung, 4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>Rätsel: Datensätze, Texte, Bilder oder Codes, gleich welche Namen</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>das zu schreibende PDF, - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>der Titel auf der ersten Seite (Standard murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>das Datum auf der ersten Seite (standardmäßig heute)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>Rätsel je Seite: 1, 2, 4 oder 6 (Standard 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 oder letter (Standard a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>die mitgelieferten Beispielrätsel</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>der erstellten Rätsel und gewählten Beispiele: Spalten x Zeilen, wie 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>der erstellten Rätsel und gewählten Beispiele: 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>wie viele Rätsel erstellt werden (standardmäßig keine)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>der erste Startwert der erstellten Rätsel (Standard 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>Threads, die Rätsel erstellen (standardmäßig jeder Kern)</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

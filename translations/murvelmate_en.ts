@@ -630,6 +630,81 @@ named with the reason.</translation>
         <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
         <translation>Exit status: 0 printed, 3 the records cannot be read (damaged, another program&apos;s, newer, locked), 64 wrong usage.</translation>
     </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>make a booklet of puzzles as PDF
+Lays out puzzles 1, 2, 4 or 6 to a page, each with its number, level and puzzle code under it,
+after a title page with the title and the date, and their solutions at the back, smaller, twelve
+to a page. The puzzles come from the FILEs and codes named (read as every command reads them),
+then the shipped example puzzles with --library (those of --size and --level when given), then
+--count new ones made from the seeds S to S+N-1 (--size, default 9x9; --level, default 2). The
+same options give the same PDF, byte for byte; drawn by murvel-extra with the print page&apos;s
+drawing.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 written, 1 a puzzle of the level was not found, 3 a FILE cannot be used or has not
+             one solution, 4 OUT cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>puzzles: records, texts, pictures or codes, whatever their names</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>the PDF to write, - for standard output</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>the title on the first page (default murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>the date on the first page (default today)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>puzzles on a page: 1, 2, 4 or 6 (default 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 or letter (default a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>the shipped example puzzles</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>of made puzzles and the examples taken: columns x rows, as 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>of made puzzles and the examples taken: 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>how many puzzles to make (default none)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>the first seed of the made puzzles (default 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>threads that make puzzles (default every core)</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

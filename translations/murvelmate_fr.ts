@@ -633,6 +633,80 @@ nommée avec la raison.</translation>
         <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
         <translation>Code de sortie : 0 affiché, 3 les records sont illisibles (endommagés, d&apos;un autre programme, plus récents, verrouillés), 64 mauvais usage.</translation>
     </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>afficher le chemin de résolution : N. TYPE : EXPLICATION pour chaque indice (les pas de Grille → Chemin de solution)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>créer un livret de grilles en PDF
+Met les grilles par 1, 2, 4 ou 6 par page, chacune avec son numéro, son niveau et son code dessous, après
+une page de titre avec le titre et la date, et leurs solutions à la fin, plus petites, douze par page. Les
+grilles viennent des FICHIERs et codes nommés (lus comme toute commande les lit), puis des exemples fournis
+avec --library (ceux de --size et --level s&apos;ils sont donnés), puis --count nouvelles créées à partir des
+graines S à S+N-1 (--size, par défaut 9x9 ; --level, par défaut 2). Les mêmes options donnent le même PDF,
+octet pour octet ; dessiné par murvel-extra avec le dessin de la page d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 écrit, 1 aucune grille du niveau trouvée, 3 un FICHIER est inutilisable ou n&apos;a pas
+                 une seule solution, 4 SORTIE ne peut pas être écrite, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>grilles : enregistrements, textes, images ou codes, quels que soient leurs noms</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>le PDF à écrire, - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>le titre de la première page (par défaut murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>la date de la première page (par défaut aujourd&apos;hui)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>grilles par page : 1, 2, 4 ou 6 (par défaut 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 ou letter (par défaut a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>les grilles d&apos;exemple fournies</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>des grilles créées et des exemples pris : colonnes x lignes, comme 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>des grilles créées et des exemples pris : 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>combien de grilles créer (par défaut aucune)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>la première graine des grilles créées (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>fils qui créent les grilles (par défaut chaque cœur)</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
