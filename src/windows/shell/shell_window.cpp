@@ -412,7 +412,10 @@ void ShellWindow::createStatusBar() {
     QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
     QPushButton* afresh =
         box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
+    // Escape, like closing the question, loses nothing.
+    QPushButton* later = box.addButton(QCoreApplication::translate("Shell", "Later"), QMessageBox::RejectRole);
     box.setDefaultButton(carryOn);
+    box.setEscapeButton(later);
     box.exec();
     if (box.clickedButton() == carryOn) return ContinueAnswer::Continue;
     return box.clickedButton() == afresh ? ContinueAnswer::Afresh : ContinueAnswer::Later;
