@@ -834,12 +834,11 @@ void ShellWindow::libraryCommand() {
   library->setAttribute(Qt::WA_DeleteOnClose);
   library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
   m_library = library;
-  connect(library, &QObject::destroyed, this, [this] { m_library = nullptr; });
   library->open();
 }
 
 LibraryWindow* ShellWindow::libraryWindow() const {
-  return static_cast<LibraryWindow*>(m_library);
+  return static_cast<LibraryWindow*>(m_library.data());
 }
 
 bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {
