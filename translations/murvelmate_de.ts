@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Heft erstellen</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>Rätselcodes und Dateien, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>Beispiele aus der Bibliothek (in Größe und Stufe von unten)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Rätsel:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Neue Rätsel:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Pro Seite:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Heft speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>&amp;Heft erstellen…</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -1273,6 +1324,54 @@ Anleitung: %1</translation>
     <message>
         <source>afbeelding niet overgenomen</source>
         <translation>Bild nicht übernommen</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>zuerst die Gruppen bilden</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>Heft: %1: %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>Heft geschrieben: %1 (%2 Rätsel)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>Heft: Schreibfehler</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>Heft: keine Rätsel</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>Heft: kein Rätsel der Stufe %1 gefunden</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>Heft: %1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · Stufe %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 Rätsel</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>Lösungen ab Seite %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Lösungen</translation>
     </message>
 </context>
 <context>

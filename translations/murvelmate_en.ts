@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Make a booklet</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>puzzle codes and files, one per line</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>examples from the library (of the size and level below)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Puzzles:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>New puzzles:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Save booklet</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Make a &amp;booklet…</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -1273,6 +1324,54 @@ Manual: %1</translation>
     <message>
         <source>afbeelding niet overgenomen</source>
         <translation>picture not taken in</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>form the groups first</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>booklet: %1: %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>booklet written: %1 (%2 puzzles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>booklet: write error</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>booklet: no puzzles</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>booklet: no puzzle of level %1 found</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>booklet: %1: file not found</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · level %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 puzzles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 puzzle</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions from page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
     </message>
 </context>
 <context>

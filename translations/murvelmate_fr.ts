@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Créer un livret</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>codes de grille et fichiers, un par ligne</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Grilles :</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Nouvelles grilles :</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Par page :</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Enregistrer le livret</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Créer un &amp;livret…</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -1273,6 +1324,54 @@ Manuel : %1</translation>
     <message>
         <source>afbeelding niet overgenomen</source>
         <translation>image non reprise</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>livret : %1 : %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>livret écrit : %1 (%2 grilles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>livret : erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>livret : aucune grille</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>livret : aucune grille de niveau %1 trouvée</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>livret : %1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · niveau %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 grille</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions à partir de la page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/solve_record.h"
@@ -103,6 +104,8 @@ class RecordStore {
   // Writes the solves kept in memory; true when none is left.
   bool flush();
   std::size_t unwritten() const { return m_unwritten.size(); }
+  // The solves not yet written, handed over (to a store that may wait longer at the end of a run).
+  std::vector<SolveRecord> takeUnwritten() { return std::exchange(m_unwritten, {}); }
   int busyMillis() const { return m_busyMillis; }
   // The solves in the database, as last read when it cannot be read now, and those not yet written.
   std::vector<SolveRecord> all();

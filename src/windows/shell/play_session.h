@@ -23,7 +23,7 @@ class PlaySession : public QObject {
   Q_OBJECT
  public:
   PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent = nullptr);
-  // Solves not yet written get one last try.
+  // Solves not yet written get one last try, which may wait a moment for the lock.
   ~PlaySession() override;
 
   // Looks at the game after any change (the attempt's rules decide what follows); paused while the
@@ -49,6 +49,8 @@ class PlaySession : public QObject {
   std::function<void(const QString&)> tell;
   // How long after a busy database the solves kept in memory are tried again.
   static constexpr int kRetryMillis = 20000;
+  // How long the last write, as the window closes, waits for a busy database.
+  static constexpr int kLastWaitMillis = 2000;
 
  private:
   void showTime();

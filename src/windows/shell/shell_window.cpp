@@ -47,6 +47,7 @@
 #include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/booklet_maker.h"
 #include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
@@ -127,6 +128,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   new PuzzleCodes(*this);
+  new BookletMaker(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();

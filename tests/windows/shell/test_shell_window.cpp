@@ -554,7 +554,7 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   // The window's own import, export and clipboard commands stand at those places already.
   EXPECT_EQ(texts(MenuId::File),
             QStringLiteral("Nieuwe puzzel…|&Openen…|&Puzzels…|&Recente bestanden|Op&slaan|Opslaan "
-                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|Importeren…|"
+                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|&Boekje maken…|Importeren…|"
                            "Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit),
             QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren als &code|Kopiëren"));
