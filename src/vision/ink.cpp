@@ -4,6 +4,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/colour.h"
 #include "vision/steps.h"
 
 namespace murvel::vision {
@@ -43,7 +44,7 @@ Split splitInTwo(std::vector<double> v) {
 cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
   if (board.bgr.empty()) return board.gray;
   cv::Mat lab;
-  cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  bgrToLab(board.bgr, lab);
   cv::Mat mask(lab.size(), CV_8U, cv::Scalar(0));
   const double lightness8 = lightness * 255 / 100;
   for (int y = 0; y < lab.rows; ++y) {
@@ -59,7 +60,7 @@ cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
 
 InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
   cv::Mat lab;
-  if (!board.bgr.empty()) cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  if (!board.bgr.empty()) bgrToLab(board.bgr, lab);
   const cv::Rect all(0, 0, gray.cols, gray.rows);
   std::vector<Ink> inks;
   for (int r = 0; r < g.rows(); ++r)
