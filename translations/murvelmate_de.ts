@@ -2046,6 +2046,10 @@ Anleitung: %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Neu beginnen</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>

@@ -2046,6 +2046,10 @@ Manual: %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Start afresh</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>

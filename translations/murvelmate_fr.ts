@@ -2046,6 +2046,10 @@ Manuel : %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>
