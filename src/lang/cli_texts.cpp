@@ -219,6 +219,11 @@ const char* const cliTexts[] = {
     QT_TRANSLATE_NOOP("Cli", "hoeveel puzzels er gemaakt worden (standaard geen)"),
     QT_TRANSLATE_NOOP("Cli", "het eerste zaad van de gemaakte puzzels (standaard 1)"),
     QT_TRANSLATE_NOOP("Cli", "threads die puzzels maken (standaard elke kern)"),
+    QT_TRANSLATE_NOOP("Cli", "puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer"),
+    QT_TRANSLATE_NOOP("Cli", "een puzzelbestand als tekst of als afbeelding schrijven\n"
+        "Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,\n"
+        "groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen\n"
+        "het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst."),
 };
 
 }  // namespace murvel::lang
