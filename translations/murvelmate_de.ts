@@ -20,10 +20,6 @@
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>Beispiele aus der Bibliothek (in Größe und Stufe von unten)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Titel:</translation>
     </message>
@@ -50,6 +46,10 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>&amp;Heft erstellen…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>Rätsel aus der Bibliothek (in Größe und Stufe von unten)</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2041,10 @@ Anleitung: %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>

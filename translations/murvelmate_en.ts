@@ -20,10 +20,6 @@
         <translation>Add files</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>examples from the library (of the size and level below)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Title:</translation>
     </message>
@@ -50,6 +46,10 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>Make a &amp;booklet…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>puzzles from the library (of the size and level below)</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2041,10 @@ Manual: %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Start afresh</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Titre :</translation>
     </message>
@@ -50,6 +46,10 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>Créer un &amp;livret…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>grilles de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
     </message>
 </context>
 <context>
@@ -2041,6 +2041,10 @@ Manuel : %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>

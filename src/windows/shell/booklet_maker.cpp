@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include "files/puzzle_code.h"
+#include "files/puzzle_file.h"
 #include "files/puzzle_input.h"
 #include "files/whole_file.h"
 #include "lang/lang.h"
@@ -27,6 +29,7 @@
 #include "model/grade.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/library_window.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
@@ -70,7 +73,7 @@ BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDi
   });
   m_library =
       new QCheckBox(QCoreApplication::translate(
-                        "Booklet", "voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)"),
+                        "Booklet", "puzzels uit de bibliotheek (van de grootte en het niveau hieronder)"),
                     this);
   m_library->setChecked(start.library);
   m_count = spin(0, 1000, start.count, this);
@@ -128,8 +131,8 @@ BookletRequest BookletDialog::request() const {
   return r;
 }
 
-bool gatherBookletPuzzles(const BookletRequest& request, std::vector<BookletPuzzle>& puzzles,
-                          QString& message) {
+bool gatherBookletPuzzles(const BookletRequest& request, const QStringList& recentFiles,
+                          std::vector<BookletPuzzle>& puzzles, QString& message) {
   puzzles.clear();
   for (const QString& source : request.sources) {
     const QByteArray utf8 = source.toUtf8();
@@ -156,17 +159,19 @@ bool gatherBookletPuzzles(const BookletRequest& request, std::vector<BookletPuzz
     if (!addBoard(b, source, puzzles, message)) return false;
   }
   if (request.library) {
-    const QString size = QStringLiteral("_%1x%2_").arg(request.columns).arg(request.rows);
-    const QString level = QStringLiteral("_L%1_").arg(request.level);
-    const QDir folder(examplesFolder());
-    for (const QString& name : folder.entryList({QStringLiteral("murx_*.murv")}, QDir::Files, QDir::Name)) {
-      if (!name.contains(size) || !name.contains(level)) continue;
-      std::string bytes;
+    // The library's puzzles (the examples and the recent files) of the size and level asked; a puzzle
+    // there that is still being drawn or has not one solution is no booklet's and is passed over.
+    for (const LibraryEntry& e : gatherLibrary(examplesFolder(), recentFiles, {}, {})) {
+      if (e.columns != request.columns || e.rows != request.rows) continue;
       Board b;
       std::uint8_t mode = 0;
-      if (readFileStart(pathOfFileName(folder.filePath(name)), kMaxPuzzleText + 1, bytes) != ReadResult::ok ||
-          !readPuzzleContent(bytes, b, mode).ok || !addBoard(b, name, puzzles, message))
-        return false;
+      const auto* data = reinterpret_cast<const std::uint8_t*>(e.record.constData());
+      if (readPuzzleBytes(std::span(data, std::size_t(e.record.size())), fkCurrent, b, mode) != opLoaded ||
+          mode == mdLines)
+        continue;
+      BookletPuzzle p;
+      std::string why;
+      if (bookletPuzzleOf(b, p, why) && p.level == request.level) puzzles.push_back(std::move(p));
     }
   }
   if (request.count > 0) {
@@ -236,7 +241,7 @@ bool BookletMaker::makeBooklet(const BookletRequest& request, const QString& pat
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<BookletPuzzle> puzzles;
   QString message;
-  bool ok = gatherBookletPuzzles(request, puzzles, message);
+  bool ok = gatherBookletPuzzles(request, m_shell.settings().recentFiles(), puzzles, message);
   if (ok) {
     BookletLayout layout{request.title, QDate::currentDate().toString(Qt::ISODate), request.perPage,
                          request.paper};

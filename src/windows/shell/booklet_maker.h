@@ -25,7 +25,7 @@ class ShellWindow;
 struct BookletRequest {
   QString title = QStringLiteral("murvelmate");
   QStringList sources;   // puzzle codes and file names, one each
-  bool library = false;  // the shipped examples (of the size and level below when new ones are made too)
+  bool library = false;  // the library's puzzles (examples, recent files) of the size and level below
   int count = 0;         // new puzzles to make
   int columns = 9;
   int rows = 9;
@@ -55,9 +55,10 @@ class BookletDialog : public QDialog {
   QComboBox* m_paper;
 };
 
-// The puzzles a request stands for, in its order; false with the message (Dutch) when one cannot be used.
-bool gatherBookletPuzzles(const BookletRequest& request, std::vector<BookletPuzzle>& puzzles,
-                          QString& message);
+// The puzzles a request stands for, in its order (the library: the examples and these recent files);
+// false with the message (Dutch) when a source named cannot be used.
+bool gatherBookletPuzzles(const BookletRequest& request, const QStringList& recentFiles,
+                          std::vector<BookletPuzzle>& puzzles, QString& message);
 
 class BookletMaker : public QObject {
   Q_OBJECT

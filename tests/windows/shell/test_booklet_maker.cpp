@@ -10,6 +10,7 @@
 
 #include "files/puzzle_code.h"
 #include "files/puzzle_file.h"
+#include "model/generator.h"
 #include "windows/form/main_window.h"
 #include "windows/print/booklet.h"
 #include "windows/shell/booklet_maker.h"
@@ -72,6 +73,28 @@ TEST_F(BookletMakerTest, ASourceThatCannotBeUsedIsNamedAndNothingWritten) {
   window->findChild<QAction*>(QStringLiteral("actionBooklet"))->trigger();
   EXPECT_EQ(window->form().message(), QStringLiteral("boekje: %1: code klopt niet: teken 7").arg(bad));
   EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("boekje.pdf"))));
+}
+
+// The library's puzzles of the size and level asked: here two recent files, one of another level.
+TEST_F(BookletMakerTest, TheLibraryGivesItsPuzzlesOfTheSizeAndLevelAsked) {
+  QStringList recent;
+  for (int level : {2, 1}) {
+    const GenerateResult r = generate(7, 7, std::uint8_t(level), 77);
+    ASSERT_TRUE(r.ok);
+    const QString file = m_dir.filePath(QStringLiteral("seven_%1.murv").arg(level));
+    ASSERT_EQ(savePuzzleTo(file.toStdString(), r.board, mdDigits), svSaved);
+    recent << file;
+  }
+  BookletRequest request;
+  request.library = true;
+  request.columns = request.rows = 7;
+  request.level = 2;
+  std::vector<BookletPuzzle> puzzles;
+  QString message;
+  ASSERT_TRUE(gatherBookletPuzzles(request, recent, puzzles, message)) << message.toStdString();
+  ASSERT_EQ(puzzles.size(), 1u);
+  EXPECT_EQ(puzzles[0].level, 2);
+  EXPECT_EQ(puzzles[0].puzzle.hCount, 7);
 }
 
 TEST_F(BookletMakerTest, TheDialogReadsOneSourceALine) {
