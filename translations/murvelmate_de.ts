@@ -708,6 +708,20 @@ gezeichnet von murvel-extra mit der Zeichnung der Druckseite.</translation>
         <source>threads die puzzels maken (standaard elke kern)</source>
         <translation>Threads, die Rätsel erstellen (standardmäßig jeder Kern)</translation>
     </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>Rätsel: Datensätze, Texte, Bilder oder Codes, gleich welche Namen; - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>eine Rätseldatei als Text oder als Bild schreiben
+Liest DATEI (einen Datensatz, einen Text, ein Bild oder einen Code) und schreibt sie als Text (Größe und Modus,
+Gruppenbezeichnungen, Ziffern), als PNG des Spielfelds, wie das Fenster es zeichnet, samt Bezeichnungen, oder als PDF
+mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der Endung von AUS (.png, .pdf), sonst Text.</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

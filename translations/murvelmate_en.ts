@@ -709,6 +709,20 @@ drawing.</translation>
         <source>threads die puzzels maken (standaard elke kern)</source>
         <translation>threads that make puzzles (default every core)</translation>
     </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>puzzles: records, texts, pictures or codes, whatever their names; - for standard input</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>write a puzzle file as text or as a picture
+Reads FILE (a record, a text, a picture or a code) and writes it as text (size and mode, group
+labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone
+on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .pdf), else text.</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

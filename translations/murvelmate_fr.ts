@@ -711,6 +711,20 @@ octet pour octet ; dessiné par murvel-extra avec le dessin de la page d&apos;im
         <source>threads die puzzels maken (standaard elke kern)</source>
         <translation>fils qui créent les grilles (par défaut chaque cœur)</translation>
     </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>grilles : enregistrements, textes, images ou codes, quels que soient leurs noms ; - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>écrire un fichier de grille en texte ou en image
+Lit FICHIER (un enregistrement, un texte, une image ou un code) et l&apos;écrit en texte (taille et mode, étiquettes des
+groupes, chiffres), en PNG de la grille telle que la fenêtre la dessine, étiquettes comprises, ou en PDF avec la grille
+seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE (.png, .pdf), sinon texte.</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
