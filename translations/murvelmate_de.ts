@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>Rätsel aus der Bibliothek (in Größe und Stufe von unten)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Heft wird erstellt…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2041,6 +2045,10 @@ Anleitung: %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>puzzles from the library (of the size and level below)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Making a booklet…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2041,6 +2045,10 @@ Manual: %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Start afresh</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>grilles de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Création du livret…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -2041,6 +2045,10 @@ Manuel : %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
