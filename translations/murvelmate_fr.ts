@@ -1419,14 +1419,6 @@ Manuel : %1</translation>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <source>Opslaan</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Niet opslaan</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
         <source>Openen</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1729,6 +1721,22 @@ Manuel : %1</translation>
     <message>
         <source>&amp;Passend</source>
         <translation>&amp;Ajusté</translation>
+    </message>
+    <message>
+        <source>Optie weg&amp;strepen</source>
+        <translation>&amp;Barrer une option</translation>
+    </message>
+    <message>
+        <source>Optie %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Niet opslaan</source>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
 </context>
 <context>
