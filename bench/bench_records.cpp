@@ -32,6 +32,26 @@ void BM_RecordSolve(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordSolve)->Unit(benchmark::kMillisecond);
 
+// What a solve adds for the library: the puzzle noted with its record, and its kept state dropped.
+void BM_NoteSolvedPuzzle(benchmark::State& state) {
+  QTemporaryDir dir;
+  RecordStore store(dir.filePath(QStringLiteral("records.sqlite")));
+  const Board board = bench::emptyBars(3);
+  LibraryNote n;
+  n.puzzle = puzzleIdentity(board);
+  n.source = PuzzleSource::generated;
+  n.name = QStringLiteral("murv_15x15_L2_1");
+  n.columns = board.hCount;
+  n.rows = board.vCount;
+  n.level = 2;
+  n.record = QByteArray(908, '\0');
+  for (auto _ : state) {
+    n.notedAt = QDateTime::currentDateTimeUtc();
+    if (!store.note(n) || !store.forgetProgress(n.puzzle)) state.SkipWithError("not written");
+  }
+}
+BENCHMARK(BM_NoteSolvedPuzzle)->Unit(benchmark::kMillisecond);
+
 // The statistics window's figures from a thousand solves.
 void BM_FiguresOfAThousand(benchmark::State& state) {
   std::vector<SolveRecord> records(1000);

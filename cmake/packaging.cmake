@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The board and the print page are drawn in Liberation Sans, which no library pulls in; the records are
 # kept through Qt's SQLite driver, a plugin that no library pulls in either.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libopencv-core406, libopencv-imgproc406, libpng16-16, libjpeg62-turbo, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libopencv-core406, libopencv-imgproc406, libopencv-ml406, libpng16-16, libjpeg62-turbo, libqt6sql6-sqlite")
 # The help button and the logo open their pages through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 # CPack puts the summary first and indents these lines itself; an empty line becomes " .".

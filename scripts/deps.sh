@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqt6sql6-sqlite
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopencv-core-dev libopencv-imgproc-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev fonts-dejavu-core
+  libopencv-core-dev libopencv-imgproc-dev libopencv-ml-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev fonts-dejavu-core
   fonts-liberation2 fontconfig libfontconfig-dev
   # The faces the realistic test pictures are drawn in: print of many kinds, and hands.
   fonts-freefont-ttf fonts-urw-base35 fonts-texgyre fonts-roboto-unhinted fonts-open-sans fonts-lato

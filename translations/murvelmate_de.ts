@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Heft erstellen</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>Rätselcodes und Dateien, eine pro Zeile</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Rätsel:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Neue Rätsel:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Pro Seite:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Heft speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>&amp;Heft erstellen…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>Rätsel aus der Bibliothek (in Größe und Stufe von unten)</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -313,6 +364,81 @@
     <message>
         <source>backtracking</source>
         <translation>Backtracking</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>begonnen</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>gelöst, beste Zeit %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 mal %3, Stufe %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>Alle Größen</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>Alle Stufen</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Jeder Status</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>Bild vom %1</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1297,82 @@ Anleitung: %1</translation>
         <source>code gekopieerd: %1</source>
         <translation>Code kopiert: %1</translation>
     </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>nur bei der Eingabe der Ziffern</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>Vorgabe %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>überflüssig: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>keine überflüssigen Ziffern</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 Ziffer entfernt</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 Ziffern entfernt</translation>
+    </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>Bild nicht übernommen</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>zuerst die Gruppen bilden</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>Heft: %1: %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>Heft geschrieben: %1 (%2 Rätsel)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>Heft: Schreibfehler</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>Heft: keine Rätsel</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>Heft: kein Rätsel der Stufe %1 gefunden</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>Heft: %1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · Stufe %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 Rätsel</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 Rätsel</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>Lösungen ab Seite %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Lösungen</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1278,6 +1480,61 @@ Anleitung: %1</translation>
     </message>
 </context>
 <context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Gelesenes Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1: %2 mit Bleistift</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1: %2 gedruckt</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, unsicher</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, Grenze rechts</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, Grenze unten</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Gelesenes Bild</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>Das Bild mit dem gefundenen Spielfeld und Raster; unsichere Zellen orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Bild prüfen</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Klicken Sie eine Zelle an und tippen Sie 1 bis 5, um die Ziffer zu ändern, 0 oder Entf, um sie zu löschen. Klicken Sie auf eine Kante zwischen zwei Zellen (oder Strg+Pfeil), um eine Gruppengrenze zu setzen oder zu entfernen. Orange Zellen sind unsicher.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>RecordStore</name>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
@@ -1338,6 +1595,41 @@ Anleitung: %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 ist die Datenbank eines anderen Programms und liegt jetzt beiseite als %2; die Statistik beginnt neu.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>ohne %1 bleibt die Stufe %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>ohne %1 wird sie niedriger</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>ohne %1 wird sie höher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>&amp;Unterschied zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Eindeutig machen</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Über&amp;flüssige Ziffern</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>Überflüssige Ziffern &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Lösungs&amp;weg…</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1709,14 @@ Anleitung: %1</translation>
     <message>
         <source>Wijzigingen opslaan?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>Openen</source>
@@ -1723,20 +2023,99 @@ Anleitung: %1</translation>
         <translation>&amp;Einpassen</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>Option &amp;streichen</translation>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Urteil in der Statusleiste</translation>
     </message>
     <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Rätsel…</translation>
     </message>
     <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Speichern</translation>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>Sie hatten %1 begonnen (%2 auf der Uhr). Dort weitermachen, wo Sie aufgehört haben?</translation>
     </message>
     <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Nicht speichern</translation>
+        <source>Verder</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Neu beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Lösungsweg</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Brett vor dem Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein. Ohne diese Ziffern zu diesem Schritt gehen?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Hierhin gehen</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Die erste falsche zeigen</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 Schritte</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>schwerster Schritt: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>Stufe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +2171,17 @@ Anleitung: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Beste Zeit pro Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Urteil über das Rätsel</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>prüfen…</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Make a booklet</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>puzzle codes and files, one per line</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Puzzles:</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>New puzzles:</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Save booklet</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Make a &amp;booklet…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>puzzles from the library (of the size and level below)</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -313,6 +364,81 @@
     <message>
         <source>backtracking</source>
         <translation>backtracking</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>begun</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>solved, best time %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 by %3, level %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Search by name</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>All sizes</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>All levels</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Any status</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>picture of %1</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1297,82 @@ Manual: %1</translation>
         <source>code gekopieerd: %1</source>
         <translation>code copied: %1</translation>
     </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>only while the digits are entered</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>given %1 in %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>not needed: %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>no digits that are not needed</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 digit taken away</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 digits taken away</translation>
+    </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>picture not taken in</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>form the groups first</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>booklet: %1: %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>booklet written: %1 (%2 puzzles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>booklet: write error</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>booklet: no puzzles</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>booklet: no puzzle of level %1 found</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>booklet: %1: file not found</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · level %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 puzzles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 puzzle</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions from page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1278,6 +1480,61 @@ Manual: %1</translation>
     </message>
 </context>
 <context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Board as read</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1: %2 in pencil</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1: %2 printed</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, uncertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, wall on the right</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, wall below</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Picture as read</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>The picture with the board and grid found; uncertain cells in orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Check the picture</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Click a cell and type 1 to 5 to change its digit, 0 or Delete to clear it. Click an edge between two cells (or Ctrl+arrow) to set or remove a group wall. Orange cells are uncertain.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Take in</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>RecordStore</name>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
@@ -1338,6 +1595,41 @@ Manual: %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 is another program&apos;s database and is now set aside as %2; the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>without %1 the level stays %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>without %1 it gets lower</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>without %1 it gets higher</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Show &amp;difference</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>&amp;Make unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Digits &amp;not needed</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Remove digits not needed</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>Solution &amp;path…</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1709,14 @@ Manual: %1</translation>
     <message>
         <source>Wijzigingen opslaan?</source>
         <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>Openen</source>
@@ -1723,20 +2023,99 @@ Manual: %1</translation>
         <translation>&amp;Fit</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>&amp;Strike an option</translation>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict in the status bar</translation>
     </message>
     <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Puzzles…</translation>
     </message>
     <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Save</translation>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>You had begun %1 (%2 on the clock). Continue where you left off?</translation>
     </message>
     <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Don&apos;t save</translation>
+        <source>Verder</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Start afresh</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Solution path</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Board before the step</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Go here</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 entered digits do not agree with the solution. Go to this step without those digits?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Go here</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Show the first wrong one</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>hardest step: %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>level %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +2171,17 @@ Manual: %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Best time per day:</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict on the puzzle</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>checking…</translation>
     </message>
 </context>
 </TS>

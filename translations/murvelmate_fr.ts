@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="nl">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Boekje maken</source>
+        <translation>Créer un livret</translation>
+    </message>
+    <message>
+        <source>puzzelcodes en bestanden, één per regel</source>
+        <translation>codes de grille et fichiers, un par ligne</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen…</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Bestanden toevoegen</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Puzzels:</source>
+        <translation>Grilles :</translation>
+    </message>
+    <message>
+        <source>Nieuwe puzzels:</source>
+        <translation>Nouvelles grilles :</translation>
+    </message>
+    <message>
+        <source>Per pagina:</source>
+        <translation>Par page :</translation>
+    </message>
+    <message>
+        <source>Papier:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Boekje opslaan</source>
+        <translation>Enregistrer le livret</translation>
+    </message>
+    <message>
+        <source>&amp;Boekje maken…</source>
+        <translation>Créer un &amp;livret…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>grilles de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
+    </message>
+</context>
+<context>
     <name>Codes</name>
     <message>
         <source>Code invoeren</source>
@@ -313,6 +364,81 @@
     <message>
         <source>backtracking</source>
         <translation>retour arrière</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>begonnen</source>
+        <translation>commencé</translation>
+    </message>
+    <message>
+        <source>opgelost, beste tijd %1</source>
+        <translation>résolu, meilleur temps %1</translation>
+    </message>
+    <message>
+        <source>nieuw</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>%1, %2 bij %3, niveau %4, %5</source>
+        <translation>%1, %2 sur %3, niveau %4, %5</translation>
+    </message>
+    <message>
+        <source>Puzzel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Grootte</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Puzzels</source>
+        <translation>Puzzles</translation>
+    </message>
+    <message>
+        <source>Zoek op naam</source>
+        <translation>Chercher par nom</translation>
+    </message>
+    <message>
+        <source>Alle groottes</source>
+        <translation>Toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Alle niveaus</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Elke status</source>
+        <translation>Tout état</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>afbeelding van %1</source>
+        <translation>image du %1</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1297,82 @@ Manuel : %1</translation>
         <source>code gekopieerd: %1</source>
         <translation>code copié : %1</translation>
     </message>
+    <message>
+        <source>kan alleen bij het invoeren van cijfers</source>
+        <translation>seulement pendant la saisie des chiffres</translation>
+    </message>
+    <message>
+        <source>gegeven %1 in %2</source>
+        <translation>donnée %1 en %2</translation>
+    </message>
+    <message>
+        <source>overbodig: %1</source>
+        <translation>superflus : %1</translation>
+    </message>
+    <message>
+        <source>geen overbodige cijfers</source>
+        <translation>aucun chiffre superflu</translation>
+    </message>
+    <message>
+        <source>1 cijfer weggehaald</source>
+        <translation>1 chiffre retiré</translation>
+    </message>
+    <message>
+        <source>%1 cijfers weggehaald</source>
+        <translation>%1 chiffres retirés</translation>
+    </message>
+    <message>
+        <source>afbeelding niet overgenomen</source>
+        <translation>image non reprise</translation>
+    </message>
+    <message>
+        <source>eerst de groepen vormen</source>
+        <translation>formez d’abord les groupes</translation>
+    </message>
+    <message>
+        <source>boekje: %1: %2</source>
+        <translation>livret : %1 : %2</translation>
+    </message>
+    <message>
+        <source>boekje geschreven: %1 (%2 puzzels)</source>
+        <translation>livret écrit : %1 (%2 grilles)</translation>
+    </message>
+    <message>
+        <source>boekje: schrijffout</source>
+        <translation>livret : erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzels</source>
+        <translation>livret : aucune grille</translation>
+    </message>
+    <message>
+        <source>boekje: geen puzzel van niveau %1 gevonden</source>
+        <translation>livret : aucune grille de niveau %1 trouvée</translation>
+    </message>
+    <message>
+        <source>boekje: %1: file niet gevonden</source>
+        <translation>livret : %1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 · niveau %2 %3</source>
+        <translation>%1 · niveau %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 puzzels</source>
+        <translation>%1 grilles</translation>
+    </message>
+    <message>
+        <source>1 puzzel</source>
+        <translation>1 grille</translation>
+    </message>
+    <message>
+        <source>oplossingen vanaf pagina %1</source>
+        <translation>solutions à partir de la page %1</translation>
+    </message>
+    <message>
+        <source>Oplossingen</source>
+        <translation>Solutions</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -1278,6 +1480,61 @@ Manuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>ReadingCheck</name>
+    <message>
+        <source>Gelezen bord</source>
+        <translation>Grille lue</translation>
+    </message>
+    <message>
+        <source>%1: leeg</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2 met potlood</source>
+        <translation>%1 : %2 au crayon</translation>
+    </message>
+    <message>
+        <source>%1: %2 gedrukt</source>
+        <translation>%1 : %2 imprimé</translation>
+    </message>
+    <message>
+        <source>, onzeker</source>
+        <translation>, incertain</translation>
+    </message>
+    <message>
+        <source>, grens rechts</source>
+        <translation>, bordure à droite</translation>
+    </message>
+    <message>
+        <source>, grens onder</source>
+        <translation>, bordure en dessous</translation>
+    </message>
+    <message>
+        <source>Gelezen afbeelding</source>
+        <translation>Image lue</translation>
+    </message>
+    <message>
+        <source>De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje.</source>
+        <translation>L’image avec la grille trouvée ; cases incertaines en orange.</translation>
+    </message>
+    <message>
+        <source>Afbeelding controleren</source>
+        <translation>Vérifier l’image</translation>
+    </message>
+    <message>
+        <source>Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten of weg te halen. Oranje vakjes zijn onzeker.</source>
+        <translation>Cliquez une case et tapez 1 à 5 pour changer son chiffre, 0 ou Suppr pour l’effacer. Cliquez un bord entre deux cases (ou Ctrl+flèche) pour poser ou retirer une bordure de groupe. Les cases orange sont incertaines.</translation>
+    </message>
+    <message>
+        <source>Overnemen</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>RecordStore</name>
     <message>
         <source>De statistieken kunnen niet worden bijgehouden: de map %1 kan niet worden gemaakt.</source>
@@ -1338,6 +1595,41 @@ Manuel : %1</translation>
     <message>
         <source>%1 is de database van een ander programma en staat nu opzij als %2; de statistieken beginnen opnieuw.</source>
         <translation>%1 est la base de données d&apos;un autre programme et est maintenant mis de côté sous %2 ; les statistiques repartent de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>Setter</name>
+    <message>
+        <source>zonder %1 blijft het niveau %2</source>
+        <translation>sans %1 le niveau reste %2</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het lager</source>
+        <translation>sans %1 il baisse</translation>
+    </message>
+    <message>
+        <source>zonder %1 wordt het hoger</source>
+        <translation>sans %1 il monte</translation>
+    </message>
+    <message>
+        <source>&amp;Verschil tonen</source>
+        <translation>Montrer la &amp;différence</translation>
+    </message>
+    <message>
+        <source>&amp;Maak uniek</source>
+        <translation>Rendre &amp;unique</translation>
+    </message>
+    <message>
+        <source>Over&amp;bodige cijfers</source>
+        <translation>Chiffres &amp;superflus</translation>
+    </message>
+    <message>
+        <source>Overbodige cijfers &amp;weghalen</source>
+        <translation>&amp;Retirer les chiffres superflus</translation>
+    </message>
+    <message>
+        <source>Oplossings&amp;pad…</source>
+        <translation>&amp;Chemin de solution…</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1709,14 @@ Manuel : %1</translation>
     <message>
         <source>Wijzigingen opslaan?</source>
         <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Opslaan</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Openen</source>
@@ -1723,20 +2023,99 @@ Manuel : %1</translation>
         <translation>&amp;Ajusté</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>&amp;Barrer une option</translation>
+        <source>&amp;Oordeel in de statusbalk</source>
+        <translation>&amp;Verdict dans la barre d&apos;état</translation>
     </message>
     <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
+        <source>&amp;Puzzels…</source>
+        <translation>&amp;Puzzles…</translation>
     </message>
     <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Enregistrer</translation>
+        <source>U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?</source>
+        <translation>Vous aviez commencé %1 (%2 au chronomètre). Reprendre où vous en étiez ?</translation>
     </message>
     <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Ne pas enregistrer</translation>
+        <source>Verder</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionPath</name>
+    <message>
+        <source>Oplossingspad</source>
+        <translation>Chemin de solution</translation>
+    </message>
+    <message>
+        <source>Stappen</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Soort</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cellen</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Uitleg</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Bord voor de stap</source>
+        <translation>Grille avant l&apos;étape</translation>
+    </message>
+    <message>
+        <source>&amp;Ga hierheen</source>
+        <translation>&amp;Aller ici</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiëren</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Sluiten</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die cijfers?</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution. Aller à cette étape sans ces chiffres ?</translation>
+    </message>
+    <message>
+        <source>Ga hierheen</source>
+        <translation>Aller ici</translation>
+    </message>
+    <message>
+        <source>Eerste foute tonen</source>
+        <translation>Montrer le premier faux</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 étapes</translation>
+    </message>
+    <message>
+        <source>zwaarste stap: %1</source>
+        <translation>étape la plus dure : %1</translation>
+    </message>
+    <message>
+        <source>niveau %1 (%2)</source>
+        <translation>niveau %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
+        <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +2171,17 @@ Manuel : %1</translation>
     <message>
         <source>Beste tijd per dag:</source>
         <translation>Meilleur temps par jour :</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>Oordeel over de puzzel</source>
+        <translation>Verdict sur la grille</translation>
+    </message>
+    <message>
+        <source>controleren…</source>
+        <translation>vérification…</translation>
     </message>
 </context>
 </TS>

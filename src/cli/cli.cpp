@@ -132,6 +132,20 @@ InputResult readInput(const std::string& file, std::string& data, std::size_t li
   return result;
 }
 
+bool parseSize(const std::string& text, int& columns, int& rows) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+  const std::string a = text.substr(0, x);
+  const std::string b = text.substr(x + 1);
+  auto digits = [](const std::string& s) {
+    return s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(a) || !digits(b)) return false;
+  columns = std::stoi(a);
+  rows = std::stoi(b);
+  return columns >= kMinSide && columns <= kMaxSide && rows >= kMinSide && rows <= kMaxSide;
+}
+
 bool isStandardOutput(const std::string& out) {
   return out == "-" || out == "/dev/stdout" || out == "/dev/fd/1" || out == "/proc/self/fd/1";
 }

@@ -41,6 +41,9 @@ enum class InputResult : std::uint8_t { ok, notFound, notReadable, tooLarge };
 // All of FILE ("-" for standard input), refused past limit bytes.
 InputResult readInput(const std::string& file, std::string& data, std::size_t limit);
 
+// "9x9", "12x10" (also with a capital X); false when it is not two sides of 4..15.
+bool parseSize(const std::string& text, int& columns, int& rows);
+
 // Whether OUT names standard output: "-", or /dev/stdout and its aliases, which a rename must not replace.
 bool isStandardOutput(const std::string& out);
 // Writes bytes to OUT, standard output or a file replaced whole; on failure prints
@@ -74,5 +77,6 @@ void addExportCommand(CLI::App& app, int& exit);
 void addImportCommand(CLI::App& app, int& exit);
 void addDailyCommand(CLI::App& app, int& exit);
 void addCodeCommand(CLI::App& app, int& exit);
+void addBookletCommand(CLI::App& app, int& exit);
 
 }  // namespace murvel::cli

@@ -43,21 +43,6 @@ struct Made {
 // while one slow puzzle holds up the writing, few enough that memory does not grow with --count.
 constexpr std::uint64_t kAheadPerJob = 4;
 
-// "9x9", "12x10" (also with a capital X); false when it is not two sides of 4..15.
-bool parseSize(const std::string& text, int& columns, int& rows) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
-  const std::string a = text.substr(0, x);
-  const std::string b = text.substr(x + 1);
-  auto digits = [](const std::string& s) {
-    return s.size() <= 2 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (!digits(a) || !digits(b)) return false;
-  columns = std::stoi(a);
-  rows = std::stoi(b);
-  return columns >= kMinSide && columns <= kMaxSide && rows >= kMinSide && rows <= kMaxSide;
-}
-
 // A bar on stderr while it is a terminal, redrawn as puzzles are done; lines printed meanwhile go above it.
 class Progress {
  public:

@@ -144,6 +144,7 @@ int run(int argc, char** argv) {
       {"solve", addSolveCommand},       {"rate", addRateCommand},         {"check", addCheckCommand},
       {"minimize", addMinimizeCommand}, {"generate", addGenerateCommand}, {"export", addExportCommand},
       {"import", addImportCommand},     {"daily", addDailyCommand},       {"code", addCodeCommand},
+      {"booklet", addBookletCommand},
   };
 
   std::vector<std::string> args(argv + 1, argv + argc);

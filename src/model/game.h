@@ -12,6 +12,7 @@
 #include "model/hint_driver.h"
 #include "model/hints.h"
 #include "model/patterns.h"
+#include "model/uniqueness.h"
 
 namespace murvel {
 
@@ -193,6 +194,16 @@ class Game : private HintView {
   void checkPuzzle();
   void showSolution();
   void revealDigit();
+
+  // For whoever makes a puzzle, judged by its givens alone. showDifference rings the cells where two
+  // solutions differ; makeUnique adds the given that narrows an open puzzle most, as one step, in digit
+  // entry; markRedundant rings the givens that can go one at a time with the solution staying unique and
+  // returns them with the level each leaves; removeRedundant takes away every given it can while the
+  // solution stays unique and the level stays, as one step, in digit entry. Rings go with the next change.
+  void showDifference();
+  void makeUnique();
+  Redundancy markRedundant();
+  void removeRedundant();
 
   // True while the board shows a solution that was given away rather than found.
   bool solutionShown() const { return m_solutionShown; }

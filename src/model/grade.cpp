@@ -57,7 +57,7 @@ const PatternTable& builtinTable() {
 constexpr std::array<std::uint8_t, 6> kKindCeiling = {0,           hkOnlyCell,    hkInternalBlock,
                                                       hkGroupPattern, hkTouchingSet, hkTrial};
 
-HintRun runHints(const Board& b, std::uint8_t ceiling) {
+HintRun runHints(const Board& b, std::uint8_t ceiling, bool untilTrial = false) {
   HintRun run;
   // Kinds 1 and 2 are all a person sees with the options hidden, and they come first either way.
   GradeView view(ceiling > glEasy);
@@ -79,6 +79,7 @@ HintRun runHints(const Board& b, std::uint8_t ceiling) {
     if (kind == hkNone) break;
     ++run.hints;
     ++run.kinds[kind];
+    if (untilTrial && kind == hkTrial) break;
     if (kind > hardest) {
       run.above = true;
       break;
@@ -131,6 +132,11 @@ Grade gradeUnique(const Board& b) {
   // A run that stops short can only be a fault: the trial reaches the end of every unique puzzle.
   grade.level = levelOfRun(run.kinds, run.solved);
   return grade;
+}
+
+std::uint8_t gradeLevel(const Board& b) {
+  const HintRun run = runHints(b, glTrial, true);
+  return levelOfRun(run.kinds, run.solved);
 }
 
 bool hintsSolveWithin(const Board& b, std::uint8_t ceiling) {

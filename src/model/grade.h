@@ -37,6 +37,9 @@ Grade gradePuzzle(const Board& b);
 std::uint8_t levelOfRun(const std::array<int, 8>& kinds, bool solved);
 // As gradePuzzle for a puzzle already known to have exactly one solution: the hint run alone.
 Grade gradeUnique(const Board& b);
+// The level alone of a puzzle known to have exactly one solution: the run stops at the first trial, since
+// no level lies above it, and spares the trials after it.
+std::uint8_t gradeLevel(const Board& b);
 
 // The hint side of the grade alone, for the generator: true when the hints solve the givens of b within
 // `ceiling` (1..5), stopping as soon as the run needs a harder kind. Hints that fill the board prove the

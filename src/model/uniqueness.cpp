@@ -75,14 +75,14 @@ Redundancy redundantGivens(const Board& b) {
   const Board puzzle = givensOf(b);
   out.verdict = solve(puzzle).verdict;
   if (out.verdict != Verdict::one) return out;
-  out.level = gradeUnique(puzzle).level;
+  out.level = gradeLevel(puzzle);
   const int n = puzzle.cellCount();
   for (int c = 1; c <= n; ++c) {
     const TCell& cell = puzzle.cells[c];
     if (cell.status != csGiven || cell.digit == 0) continue;
     const Board less = without(puzzle, c);
     if (!unique(less)) continue;
-    out.givens.push_back({std::uint8_t(c), cell.digit, gradeUnique(less).level});
+    out.givens.push_back({std::uint8_t(c), cell.digit, gradeLevel(less)});
   }
   return out;
 }
@@ -93,7 +93,7 @@ Minimized minimizeGivens(const Board& b, bool keepLevel) {
   Board puzzle = givensOf(b);
   out.verdict = solve(puzzle).verdict;
   if (out.verdict != Verdict::one) return out;
-  const std::uint8_t level = gradeUnique(puzzle).level;
+  const std::uint8_t level = gradeLevel(puzzle);
   const int n = puzzle.cellCount();
   // Taking a given away never makes a puzzle unique again, so one pass finds every given that can go
   // for uniqueness alone; the grade can come back down, so with keepLevel the passes repeat.
@@ -102,7 +102,7 @@ Minimized minimizeGivens(const Board& b, bool keepLevel) {
     for (int c = 1; c <= n; ++c) {
       if (puzzle.cells[c].status != csGiven || puzzle.cells[c].digit == 0) continue;
       const Board less = without(puzzle, c);
-      if (!unique(less) || (keepLevel && gradeUnique(less).level != level)) continue;
+      if (!unique(less) || (keepLevel && gradeLevel(less) != level)) continue;
       puzzle = less;
       out.removed.push_back(std::uint8_t(c));
       changed = keepLevel;
@@ -111,7 +111,7 @@ Minimized minimizeGivens(const Board& b, bool keepLevel) {
   std::sort(out.removed.begin(), out.removed.end());
   initOptions(puzzle);
   out.board = puzzle;
-  out.level = gradeUnique(puzzle).level;
+  out.level = gradeLevel(puzzle);
   return out;
 }
 

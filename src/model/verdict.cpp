@@ -108,7 +108,7 @@ LiveVerdict liveVerdict(const Board& b, Mode mode, std::uint64_t nodeLimit) {
       break;
     case Verdict::one:
       out.kind = VerdictKind::one;
-      out.level = gradeUnique(puzzle).level;
+      out.level = gradeLevel(puzzle);
       out.message = uniqueVerdictMessage(out.level);
       break;
     case Verdict::unknown:

@@ -1,7 +1,8 @@
 // murvel-read: reads one picture (a file, or the bytes on standard input) as a puzzle and writes the
 // reading as text on standard output. murvel import and the window run it as a child process so that a
 // picture can cost them nothing: it holds its own time and memory limits, and dies alone.
-//   murvel-read [--seconds N] [--megabytes N] [FILE]
+//   murvel-read [--seconds N] [--megabytes N] [--preview SIDE] [FILE]
+// With --preview the answer carries the picture made small (SIDE pixels at most), for the window's check.
 // Exit status: 0 an answer was written (a reading or a refusal), 2 wrong arguments, 3 out of memory,
 // 4 an unexpected failure; killed by SIGXCPU when its processor time ran out.
 #include <malloc.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,7 +21,9 @@
 #include <string>
 
 #include "files/whole_file.h"
+#include "vision/picture_codec.h"
 #include "vision/picture_reader.h"
+#include "vision/steps.h"
 #include "vision/reading_text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,21 +71,39 @@ int refuse(vision::ReadError e, const char* message) {
   return answer(r, {});
 }
 
+// The picture made small enough to send, as a JPEG.
+std::string previewOf(const cv::Mat& bgr, int side) {
+  const double f = std::min(1.0, double(side) / std::max(bgr.cols, bgr.rows));
+  cv::Mat small = bgr;
+  if (f < 1) cv::resize(bgr, small, cv::Size(), f, f, cv::INTER_AREA);
+  if (!small.isContinuous()) small = small.clone();
+  vision::RawPicture raw;
+  raw.width = small.cols;
+  raw.height = small.rows;
+  raw.bgr.assign(small.data, small.data + small.total() * 3);
+  const std::vector<std::uint8_t> jpeg = vision::encodeJpeg(raw, 85);
+  return std::string(jpeg.begin(), jpeg.end());
+}
+
 int run(int argc, char** argv) {
-  long seconds = vision::kReaderSeconds, megabytes = vision::kReaderMegabytes;
+  long seconds = vision::kReaderSeconds, megabytes = vision::kReaderMegabytes, preview = 0;
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {
-    const bool valued = i + 1 < argc && (!std::strcmp(argv[i], "--seconds") || !std::strcmp(argv[i], "--megabytes"));
-    if (valued) {
+    long* value = i + 1 >= argc                          ? nullptr
+                  : !std::strcmp(argv[i], "--seconds")   ? &seconds
+                  : !std::strcmp(argv[i], "--megabytes") ? &megabytes
+                  : !std::strcmp(argv[i], "--preview")   ? &preview
+                                                         : nullptr;
+    if (value) {
       char* end = nullptr;
       const long v = std::strtol(argv[i + 1], &end, 10);
-      if (*end || v <= 0) return 2;
-      (argv[i][2] == 's' ? seconds : megabytes) = v;
+      if (*end || v <= 0 || v > 100000) return 2;
+      *value = v;
       ++i;
     } else if (!file && (argv[i][0] != '-' || !std::strcmp(argv[i], "-"))) {
       file = argv[i];
     } else {
-      std::fprintf(stderr, "usage: murvel-read [--seconds N] [--megabytes N] [FILE]\n");
+      std::fprintf(stderr, "usage: murvel-read [--seconds N] [--megabytes N] [--preview SIDE] [FILE]\n");
       return 2;
     }
   }
@@ -107,10 +129,21 @@ int run(int argc, char** argv) {
   }
   if (data.size() > vision::kMaxPictureBytes)
     return refuse(vision::ReadError::tooLarge, "afbeelding te groot: meer dan 50 megapixels");
-  vision::PictureReading r =
-      vision::readPicture(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
-  data = std::string();
-  vetReading(r);
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+  vision::PictureReading r;
+  if (preview > 0) {
+    vision::Decoded d = vision::decodePicture(bytes);
+    // A refusal is worded by the reading itself, which refuses it again at once.
+    if (d.error != vision::ReadError::none) return answer(vision::readPicture(bytes), {});
+    data = std::string();
+    r = vision::readPicture(vision::PixelView{d.bgr.data, d.bgr.cols, d.bgr.rows, d.bgr.step, vision::PixelFormat::bgr});
+    vetReading(r);
+    if (r.ok()) r.preview = previewOf(d.bgr, int(preview));
+  } else {
+    r = vision::readPicture(bytes);
+    data = std::string();
+    vetReading(r);
+  }
   return answer(r, r.ok() ? vision::readingSummary(r) : std::string());
 }
 

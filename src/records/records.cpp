@@ -41,8 +41,16 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " revealed INTEGER NOT NULL, undo_steps INTEGER NOT NULL, daily TEXT)",
         "CREATE INDEX solves_day ON solves (day)",
     },
+    // 1 -> 2: the puzzle library and the state of puzzles left unfinished, both by puzzle identity.
+    {
+        "CREATE TABLE library (identity TEXT PRIMARY KEY, source INTEGER NOT NULL, name TEXT NOT NULL,"
+        " file TEXT, columns INTEGER NOT NULL, rows INTEGER NOT NULL, level INTEGER NOT NULL,"
+        " record BLOB NOT NULL, noted_at TEXT NOT NULL)",
+        "CREATE TABLE progress (identity TEXT PRIMARY KEY, record BLOB NOT NULL,"
+        " options_shown INTEGER NOT NULL, millis INTEGER NOT NULL, saved_at TEXT NOT NULL)",
+    },
 };
-static_assert(RecordStore::kSchemaVersion == 1, "one migration per version");
+static_assert(RecordStore::kSchemaVersion == 2, "one migration per version");
 
 int errorCode(const QSqlError& e) {
   // The driver reports the extended code; the primary one is its low byte.

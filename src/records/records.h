@@ -1,9 +1,15 @@
 // Personal records of solved puzzles, kept in an SQLite database through Qt SQL; no widgets.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "model/solve_record.h"
@@ -18,11 +24,45 @@ inline QDate qdateOf(Day d) {
   return QDate::fromJulianDay(qint64(d.time_since_epoch().count()) + 2440588);
 }
 
+// Where a puzzle in the library came from.
+enum class PuzzleSource : int { example = 0, file = 1, daily = 2, generated = 3, picture = 4 };
+
+// A puzzle the library lists beside the examples and the recent files: one per identity, the last name
+// and file it was seen under.
+struct LibraryNote {
+  std::string puzzle;  // puzzleIdentity
+  PuzzleSource source = PuzzleSource::file;
+  QString name;  // what the library calls it
+  QString file;  // where it was opened from or saved to; empty when it never was in a file
+  int columns = 0, rows = 0;
+  int level = 0;      // GradeLevel
+  QByteArray record;  // the puzzle as a file record, ready to solve
+  QDateTime notedAt;
+};
+
+// The state of a puzzle left unfinished, to continue it: board (digits and options), mode, the options
+// tick and the clock.
+struct KeptProgress {
+  std::string puzzle;  // puzzleIdentity
+  QByteArray record;   // the board and mode as a file record
+  bool optionsShown = false;
+  std::int64_t millis = 0;
+  QDateTime savedAt;
+};
+
+// How a puzzle stands in the records, for the library's status and date.
+struct PuzzleStanding {
+  bool kept = false;  // left unfinished, with its state kept
+  int solves = 0;
+  std::int64_t best = 0;  // milliseconds; 0 without a solve
+  QDateTime lastPlayed;   // the last solve or kept state; null when never played
+};
+
 // One database file. Nothing here throws or stops the program: a database that cannot be used leaves the
 // store without it, with a notice for the user, and every later call does what it still can.
 class RecordStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
 
   // write: the window's store, which makes the database and its folder as needed and moves aside a file
   // that is not a database of ours. read: for commands that only read; it never makes, moves or changes a
@@ -64,10 +104,22 @@ class RecordStore {
   // Writes the solves kept in memory; true when none is left.
   bool flush();
   std::size_t unwritten() const { return m_unwritten.size(); }
+  // The solves not yet written, handed over (to a store that may wait longer at the end of a run).
+  std::vector<SolveRecord> takeUnwritten() { return std::exchange(m_unwritten, {}); }
   int busyMillis() const { return m_busyMillis; }
   // The solves in the database, as last read when it cannot be read now, and those not yet written.
   std::vector<SolveRecord> all();
   int schemaVersion() const;
+
+  // The library and unfinished puzzles. Each write is one transaction; false when it could not be
+  // written (busy, read-only or unusable: the library loses that note, play goes on).
+  bool note(const LibraryNote& note);
+  std::vector<LibraryNote> notes();
+  bool keepProgress(const KeptProgress& progress);
+  bool forgetProgress(const std::string& puzzle);
+  std::optional<KeptProgress> progress(const std::string& puzzle);
+  // Every puzzle with a solve or a kept state, by identity.
+  std::map<std::string, PuzzleStanding> standings();
 
  private:
   enum class State : std::uint8_t { closed, open, readOnly, absent, unusable };

@@ -56,7 +56,7 @@ cv::Rect cellCrop(const Grid& g, int r, int c) {
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
-std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop) {
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, double* height) {
   if (crop.empty()) return std::nullopt;
   std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
   std::sort(v.begin(), v.end());
@@ -65,36 +65,51 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop) {
   if (paper - darkest < 60) return std::nullopt;
   cv::Mat ink;
   cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
-  cv::Mat labels, stats, centroids;
-  const int n = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
   const int side = std::min(crop.cols, crop.rows);
-  int biggest = -1, biggestHeight = 0;
-  std::vector<int> kept;
-  for (int i = 1; i < n; ++i) {
-    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
-    const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
-    const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-    if (area < std::max(2, crop.cols * crop.rows / 300)) continue;
-    const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
-    // What touches the edge long and thin is a piece of a line, not a digit.
-    if (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) continue;
-    // A thin ring around the cell's middle marks the cell; it is no digit.
-    if (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h) continue;
-    kept.push_back(i);
-    if (h > biggestHeight) biggestHeight = h, biggest = i;
+  // The digit's box from the ink's pieces; nullopt when no piece is digit-sized.
+  auto digitBox = [&](const cv::Mat& mask) -> std::optional<cv::Rect> {
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    int biggest = -1, biggestHeight = 0;
+    std::vector<int> kept;
+    for (int i = 1; i < n; ++i) {
+      const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
+      const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+      const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+      if (area < std::max(2, crop.cols * crop.rows / 300)) continue;
+      const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
+      // What touches the edge long and thin is a piece of a line, not a digit.
+      if (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) continue;
+      // A thin ring around the cell's middle marks the cell; it is no digit.
+      if (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h) continue;
+      kept.push_back(i);
+      if (h > biggestHeight) biggestHeight = h, biggest = i;
+    }
+    // Small marks (options written in a cell) are no given.
+    if (biggest < 0 || biggestHeight < minHeight * crop.rows) return std::nullopt;
+    cv::Rect box(stats.at<int>(biggest, cv::CC_STAT_LEFT), stats.at<int>(biggest, cv::CC_STAT_TOP),
+                 stats.at<int>(biggest, cv::CC_STAT_WIDTH), stats.at<int>(biggest, cv::CC_STAT_HEIGHT));
+    // Pieces of a broken stroke belong to the digit when they lie within its height.
+    const cv::Rect reach(box.x - box.height / 2, box.y, box.width + box.height, box.height);
+    for (int i : kept) {
+      const cv::Point2d c(centroids.at<double>(i, 0), centroids.at<double>(i, 1));
+      if (reach.contains(cv::Point(int(c.x), int(c.y))))
+        box |= cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                        stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    }
+    return box;
+  };
+  auto found = digitBox(ink);
+  if (!found) {
+    // Thin strokes blurred and shrunk fall apart at the cut: joined up, their pieces may make a digit.
+    cv::Mat joined;
+    const int k = std::max(3, side / 12) | 1;
+    cv::morphologyEx(ink, joined, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, {k, k}));
+    found = digitBox(joined);
+    if (!found) return std::nullopt;
   }
-  // Small marks (options written in a cell) are no given.
-  if (biggest < 0 || biggestHeight < 0.4 * crop.rows) return std::nullopt;
-  cv::Rect box(stats.at<int>(biggest, cv::CC_STAT_LEFT), stats.at<int>(biggest, cv::CC_STAT_TOP),
-               stats.at<int>(biggest, cv::CC_STAT_WIDTH), stats.at<int>(biggest, cv::CC_STAT_HEIGHT));
-  // Pieces of a broken stroke belong to the digit when they lie within its height.
-  const cv::Rect reach(box.x - box.height / 2, box.y, box.width + box.height, box.height);
-  for (int i : kept) {
-    const cv::Point2d c(centroids.at<double>(i, 0), centroids.at<double>(i, 1));
-    if (reach.contains(cv::Point(int(c.x), int(c.y))))
-      box |= cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                      stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
-  }
+  const cv::Rect box = *found;
+  if (height) *height = double(box.height) / crop.rows;
   cv::Mat weight;
   crop(box).convertTo(weight, CV_32F, -1.0 / (paper - darkest), paper / (paper - darkest));
   cv::threshold(weight, weight, 1.0, 1.0, cv::THRESH_TRUNC);
@@ -143,6 +158,7 @@ CellDigit classifyGlyph(const std::vector<float>& feature) {
   CellDigit r;
   r.digit = std::uint8_t(first);
   r.second = std::uint8_t(second);
+  r.match = s1;
   // Close seconds and poor matches both leave the reading in doubt.
   r.doubt = std::clamp(std::max(1.0f - (s1 - s2) / 0.12f, (0.75f - s1) / 0.3f), 0.0f, 1.0f);
   return r;
@@ -188,15 +204,41 @@ void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
 
 std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
   cv::Mat gray = grayIn.clone();
-  std::vector<CellDigit> out;
   const cv::Rect all(0, 0, gray.cols, gray.rows);
+  // Small print and options written in the cells are alike in size on their own; on one board the
+  // digits share a size and the options are clearly smaller.
+  struct Found {
+    std::optional<GlyphRaster> raster;
+    double height = 0;
+  };
+  std::vector<Found> found;
+  std::vector<double> heights;
   for (int r = 0; r < g.rows(); ++r)
     for (int c = 0; c < g.columns(); ++c) {
       wipeRings(gray, g, r, c);
-      const cv::Rect crop = cellCrop(g, r, c) & all;
-      const auto raster = glyphRaster(gray(crop));
-      out.push_back(raster ? classifyGlyph(glyphFeature(*raster)) : CellDigit{});
+      Found f;
+      f.raster = glyphRaster(gray(cellCrop(g, r, c) & all), 0.28, &f.height);
+      if (f.raster) heights.push_back(f.height);
+      found.push_back(f);
     }
+  double typical = 0.4;
+  if (!heights.empty()) {
+    std::sort(heights.begin(), heights.end());
+    typical = heights[heights.size() * 4 / 5];
+  }
+  const double least = std::min(0.4, 0.62 * typical);
+  std::vector<CellDigit> out;
+  for (const Found& f : found) {
+    if (!f.raster || f.height < least) {
+      out.emplace_back();
+      continue;
+    }
+    // The trained model reads; the templates say how much the glyph looks like print.
+    const CellDigit byTemplate = classifyGlyph(glyphFeature(*f.raster));
+    CellDigit d = classifyWithModel(digitFeature(*f.raster)).value_or(byTemplate);
+    d.match = byTemplate.match;
+    out.push_back(d);
+  }
   return out;
 }
 

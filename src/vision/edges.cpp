@@ -3,6 +3,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/colour.h"
 #include "vision/steps.h"
 
 namespace murvel::vision {
@@ -94,7 +95,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       }
     cv::Mat f32;
     small.convertTo(f32, CV_32FC3, 1.0 / 255);
-    cv::cvtColor(f32, lab, cv::COLOR_BGR2Lab);
+    bgrToLab(f32, lab);
     for (int i = 0; i < cols * rows; ++i) tint[std::size_t(i)] = lab.at<cv::Vec3f>(0, i);
   }
   auto tintStep = [&](int a, int b) { return cv::norm(tint[std::size_t(a)] - tint[std::size_t(b)]); };

@@ -78,10 +78,13 @@ std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
   return at;
 }
 
-cv::Mat longLines(const cv::Mat& ink, int length, bool vertical) {
+cv::Mat longLines(const cv::Mat& ink, int length, bool vertical, int gap) {
   cv::Mat out;
+  // Dotted and dashed lines are joined up along their length first.
+  const cv::Size g = vertical ? cv::Size(1, gap) : cv::Size(gap, 1);
+  cv::morphologyEx(ink, out, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, g));
   const cv::Size k = vertical ? cv::Size(1, std::max(3, length)) : cv::Size(std::max(3, length), 1);
-  cv::morphologyEx(ink, out, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, k));
+  cv::morphologyEx(out, out, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, k));
   return out;
 }
 
@@ -100,8 +103,9 @@ std::optional<Grid> findGrid(const cv::Mat& gray) {
   Grid g;
   int length = side / 16;
   for (int pass = 0; pass < 2; ++pass) {
-    const cv::Mat v = longLines(ink, length, true);
-    const cv::Mat h = longLines(ink, length, false);
+    const int gap = std::max(3, side / 80);
+    const cv::Mat v = longLines(ink, length, true, gap);
+    const cv::Mat h = longLines(ink, length, false, gap);
     cv::Mat ht;
     cv::transpose(h, ht);
     g.xs = linesAlong(columnProfile(v), margin);

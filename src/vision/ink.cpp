@@ -4,6 +4,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/colour.h"
 #include "vision/steps.h"
 
 namespace murvel::vision {
@@ -19,6 +20,7 @@ struct Ink {
 // Two groups of values along one line: the split point that leaves both sides tightest.
 struct Split {
   double low = 0, high = 0, at = 0;
+  double spread = 0;  // within the two groups
 };
 Split splitInTwo(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -32,7 +34,7 @@ Split splitInTwo(std::vector<double> v) {
     m1 /= double(k), m2 /= double(n - k);
     double cost = 0;
     for (std::size_t i = 0; i < n; ++i) cost += std::pow(v[i] - (i < k ? m1 : m2), 2);
-    if (cost < bestCost) bestCost = cost, best = {m1, m2, (v[k - 1] + v[k]) / 2};
+    if (cost < bestCost) bestCost = cost, best = {m1, m2, (v[k - 1] + v[k]) / 2, std::sqrt(cost / double(n))};
   }
   return best;
 }
@@ -42,7 +44,7 @@ Split splitInTwo(std::vector<double> v) {
 cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
   if (board.bgr.empty()) return board.gray;
   cv::Mat lab;
-  cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  bgrToLab(board.bgr, lab);
   cv::Mat mask(lab.size(), CV_8U, cv::Scalar(0));
   const double lightness8 = lightness * 255 / 100;
   for (int y = 0; y < lab.rows; ++y) {
@@ -58,7 +60,7 @@ cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
 
 InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
   cv::Mat lab;
-  if (!board.bgr.empty()) cv::cvtColor(board.bgr, lab, cv::COLOR_BGR2Lab);
+  if (!board.bgr.empty()) bgrToLab(board.bgr, lab);
   const cv::Rect all(0, 0, gray.cols, gray.rows);
   std::vector<Ink> inks;
   for (int r = 0; r < g.rows(); ++r)
@@ -74,21 +76,30 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
       // The colour from the core of the strokes only: their rims blend with the paper.
       const double core = paper - 0.8 * (paper - darkest);
       std::vector<double> levels;
-      cv::Vec2d hue(0, 0);
-      int cores = 0;
+      cv::Vec2d hue(0, 0), paperHue(0, 0);
+      double coreLight = 0, paperLight = 0;
+      int cores = 0, papers = 0;
       for (int y = 0; y < crop.rows; ++y)
         for (int x = 0; x < crop.cols; ++x) {
           const std::uint8_t p = crop.at<std::uint8_t>(y, x);
+          if (!lab.empty() && p >= paper - 4) {
+            const cv::Vec3b q = lab.at<cv::Vec3b>(box.y + y, box.x + x);
+            paperHue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0), paperLight += q[0], ++papers;
+          }
           if (p >= cut) continue;
           levels.push_back(p);
           if (!lab.empty() && p <= core) {
             const cv::Vec3b q = lab.at<cv::Vec3b>(box.y + y, box.x + x);
-            hue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0);
+            hue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0), coreLight += q[0];
             ++cores;
           }
         }
       if (levels.empty()) continue;
-      if (cores) hue /= double(cores);
+      // What of the paper's tint blends into the strokes is no colour of the ink.
+      if (cores && papers) {
+        hue /= double(cores), paperHue /= double(papers);
+        hue -= paperHue * std::clamp(coreLight / cores / std::max(paperLight / papers, 1.0), 0.0, 1.0);
+      }
       std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(levels.size() / 2), levels.end());
       inks.push_back({i, (paper - levels[levels.size() / 2]) / std::max(paper, 1.0), hue});
     }
@@ -123,14 +134,20 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
     }
   }
 
-  // Darkness: hand-written digits are clearly lighter than the print beside them.
-  std::vector<double> contrast;
-  for (const Ink& k : inks) contrast.push_back(k.contrast);
-  const Split s = splitInTwo(contrast);
-  if (s.high - s.low < 0.18 || s.low > 0.8 * s.high) return InkSplit::none;
-  for (const Ink& k : inks) {
-    cells[k.cell].pencil = k.contrast < s.at;
-    cells[k.cell].inkDoubt = float(std::clamp(1.0 - std::abs(k.contrast - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
+  // Darkness and regularity: hand-written digits are lighter than the print beside them, and match the
+  // print faces less well. Split on both, then the lighter side must be lighter by far on darkness alone.
+  std::vector<double> score;
+  for (const Ink& k : inks) score.push_back(k.contrast + 0.5 * cells[k.cell].match);
+  const Split s = splitInTwo(score);
+  if (s.high - s.low < 0.16) return InkSplit::none;
+  double light = 0, dark = 0;
+  int lights = 0, darks = 0;
+  for (std::size_t i = 0; i < inks.size(); ++i)
+    (score[i] < s.at ? light : dark) += inks[i].contrast, ++(score[i] < s.at ? lights : darks);
+  if (!lights || !darks || dark / darks - light / lights < 0.12) return InkSplit::none;
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    cells[inks[i].cell].pencil = score[i] < s.at;
+    cells[inks[i].cell].inkDoubt = float(std::clamp(1.0 - std::abs(score[i] - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
   }
   return InkSplit::pencil;
 }

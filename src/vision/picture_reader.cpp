@@ -286,10 +286,43 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
   return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
 }
 
-PictureReading readBgr(const cv::Mat& bgr) {
-  cv::Mat gray;
+// A screenshot cut through the board's frame shows ink running along the picture's edge: the frame is
+// drawn back there, on a margin of paper, so the board is closed again. Elsewhere the margin changes
+// nothing.
+void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
+  gray = inkDarkOnLight(gray);
+  std::vector<std::uint8_t> v(gray.begin<std::uint8_t>(), gray.end<std::uint8_t>());
+  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+  const int paper = v[v.size() / 2];
+  const int ink = *std::min_element(v.begin(), v.end());
+  const int dark = paper - (paper - ink) / 2;
+  const int w = gray.cols, h = gray.rows;
+  // Cut: ink along much of the edge (the frame cut lengthwise), or lines that run into it (cut beyond).
+  auto cut = [&](cv::Rect strip) {
+    const cv::Mat inked = gray(strip) < dark;
+    if (cv::countNonZero(inked) > 0.3 * strip.area()) return true;
+    cv::Mat along;
+    cv::reduce(inked, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
+    int runs = 0;
+    for (int i = 0; i < int(along.total()); ++i) runs += along.at<std::uint8_t>(int(i)) && (i == 0 || !along.at<std::uint8_t>(i - 1));
+    return runs >= 4;
+  };
+  const bool sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
+  const int pad = std::max(4, std::min(w, h) / 100);
+  cv::copyMakeBorder(gray, gray, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(paper));
+  cv::copyMakeBorder(bgr, bgr, pad, pad, pad, pad, cv::BORDER_REPLICATE);
+  const int line = std::max(2, pad / 2);
+  const cv::Rect edges[4] = {{pad - line, pad, line, h}, {pad, pad - line, w, line}, {pad + w, pad, line, h}, {pad, pad + h, w, line}};
+  for (int k = 0; k < 4; ++k)
+    if (sides[k]) gray(edges[k]).setTo(ink);
+}
+
+PictureReading readBgr(const cv::Mat& picture) {
+  if (picture.cols < 8 || picture.rows < 8) return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
+  cv::Mat gray, bgr = picture;
   cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
   try {
+    closeCutFrame(gray, bgr);
     return readGray(gray, bgr);
   } catch (const cv::Exception&) {
     // A picture OpenCV cannot work on (too small for a step, say) holds no board we could read.

@@ -58,6 +58,7 @@ struct PictureReading {
   std::array<std::array<float, 2>, 4> outline{};
   std::vector<float> gridX;
   std::vector<float> gridY;
+  std::string preview;  // the picture made small as a JPEG, for a person to check the reading; when asked
   bool ok() const { return error == ReadError::none; }
 };
 

@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "files/puzzle_text.h"
+#include "model/explain.h"
 #include "model/solver.h"
 
 namespace murvel::vision {
@@ -150,6 +153,120 @@ void vetReading(PictureReading& r) {
   r.message = why;
 }
 
+namespace {
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string toBase64(std::string_view in) {
+  std::string out;
+  for (std::size_t i = 0; i < in.size(); i += 3) {
+    const std::size_t n = std::min<std::size_t>(3, in.size() - i);
+    std::uint32_t v = std::uint32_t(std::uint8_t(in[i])) << 16;
+    if (n > 1) v |= std::uint32_t(std::uint8_t(in[i + 1])) << 8;
+    if (n > 2) v |= std::uint8_t(in[i + 2]);
+    out += kBase64[v >> 18 & 63];
+    out += kBase64[v >> 12 & 63];
+    out += n > 1 ? kBase64[v >> 6 & 63] : '=';
+    out += n > 2 ? kBase64[v & 63] : '=';
+  }
+  return out;
+}
+
+bool fromBase64(std::string_view in, std::string& out) {
+  out.clear();
+  if (in.size() % 4) return false;
+  for (std::size_t i = 0; i < in.size(); i += 4) {
+    std::uint32_t v = 0;
+    int pad = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = in[i + k];
+      const char* at = std::strchr(kBase64, c);
+      if (c == '=' && i + 4 == in.size() && k >= 2) {
+        ++pad;
+      } else if (!at || !c || pad) {
+        return false;
+      }
+      v = v << 6 | std::uint32_t(at && c != '=' ? at - kBase64 : 0);
+    }
+    out += char(v >> 16);
+    if (pad < 2) out += char(v >> 8 & 0xFF);
+    if (pad < 1) out += char(v & 0xFF);
+  }
+  return true;
+}
+
+// The board formed again from the cells' lines, digits and inks.
+void reform(PictureReading& r) {
+  Board& b = r.board;
+  const int n = b.cellCount();
+  for (int c = 1; c <= n; ++c) b.cells[std::size_t(c)].group = 0;
+  if (buildGroups(b) != 0) return;
+  for (int c = 1; c <= n; ++c) {
+    TCell& cell = b.cells[std::size_t(c)];
+    const CellReading& read = r.cells[std::size_t(c - 1)];
+    const bool fits = read.digit && read.digit <= b.groupSize[cell.group];
+    cell.digit = fits && read.ink != CellInk::pencil ? read.digit : 0;
+    cell.status = cell.digit ? csGiven : csEmpty;
+  }
+  initOptions(b);
+  r.mode = mdDigits;
+  for (int c = 1; c <= n; ++c) {
+    const CellReading& read = r.cells[std::size_t(c - 1)];
+    if (read.digit && read.ink == CellInk::pencil && read.digit <= b.groupSize[b.cells[std::size_t(c)].group]) {
+      placeDigit(b, std::uint8_t(c), read.digit, csEntered);
+      r.mode = mdSearch;
+    }
+  }
+  r.groups = b.groupCount;
+  r.digits = 0;
+  for (int c = 1; c <= n; ++c) r.digits += b.cells[std::size_t(c)].status == csGiven ? 1 : 0;
+}
+
+}  // namespace
+
+void correctDigit(PictureReading& r, int cell, int digit) {
+  if (cell < 1 || cell > r.board.cellCount() || r.cells.size() != std::size_t(r.board.cellCount())) return;
+  CellReading& c = r.cells[std::size_t(cell - 1)];
+  c.digit = std::uint8_t(std::clamp(digit, 0, kMaxGroupSize));
+  c.ink = c.digit == 0 ? CellInk::none : c.ink == CellInk::pencil ? CellInk::pencil : CellInk::printed;
+  c.sure = 100;  // a person said so
+  reform(r);
+}
+
+void toggleWall(PictureReading& r, int cell, bool right) {
+  Board& b = r.board;
+  if (cell < 1 || cell > b.cellCount() || r.cells.size() != std::size_t(b.cellCount())) return;
+  const int other = right ? cell + 1 : cell + b.hCount;
+  if ((right && columnOf(b, cell) + 1 >= b.hCount) || (!right && other > b.cellCount())) return;
+  b.cells[std::size_t(cell)].lines ^= right ? lnRight : lnBottom;
+  b.cells[std::size_t(other)].lines ^= right ? lnLeft : lnTop;
+  reform(r);
+}
+
+std::string correctionProblem(const PictureReading& r) {
+  Board b = r.board;
+  const int n = b.cellCount();
+  for (int c = 1; c <= n; ++c) b.cells[std::size_t(c)].group = 0;
+  const std::uint8_t formed = buildGroups(b);
+  if (formed == 64) return "meer groepen dan een puzzel kan hebben";
+  if (formed >= 128) {
+    int first = 0;
+    for (int c = n; c >= 1; --c)
+      if (b.cells[std::size_t(c)].group == formed - 128) first = c;
+    return "groep van " + std::to_string(b.groupSize[formed - 128]) + " cellen bij " + cellLabel(b, first) + ", hoogstens 5";
+  }
+  for (int c = 1; c <= n && std::size_t(c) <= r.cells.size(); ++c) {
+    const int size = b.groupSize[b.cells[std::size_t(c)].group];
+    const int digit = r.cells[std::size_t(c - 1)].digit;
+    if (digit > size)
+      return "cijfer " + std::to_string(digit) + " op " + cellLabel(b, c) + " te groot voor een groep van " +
+             (size == 1 ? std::string("1 cel") : std::to_string(size) + " cellen");
+  }
+  PictureReading vetted = r;
+  vetReading(vetted);
+  return vetted.ok() ? std::string() : vetted.message;
+}
+
 std::string writeReading(const PictureReading& r, std::string_view summary) {
   std::ostringstream o;
   o << kReadingHeader << "\n";
@@ -171,6 +288,7 @@ std::string writeReading(const PictureReading& r, std::string_view summary) {
   for (std::uint8_t c : r.uncertain) o << " " << int(c);
   o << "\nunique " << (r.unique ? 1 : 0) << "\n";
   o << "summary " << summary << "\n";
+  if (!r.preview.empty()) o << "preview " << toBase64(r.preview) << "\n";
   o << "board\n" << writePuzzleText(r.board, r.mode) << "end\n";
   return o.str();
 }
@@ -198,12 +316,13 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   PictureReading got;
   std::vector<float> outline;
   std::vector<int> picture, uncertain, unique;
-  bool seen[8] = {};
+  bool seen[9] = {};
   std::size_t i = 1;
   for (; i < lines.size() && lines[i] != "board"; ++i) {
     const auto w = words(lines[i]);
     if (w.empty()) return fail(r);
-    static constexpr std::string_view keys[] = {"picture", "outline", "grid-x", "grid-y", "cells", "uncertain", "unique", "summary"};
+    static constexpr std::string_view keys[] = {"picture", "outline", "grid-x", "grid-y", "cells",
+                                                "uncertain", "unique", "summary", "preview"};
     std::size_t k = 0;
     while (k < std::size(keys) && w[0] != keys[k]) ++k;
     if (k == std::size(keys) || seen[k]) return fail(r);
@@ -218,11 +337,12 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
       case 5: ok = numbers(w, uncertain, 1, kMaxCells); break;
       case 6: ok = numbers(w, unique, 0, 1) && unique.size() == 1; break;
       case 7: summary = std::string(lines[i].substr(std::min(lines[i].size(), std::size_t(8)))); break;
+      case 8: ok = w.size() == 2 && fromBase64(w[1], got.preview); break;
     }
     if (!ok) return fail(r);
   }
-  for (bool s : seen)
-    if (!s) return fail(r);
+  for (std::size_t k = 0; k < 8; ++k)  // the preview alone may be left out
+    if (!seen[k]) return fail(r);
   if (i >= lines.size() - 1) return fail(r);
   std::string board;
   for (std::size_t j = i + 1; j + 1 < lines.size(); ++j) (board += lines[j]) += '\n';

@@ -30,6 +30,14 @@ enum class ReaderEnd : std::uint8_t { answered, missing, crashed, outOfTime, out
 // The Dutch message for an end other than answered.
 const char* readerEndMessage(ReaderEnd e);
 
+// A person's corrections before the reading counts: the digit of a cell (0 clears it; a new digit is
+// printed, one in a pencilled cell stays pencilled) and the group wall right of or below a cell. The
+// board is formed again after each; correctionProblem says what keeps it from being a puzzle, in Dutch,
+// or is empty.
+void correctDigit(PictureReading& r, int cell, int digit);
+void toggleWall(PictureReading& r, int cell, bool right);
+std::string correctionProblem(const PictureReading& r);
+
 // The first line of every answer; a reader that writes another speaks a language this build does not.
 inline constexpr std::string_view kReadingHeader = "murvel-read 1";
 

@@ -66,6 +66,7 @@ struct CellDigit {
   float doubt = 0;
   bool pencil = false;
   float inkDoubt = 0;
+  float match = 0;  // how well the best font's digit matched, 1 at best: print matches, a hand less so
 };
 std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& grid);
 // The inside of cell (row, column) that holds its digit, lines left out.
@@ -75,7 +76,8 @@ cv::Rect cellCrop(const Grid& grid, int row, int column);
 // crop holds no digit-sized ink.
 inline constexpr int kGlyphSide = 16;
 using GlyphRaster = std::array<std::uint8_t, kGlyphSide * kGlyphSide>;
-std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray);
+// minHeight: the least height, share of the crop, a glyph may have; height tells what it had.
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight = 0.4, double* height = nullptr);
 std::vector<float> glyphFeature(const GlyphRaster& raster);
 CellDigit classifyGlyph(const std::vector<float>& feature);
 
@@ -88,6 +90,14 @@ cv::Mat withoutColour(const Rectified& board, double chroma, double lightness);
 // inkDoubt of the digits read.
 enum class InkSplit : std::uint8_t { none, colour, pencil };
 InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells);
+
+// The trained classifier's input for a glyph, and its reading; nullopt when no model was found (the
+// templates read then). The model file goes by kDigitModelName beside the program or in its data folder.
+inline constexpr int kDigitFeatureSize = 192;
+inline constexpr const char* kDigitModelName = "digits.yml.gz";
+std::vector<float> digitFeature(const GlyphRaster& raster);
+std::optional<CellDigit> classifyWithModel(const std::vector<float>& feature);
+bool digitModelLoaded();
 
 // Groups from edges, givens from digits: the board in digits mode, or the error it breaks.
 PictureReading buildReading(int columns, int rows, const std::vector<std::uint8_t>& vertical,

@@ -97,4 +97,43 @@ TEST_F(CliCodes, ImportWritesWhatTheNameSaysOrRefuses) {
   EXPECT_FALSE(fs::exists(at("photo.png")));
 }
 
+// murvel booklet: the same options give the same bytes; the puzzles come from files, codes, the examples
+// and the generator, in that order; what cannot make a booklet is refused.
+TEST_F(CliCodes, BookletsAreTheSameBytesForTheSameOptions) {
+  const std::string code = codeOf(kPuzzle);
+  const std::string args =
+      " --date 2027-01-02 --title Proef --per-page 2 --size 6x6 --level 2 --count 3 --seed 5";
+  const Outcome a = runMurvel("booklet " + kPuzzle + " " + code + args + " -o " + at("a.pdf"), 120);
+  ASSERT_EQ(a.status, 0) << a.out;
+  ASSERT_EQ(runMurvel("booklet " + kPuzzle + " " + code + args + " -o " + at("b.pdf"), 120).status, 0);
+  const std::string pdf = fileText(at("a.pdf"));
+  ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(pdf, fileText(at("b.pdf")));
+  // Five puzzles two to a page and one page of solutions after the title page.
+  const Outcome info = murvel::test::runShell("pdfinfo " + at("a.pdf") + " 2>&1");
+  if (info.status == 0) {
+    EXPECT_NE(info.out.find("Pages:           5"), std::string::npos) << info.out;
+  }
+  // Another seed, another booklet.
+  ASSERT_EQ(
+      runMurvel("booklet --size 6x6 --level 2 --count 3 --seed 6 --date 2027-01-02 -o " + at("c.pdf"), 120)
+          .status,
+      0);
+  EXPECT_NE(fileText(at("c.pdf")), pdf);
+}
+
+TEST_F(CliCodes, ABookletThatCannotBeMadeIsRefused) {
+  // A 4 x 4 of four blocks with no givens has many solutions.
+  std::ofstream(at("open.txt")) << "4x4\nAABB\nAABB\nCCDD\nCCDD\n";
+  const Outcome several = runMurvel("booklet " + at("open.txt") + " -o " + at("x.pdf"));
+  EXPECT_EQ(several.status, 3) << several.out;
+  EXPECT_NE(several.out.find("meer dan één oplossing"), std::string::npos) << several.out;
+  for (const char* args :
+       {"booklet -o x.pdf", "booklet --per-page 3 --count 1 -o x.pdf",
+        "booklet --paper a5 --count 1 -o x.pdf", "booklet --count 1 --date 2027-02-30 -o x.pdf"}) {
+    EXPECT_EQ(runMurvel(std::string(args)).status, 64) << args;
+  }
+  EXPECT_FALSE(fs::exists(at("x.pdf")));
+}
+
 }  // namespace

@@ -59,6 +59,13 @@ TEST(ReadingText, CarriesTheWholeReadingAcross) {
   EXPECT_LT(r.outline[2][0], float(r.pictureWidth));
   EXPECT_NE(r.outline[0][1], r.outline[1][1]);
 
+  // The preview, any bytes, comes through whole.
+  PictureReading small = r;
+  small.preview = std::string("\xFF\xD8\xFF\0x", 5);
+  for (int i = 0; i < 256; ++i) small.preview += char(i);
+  ASSERT_TRUE(parseReading(writeReading(small, "s"), back, summary));
+  EXPECT_EQ(back.preview, small.preview);
+
   PictureReading refusal;
   refusal.error = ReadError::noBoard;
   refusal.message = "geen puzzel gevonden in de afbeelding";
@@ -108,6 +115,45 @@ TEST(ReadingText, RefusesAnAnswerCutOffOrBent) {
     EXPECT_FALSE(back.ok()) << c.name;
     EXPECT_EQ(back.message, "onleesbaar antwoord van de afbeeldinglezer") << c.name;
   }
+}
+
+TEST(Corrections, FormTheBoardAgainAndSayWhatKeepsItFromBeingAPuzzle) {
+  PictureReading r = blocks({1, 2});
+  r.cells.assign(16, {});
+  r.cells[0] = {1, CellInk::printed, 100};
+  r.cells[1] = {2, CellInk::printed, 100};
+  r.cells[5] = {1, CellInk::pencil, 40};
+  EXPECT_EQ(correctionProblem(r), "");
+
+  correctDigit(r, 1, 0);
+  EXPECT_EQ(r.board.cells[1].status, csEmpty);
+  correctDigit(r, 6, 3);  // a pencilled cell keeps its ink
+  EXPECT_EQ(r.cells[5].ink, CellInk::pencil);
+  EXPECT_EQ(r.board.cells[6].status, csEntered);
+  EXPECT_EQ(r.mode, mdSearch);
+  correctDigit(r, 16, 5);
+  EXPECT_EQ(r.board.cells[16].status, csEmpty) << "too big for its group: kept out of the board";
+  EXPECT_EQ(correctionProblem(r), "cijfer 5 op D4 te groot voor een groep van 4 cellen");
+  correctDigit(r, 16, 4);
+  EXPECT_EQ(r.board.cells[16].status, csGiven);
+  EXPECT_EQ(correctionProblem(r), "");
+
+  // Taking away the wall right of B2 joins two blocks into a group of eight.
+  toggleWall(r, 6, true);
+  EXPECT_EQ(correctionProblem(r), "groep van 8 cellen bij A1, hoogstens 5");
+  toggleWall(r, 6, true);
+  EXPECT_EQ(r.groups, 4);
+  // Walls right of and below A1 cut it off as a group of one: its 1 touches both cells that could
+  // hold its old block's 1.
+  toggleWall(r, 1, false);
+  EXPECT_EQ(r.groups, 4);
+  toggleWall(r, 1, true);
+  EXPECT_EQ(r.groups, 5);
+  EXPECT_EQ(correctionProblem(r), "geen puzzel: wat in de afbeelding staat heeft geen oplossing");
+  // Walls at the board's edge are no wall between cells.
+  toggleWall(r, 4, true);
+  toggleWall(r, 13, false);
+  EXPECT_EQ(r.groups, 5);
 }
 
 TEST(VetReading, RefusesBoardsOfSingleCellsAndGivensWithoutSolution) {

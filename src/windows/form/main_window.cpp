@@ -466,6 +466,12 @@ bool TForm1::optionsShown() const {
   return m_checkBox1->isChecked();
 }
 
+void TForm1::setOptionsShown(bool on) {
+  if (m_checkBox1->isChecked() == on) return;
+  m_checkBox1->setChecked(on);
+  m_game.optionsToggled();
+}
+
 bool TForm1::warningsShown() const {
   return m_warningbox->isChecked();
 }

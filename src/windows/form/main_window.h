@@ -151,6 +151,8 @@ class TForm1 : public QWidget, public GameView {
   std::function<bool()> beforeReplace;
   std::function<QString()> dialogFolder;
   std::function<void(const QString& path)> fileChanged;
+  // Told after a file was opened (not saved), once fileChanged has been told.
+  std::function<void(const QString& path)> fileOpened;
   // Told when the board has just become solved (tally.solutionShown: by showing the solution).
   std::function<void(const PlayTally&)> solved;
   // Told why the rules refused a digit.
@@ -175,6 +177,8 @@ class TForm1 : public QWidget, public GameView {
 
   // GameView: the two check boxes.
   bool optionsShown() const override;
+  // Ticks or unticks "opties", as a click does.
+  void setOptionsShown(bool on);
   bool warningsShown() const override;
   // Sets the two switches as a click on them would.
   void showSwitches(bool options, bool warnings);

@@ -29,7 +29,10 @@ PlaySession::PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent)
 }
 
 PlaySession::~PlaySession() {
-  if (m_store) m_store->flush();
+  if (!m_store || m_store->flush()) return;
+  // The window is going: waiting a moment for the lock now costs no play, and the solves are not lost.
+  RecordStore last(databasePath(), kLastWaitMillis);
+  for (const SolveRecord& r : m_store->takeUnwritten()) last.add(r);
 }
 
 std::int64_t PlaySession::elapsed() const {

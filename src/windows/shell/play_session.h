@@ -23,7 +23,7 @@ class PlaySession : public QObject {
   Q_OBJECT
  public:
   PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent = nullptr);
-  // Solves not yet written get one last try.
+  // Solves not yet written get one last try, which may wait a moment for the lock.
   ~PlaySession() override;
 
   // Looks at the game after any change (the attempt's rules decide what follows); paused while the
@@ -34,7 +34,7 @@ class PlaySession : public QObject {
   void solved(const PlayTally& tally);
   // The puzzle now on the board is the puzzle of this day.
   void markDaily(const QDate& day);
-  // Recovered work goes on with the time it had.
+  // Recovered work, or a puzzle continued where it was left, goes on with the time it had.
   void resume(std::int64_t elapsedMillis);
 
   std::int64_t elapsed() const;
@@ -49,6 +49,8 @@ class PlaySession : public QObject {
   std::function<void(const QString&)> tell;
   // How long after a busy database the solves kept in memory are tried again.
   static constexpr int kRetryMillis = 20000;
+  // How long the last write, as the window closes, waits for a busy database.
+  static constexpr int kLastWaitMillis = 2000;
 
  private:
   void showTime();

@@ -70,6 +70,9 @@ class PuzzleExchange {
   std::function<QString(const QString& folder)> chooseImportPath;
   std::function<QString(const QString& folder)> choosePicturePath;
   std::function<QString(const QString& folder, ExportFormat& format)> chooseExportPath;
+  // Asked with a picture's reading and the picture made small, before the reading counts: true to take
+  // the reading in as it is then (corrected). The default shows the check dialog; tests replace it.
+  std::function<bool(vision::PictureReading& reading, const QImage& picture)> confirmReading;
   // Asked before an export replaces a file that is there: true to replace it.
   std::function<bool(const QString& path)> askReplace;
 
@@ -81,6 +84,7 @@ class PuzzleExchange {
   bool startReading(const QByteArray& bytes, const QString& caption);
   void stopReader(bool timedOut);
   void readerEnded(bool timedOut);
+  bool confirm(vision::PictureReading& r);
   bool takeReading(const vision::PictureReading& r, const QString& caption);
 
   ShellWindow& m_shell;

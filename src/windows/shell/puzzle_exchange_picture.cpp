@@ -4,7 +4,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QImageReader>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTimer>
@@ -16,12 +18,17 @@
 #include "vision/reading_text.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/shell/puzzle_exchange.h"
+#include "windows/shell/reading_check.h"
 #include "windows/shell/shell_window.h"
 
 namespace murvel {
 
 namespace {
+
+// The picture in the check dialog: the reader sends it this small at most.
+constexpr int kPreviewSide = 480;
 
 // A reading that takes longer than this shows its cancel button.
 constexpr int kProgressDelayMs = 400;
@@ -118,7 +125,8 @@ bool PuzzleExchange::startReading(const QByteArray& bytes, const QString& captio
   m_reader = new QProcess;
   m_reader->setProgram(program);
   m_reader->setArguments({QStringLiteral("--seconds"), QString::number(vision::readerSeconds()),
-                          QStringLiteral("--megabytes"), QString::number(vision::readerMegabytes())});
+                          QStringLiteral("--megabytes"), QString::number(vision::readerMegabytes()),
+                          QStringLiteral("--preview"), QString::number(kPreviewSide)});
   m_reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   auto* deadline = new QTimer(m_reader);
   deadline->setSingleShot(true);
@@ -208,12 +216,39 @@ void PuzzleExchange::readerEnded(bool timedOut) {
     m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(r.message)));
     return;
   }
+  if (!confirm(r)) {
+    m_shell.form().showMsg(QStringLiteral("afbeelding niet overgenomen"));
+    return;
+  }
   if (takeReading(r, m_caption)) m_shell.form().showMsg(QString::fromStdString(lang::message(summary)));
+}
+
+bool PuzzleExchange::confirm(vision::PictureReading& r) {
+  // The reader's own small picture; even so its size is checked before it is decoded.
+  QImage picture;
+  QByteArray bytes = QByteArray::fromStdString(r.preview);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "JPEG");
+  const QSize size = reader.size();
+  if (size.isValid() && size.width() <= kPreviewSide && size.height() <= kPreviewSide) picture = reader.read();
+  if (confirmReading) return confirmReading(r, picture);
+  ReadingCheckDialog check(r, picture, &m_shell);
+  if (check.exec() != QDialog::Accepted) return false;
+  r = check.reading();
+  return true;
 }
 
 bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
   if (!m_shell.maybeSave()) return false;
   m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
+  // Noted for the library once its givens are settled and solving begins.
+  QString name = caption;
+  if (name.startsWith(QStringLiteral("murvelmate:"))) name = name.mid(11).trimmed();
+  if (name.isEmpty() || name == QStringLiteral("murvelmate"))
+    name = QCoreApplication::translate("Library", "afbeelding van %1")
+               .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+  m_shell.progress().opened(PuzzleSource::picture, name, QString());
   // The cells to check first.
   for (std::uint8_t c : r.uncertain) m_shell.form().game().ringCell(c);
   return true;

@@ -96,6 +96,7 @@ void TForm1::reportOpen(std::uint8_t result) {
     showSize();
     // unpackPuzzle has already rebuilt the group tables from the stored numbers.
     if (fileChanged && !m_fileName.isEmpty()) fileChanged(m_fileName);
+    if (fileOpened && !m_fileName.isEmpty()) fileOpened(m_fileName);
     return;
   }
   if (result <= opWrongTag) showMsg(openMessage(result));

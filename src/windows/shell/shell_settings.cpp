@@ -179,6 +179,7 @@ constexpr ViewKey kViewKeys[] = {
     {"view/selectionGroup", false},
     {"view/timer", true},
     {"view/guide", true},
+    {"view/verdict", true},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ class ShellSettings {
   void removeRecentFile(const QString& filePath);
 
   // The choices of the Beeld menu; each has its own default.
-  enum class View { SameDigits, SelectionGroup, Timer, Guide };
+  enum class View { SameDigits, SelectionGroup, Timer, Guide, Verdict };
   bool view(View choice) const;
   void setView(View choice, bool on);
   // Theme, zoom and colour-blind-safe marks; what is unknown or damaged reads as the default.

@@ -38,14 +38,20 @@
 #include "lang/lang.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "model/play_clock.h"
+#include "windows/shell/library_window.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/languages.h"
+#include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
+#include "windows/shell/booklet_maker.h"
 #include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
+#include "windows/shell/setter_commands.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/stats_dialog.h"
 
@@ -114,6 +120,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   };
   createMenus();
   addPuzzleCommands(*this);
+  addSetterCommands(*this);
   addFormCommands(*this);
   connectForm();
   createStatusBar();
@@ -121,6 +128,7 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_recovery->clock = [this] { return m_session->elapsed(); };
   m_exchange = std::make_unique<PuzzleExchange>(*this);
   new PuzzleCodes(*this);
+  new BookletMaker(*this);
   m_looks = m_settings->looks();
   syncLooksMenu();
   applyLooks();
@@ -264,6 +272,8 @@ void ShellWindow::createMenus() {
   place(file, MenuPlace::FileNew);
   action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
          [this] { openCommand(); });
+  action(file, QCoreApplication::translate("Shell", "&Puzzels…"), "actionLibrary",
+         QKeySequence(QStringLiteral("Ctrl+L")), [this] { libraryCommand(); });
   m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
   m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
   connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
@@ -386,6 +396,7 @@ void ShellWindow::createViewMenu() {
   view->addSeparator();
   toggle(QCoreApplication::translate("Shell", "&Timer tonen"), "actionTimer", View::Timer);
   toggle(QCoreApplication::translate("Shell", "&Uitleg in de statusbalk"), "actionGuide", View::Guide);
+  toggle(QCoreApplication::translate("Shell", "&Oordeel in de statusbalk"), "actionVerdict", View::Verdict);
   QAction* end = view->addSeparator();
   end->setObjectName(QStringLiteral("place%1").arg(int(MenuPlace::View)));
   m_places[int(MenuPlace::View)] = end;
@@ -406,9 +417,36 @@ void ShellWindow::createStatusBar() {
   bar->addWidget(m_statusLabel, 1);
   bar->addWidget(m_echoLabel, 1);
   bar->addPermanentWidget(m_clockLabel);
+  m_verdict = new LiveVerdictLabel(*m_form, *bar, this);
   m_session = new PlaySession(*m_form, *m_clockLabel, this);
   m_session->tell = [this](const QString& text) { showStatus(text); };
-  m_form->solved = [this](const PlayTally& tally) { m_session->solved(tally); };
+  m_keeper = std::make_unique<ProgressKeeper>(*m_form, *m_session);
+  m_keeper->askContinue = [this](const QString& name, std::int64_t millis) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
+                    QCoreApplication::translate("Shell", "U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?")
+                        .arg(name, QString::fromStdString(clockText(millis))),
+                    QMessageBox::NoButton, this);
+    QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
+    QPushButton* afresh =
+        box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(carryOn);
+    box.exec();
+    if (box.clickedButton() == carryOn) return ContinueAnswer::Continue;
+    return box.clickedButton() == afresh ? ContinueAnswer::Afresh : ContinueAnswer::Later;
+  };
+  m_keeper->takeState = [this](const Board& board, Mode mode, bool optionsShown) {
+    followIdentity();
+    m_form->setOptionsShown(optionsShown);
+    m_form->game().perform([&board, mode](Board& b, Mode& m) {
+      b = board;
+      m = mode;
+    });
+    refreshModified();
+  };
+  m_form->solved = [this](const PlayTally& tally) {
+    m_session->solved(tally);
+    m_keeper->solved();
+  };
   // The play layer gives its reasons in Dutch, as it gives the message line's texts.
   m_form->refused = [this](const QString& reason) {
     showStatus(QString::fromStdString(lang::message(reason.toStdString())));
@@ -423,6 +461,7 @@ void ShellWindow::applyView() {
   m_guideMode = -1;
   if (m_statusLabel != nullptr && !m_settings->view(View::Guide)) m_statusLabel->clear();
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->setEnabled(m_settings->view(View::Verdict));
 }
 
 QString ShellWindow::guideText(Mode mode) {
@@ -640,6 +679,7 @@ void ShellWindow::connectForm() {
   m_form->beforeReplace = [this] { return maybeSave(); };
   m_form->dialogFolder = [this] { return m_settings->lastFolder(); };
   m_form->fileChanged = [this](const QString& path) { fileChanged(path); };
+  m_form->fileOpened = [this](const QString& path) { m_keeper->opened(PuzzleSource::file, QString(), path); };
   m_form->mayWrite = [this](const QString& path) { return mayWrite(path); };
   m_form->chooseSavePath = [this](const QString& suggestion) {
     return chooseSavePath ? chooseSavePath(suggestion) : QString();
@@ -698,8 +738,11 @@ QAction* ShellWindow::addCommand(MenuPlace place, const QString& text, const QKe
 
 void ShellWindow::start(const QStringList& arguments) {
   m_starting = true;
+  // A question about a puzzle opened here waits until the window is there to ask it.
+  m_keeper->hold(true);
   m_form->FormCreate(arguments);
   m_starting = false;
+  QTimer::singleShot(0, this, [this] { m_keeper->hold(false); });
   if (m_form->fileName().isEmpty()) markUnmodified();
   followIdentity();
   // Sized once more with every control in place.
@@ -769,6 +812,8 @@ void ShellWindow::markUnmodified() {
   updateCaption();
   if (m_recovery != nullptr) m_recovery->changed(false, m_form->windowTitle());
   updateGuide();
+  if (m_verdict != nullptr) m_verdict->update();
+  if (m_keeper) m_keeper->update();
   if (m_session != nullptr) m_session->update(playPaused());
 }
 
@@ -787,6 +832,42 @@ bool ShellWindow::event(QEvent* event) {
 
 void ShellWindow::statisticsCommand() {
   showStatistics(this, m_session->store());
+}
+
+void ShellWindow::libraryCommand() {
+  if (m_library != nullptr) {
+    m_library->raise();
+    m_library->activateWindow();
+    return;
+  }
+  // The puzzle on the board counts as it stands now.
+  m_keeper->leaving();
+  auto [notes, standings] = m_keeper->library();
+  auto* library = new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
+                                    m_form->renderer().palette(), this);
+  library->setAttribute(Qt::WA_DeleteOnClose);
+  library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
+  m_library = library;
+  connect(library, &QObject::destroyed, this, [this] { m_library = nullptr; });
+  library->open();
+}
+
+LibraryWindow* ShellWindow::libraryWindow() const {
+  return static_cast<LibraryWindow*>(m_library);
+}
+
+bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {
+  if (!maybeSave()) return false;
+  if (!e.file.isEmpty()) return openFile(e.file);
+  Board board = m_form->board();
+  std::uint8_t mode = mdLines;
+  PuzzleRecord rec{};
+  if (e.record.size() != qsizetype(rec.size())) return false;
+  std::copy(e.record.begin(), e.record.end(), rec.begin());
+  if (!recordFits(rec) || !unpackPuzzle(rec, board, mode)) return false;
+  showNewBoard(board, Mode(mode), QStringLiteral("murvelmate: ") + e.name);
+  m_keeper->opened(e.source, e.name, QString());
+  return true;
 }
 
 ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {
@@ -837,9 +918,12 @@ void ShellWindow::updateUndoActions() {
 
 void ShellWindow::refreshModified() {
   m_refreshPending = false;
+  if (m_verdict != nullptr) m_verdict->update();
   followIdentity();
   updateUndoActions();
   updateGuide();
+  // The puzzle left behind is kept while the clock still holds its time.
+  if (m_keeper) m_keeper->update();
   if (m_session != nullptr) m_session->update(playPaused());
   const bool modified = packPuzzle(m_form->board(), m_form->state().mode) != m_identity->saved;
   if (m_recovery != nullptr) m_recovery->changed(modified, m_form->windowTitle());
@@ -1020,6 +1104,7 @@ void ShellWindow::fillRecentMenu() {
 
 void ShellWindow::closeEvent(QCloseEvent* event) {
   if (maybeSave()) {
+    m_keeper->leaving();
     m_recovery->remove();
     event->accept();
   } else {

@@ -23,7 +23,11 @@ class QScrollArea;
 
 namespace murvel {
 
+class LiveVerdictLabel;
+class LibraryWindow;
 class PlaySession;
+class ProgressKeeper;
+struct LibraryEntry;
 class RecoveryKeeper;
 class PuzzleExchange;
 class TForm1;
@@ -77,6 +81,10 @@ class ShellWindow : public QMainWindow {
   QLabel* clockLabel() const { return m_clockLabel; }
   // The solving clock and the records.
   PlaySession& session() { return *m_session; }
+  // The verdict beside the guide while a puzzle is entered.
+  LiveVerdictLabel& verdict() { return *m_verdict; }
+  // Unfinished puzzles kept and offered back, and the puzzles noted for the library.
+  ProgressKeeper& progress() { return *m_keeper; }
   // The name Opslaan als offers; a puzzle without a file can be given one (the puzzle of the day's).
   QString saveSuggestion() const;
   void setSaveName(const QString& name);
@@ -103,6 +111,12 @@ class ShellWindow : public QMainWindow {
   void printCommand();
   void aboutCommand();
   void statisticsCommand();
+  // Bestand > Puzzels…: the library, shown beside the window; the open one, or null.
+  void libraryCommand();
+  LibraryWindow* libraryWindow() const;
+  // Opens a puzzle of the library as every open does, unsaved work asked about first; false when it was
+  // not opened.
+  bool openLibraryEntry(const LibraryEntry& entry);
   // Opens a puzzle file as the open dialog does (same checks and messages); for drops and recent files.
   // A failed open changes nothing but the message line.
   bool openFile(const QString& path);
@@ -221,6 +235,9 @@ class ShellWindow : public QMainWindow {
   QLabel* m_clockLabel = nullptr;
   QLabel* m_echoLabel = nullptr;
   PlaySession* m_session = nullptr;
+  LiveVerdictLabel* m_verdict = nullptr;
+  std::unique_ptr<ProgressKeeper> m_keeper;
+  QWidget* m_library = nullptr;
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   bool m_blocked = false;  // a modal dialog is open over the window

@@ -34,7 +34,7 @@ std::string kindName(Kind k);
 bool isClean(Kind k);
 
 // Seeds from here on are kept out of every tuning step.
-inline constexpr std::uint64_t kHeldOut = 1'000'000;
+inline constexpr std::uint64_t kHeldOut = 2'000'000;
 
 struct RealPicture {
   cv::Mat bgr;

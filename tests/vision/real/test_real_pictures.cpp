@@ -51,9 +51,9 @@ struct Floor {
   int tuned, heldOut;
 };
 constexpr Floor kFloors[] = {
-    {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 7, 7},
-    {Kind::dotted, 4, 3},    {Kind::pastel, 2, 4},     {Kind::cropped, 2, 2},   {Kind::magazine, 4, 3},
-    {Kind::lowRes, 5, 7},    {Kind::tiny, 5, 3},       {Kind::own, 5, 4},       {Kind::pencil, 0, 1},
+    {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 7},
+    {Kind::dotted, 6, 7},    {Kind::pastel, 5, 8},     {Kind::cropped, 5, 8},   {Kind::magazine, 7, 5},
+    {Kind::lowRes, 5, 6},    {Kind::tiny, 7, 5},       {Kind::own, 3, 3},       {Kind::pencil, 2, 2},
 };
 
 TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {

@@ -434,10 +434,17 @@ TEST_F(LooksTest, TheDarkThemeDarkensTheMenuBarAndTheStatusBar) {
   for (const char* theme : {"actionTheme_dark", "actionTheme_classic"}) {
     action(theme)->trigger();
     for (QWidget* bar : {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
-      // The empty end of the bar, right of its menus and texts.
-      const QImage shot = bar->grab().toImage();
-      const int lightness = QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).lightness();
-      if (std::string(theme) == "actionTheme_dark") {
+      // The empty end of the bar, right of its menus and texts; the new palette may reach the bar a few
+      // events after the command, so the picture is taken again until it shows (or a second passed).
+      const bool dark = std::string(theme) == "actionTheme_dark";
+      int lightness = 0;
+      for (int wait = 0; wait < 20; ++wait) {
+        const QImage shot = bar->grab().toImage();
+        lightness = QColor(shot.pixel(shot.width() - 3, shot.height() / 2)).lightness();
+        if (dark ? lightness < 100 : lightness > 150) break;
+        QTest::qWait(50);
+      }
+      if (dark) {
         EXPECT_LT(lightness, 100) << bar->objectName().toStdString();
       } else {
         EXPECT_GT(lightness, 150) << bar->objectName().toStdString();

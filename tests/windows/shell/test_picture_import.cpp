@@ -37,6 +37,8 @@ class PictureImportTest : public ::testing::Test {
     ASSERT_TRUE(m_dir.isValid());
     window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(m_dir.filePath("settings.ini")));
     window->askSaveChanges = [] { return SaveAnswer::Discard; };
+    // Readings are taken as read here; the check dialog has tests of its own.
+    window->exchange().confirmReading = [](vision::PictureReading&, const QImage&) { return true; };
     window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };  // no question in the way
     window->start({});
     ASSERT_TRUE(window->openFile(kData + QStringLiteral("/solvable_6x6.murv")));

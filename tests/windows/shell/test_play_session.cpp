@@ -16,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "records/records.h"
 #include "windows/form/main_window.h"
@@ -262,6 +265,35 @@ TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
   openToSolve();
   solveByRevealing();
   EXPECT_EQ(RecordStore(database).all().size(), 3u) << "the solve kept in memory went in with the next";
+}
+
+// The lock is let go only as the window closes: the last write waits a moment for it.
+TEST_F(PlaySessionTest, ASolveStillUnwrittenWhenTheWindowClosesIsWrittenThen) {
+  { RecordStore(database).add(SolveRecord{}); }
+  std::atomic<int> stage{0};  // 1 locked, 2 may let go
+  std::thread other([&] {
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+      db.setDatabaseName(database);
+      db.open();
+      QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+      QSqlQuery(db).exec(QStringLiteral("CREATE TABLE held (x)"));
+      stage = 1;
+      while (stage != 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  });
+  while (stage != 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  openToSolve();
+  solveByRevealing();
+  EXPECT_EQ(w().session().store()->unwritten(), 1u);
+  stage = 2;
+  window.reset();
+  other.join();
+  EXPECT_EQ(RecordStore(database).all().size(), 2u);
 }
 
 TEST_F(PlaySessionTest, ADamagedDatabaseSetAsideIsToldWhole) {

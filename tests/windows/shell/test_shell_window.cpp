@@ -553,15 +553,16 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   };
   // The window's own import, export and clipboard commands stand at those places already.
   EXPECT_EQ(texts(MenuId::File),
-            QStringLiteral("Nieuwe puzzel…|&Openen…|&Recente bestanden|Op&slaan|Opslaan "
-                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|Importeren…|"
+            QStringLiteral("Nieuwe puzzel…|&Openen…|&Puzzels…|&Recente bestanden|Op&slaan|Opslaan "
+                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|&Boekje maken…|Importeren…|"
                            "Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit),
             QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren als &code|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
             QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
-                           "Controleren"));
+                           "&Verschil tonen|&Maak uniek|Over&bodige cijfers|Overbodige cijfers &weghalen|"
+                           "Oplossings&pad…|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
