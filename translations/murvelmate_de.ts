@@ -1711,14 +1711,6 @@ Anleitung: %1</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Opslaan</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Niet opslaan</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
         <source>Openen</source>
         <translation>Öffnen</translation>
     </message>
@@ -2041,6 +2033,22 @@ Anleitung: %1</translation>
     <message>
         <source>Opnieuw beginnen</source>
         <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Optie weg&amp;strepen</source>
+        <translation>Option &amp;streichen</translation>
+    </message>
+    <message>
+        <source>Optie %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Niet opslaan</source>
+        <translation>&amp;Nicht speichern</translation>
     </message>
 </context>
 <context>
