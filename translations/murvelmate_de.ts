@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>Rätsel aus der Bibliothek (in Größe und Stufe von unten)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Heft wird erstellt…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -1711,6 +1715,14 @@ Anleitung: %1</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
+        <source>Opslaan</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
         <source>Openen</source>
         <translation>Öffnen</translation>
     </message>
@@ -2035,20 +2047,8 @@ Anleitung: %1</translation>
         <translation>Neu beginnen</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>Option &amp;streichen</translation>
-    </message>
-    <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
-    </message>
-    <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Nicht speichern</translation>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>

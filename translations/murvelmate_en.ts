@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>puzzles from the library (of the size and level below)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Making a booklet…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -1711,6 +1715,14 @@ Manual: %1</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
+        <source>Opslaan</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
         <source>Openen</source>
         <translation>Open</translation>
     </message>
@@ -2035,20 +2047,8 @@ Manual: %1</translation>
         <translation>Start afresh</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>&amp;Strike an option</translation>
-    </message>
-    <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
-    </message>
-    <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Don&apos;t save</translation>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>

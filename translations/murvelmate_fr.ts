@@ -51,6 +51,10 @@
         <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
         <translation>grilles de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
     </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Création du livret…</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>
@@ -1711,6 +1715,14 @@ Manuel : %1</translation>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
+        <source>Opslaan</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Niet opslaan</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
         <source>Openen</source>
         <translation>Ouvrir</translation>
     </message>
@@ -2035,20 +2047,8 @@ Manuel : %1</translation>
         <translation>Recommencer</translation>
     </message>
     <message>
-        <source>Optie weg&amp;strepen</source>
-        <translation>&amp;Barrer une option</translation>
-    </message>
-    <message>
-        <source>Optie %1</source>
-        <translation>Option %1</translation>
-    </message>
-    <message>
-        <source>&amp;Opslaan</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Niet opslaan</source>
-        <translation>&amp;Ne pas enregistrer</translation>
+        <source>Later</source>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ void addHintsCommand(CLI::App& app, int& exit) {
   cmd->add_flag("--no-options", o->noOptions,
                 "leave the option display off, so only the two simplest kinds are tried");
   cmd->add_flag("--basic", o->basic, "use the five basic kinds alone, as with Diepe hints off in the window");
-  cmd->add_flag("--explain", o->explain, "print the solution path: N. KIND: EXPLANATION for each hint");
+  cmd->add_flag("--explain", o->explain, "print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzel → Oplossingspad)");
   cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
       ->type_name("OUT")
       ->check(nonEmpty())

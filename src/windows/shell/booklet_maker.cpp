@@ -14,8 +14,10 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QThread>
 #include <atomic>
 #include <span>
 #include <thread>
@@ -132,7 +134,8 @@ BookletRequest BookletDialog::request() const {
 }
 
 bool gatherBookletPuzzles(const BookletRequest& request, const QStringList& recentFiles,
-                          std::vector<BookletPuzzle>& puzzles, QString& message) {
+                          std::vector<BookletPuzzle>& puzzles, QString& message,
+                          const std::atomic<bool>* cancel) {
   puzzles.clear();
   for (const QString& source : request.sources) {
     const QByteArray utf8 = source.toUtf8();
@@ -176,16 +179,19 @@ bool gatherBookletPuzzles(const BookletRequest& request, const QStringList& rece
   }
   if (request.count > 0) {
     std::vector<GenerateResult> made(static_cast<std::size_t>(request.count));
+    GenerateSettings settings;
+    settings.cancel = cancel;
     std::atomic<int> next{0};
     auto work = [&] {
       for (int i; (i = next++) < request.count;)
-        made[std::size_t(i)] =
-            generate(request.columns, request.rows, std::uint8_t(request.level), request.seed + quint64(i));
+        made[std::size_t(i)] = generate(request.columns, request.rows, std::uint8_t(request.level),
+                                        request.seed + quint64(i), settings);
     };
     std::vector<std::thread> threads;
     const int jobs = std::clamp(int(std::thread::hardware_concurrency()), 1, request.count);
     for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
     for (std::thread& t : threads) t.join();
+    if (cancel && cancel->load()) return false;
     for (int i = 0; i < request.count; ++i) {
       if (!made[std::size_t(i)].ok) {
         message = QStringLiteral("boekje: geen puzzel van niveau %1 gevonden").arg(request.level);
@@ -237,26 +243,72 @@ void BookletMaker::bookletCommand() {
   if (!path.isEmpty()) makeBooklet(request, path);
 }
 
+BookletMaker::~BookletMaker() {
+  if (m_thread == nullptr) return;
+  // The window is closing: the work stops at its next step, and nothing is written any more.
+  m_thread->disconnect(this);
+  m_cancel = true;
+  m_thread->wait();
+  delete m_thread;
+}
+
 bool BookletMaker::makeBooklet(const BookletRequest& request, const QString& path) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<BookletPuzzle> puzzles;
-  QString message;
-  bool ok = gatherBookletPuzzles(request, m_shell.settings().recentFiles(), puzzles, message);
-  if (ok) {
-    BookletLayout layout{request.title, QDate::currentDate().toString(Qt::ISODate), request.perPage,
-                         request.paper};
+  if (isRunning()) return false;
+  m_cancel = false;
+  m_path = path;
+  m_ok = false;
+  m_message.clear();
+  m_pdf.clear();
+  m_count = 0;
+  const QStringList recent = m_shell.settings().recentFiles();
+  const BookletLayout layout{request.title, QDate::currentDate().toString(Qt::ISODate), request.perPage,
+                             request.paper};
+  m_thread = QThread::create([this, request, recent, layout] {
+    std::vector<BookletPuzzle> puzzles;
+    m_ok = gatherBookletPuzzles(request, recent, puzzles, m_message, &m_cancel);
+    if (!m_ok || m_cancel) return;
+    m_count = puzzles.size();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    ok = writeBooklet(puzzles, layout, buffer) && replaceNamedFile(path, buffer.data());
+    m_ok = writeBooklet(puzzles, layout, buffer);
+    m_pdf = buffer.data();
+  });
+  connect(m_thread, &QThread::finished, this, &BookletMaker::done);
+  m_busy = new QProgressDialog(QCoreApplication::translate("Booklet", "Boekje maken…"),
+                               QCoreApplication::translate("Maker", "Annuleren"), 0, 0, &m_shell);
+  m_busy->setObjectName(QStringLiteral("bookletBusy"));
+  m_busy->setWindowTitle(QCoreApplication::translate("Booklet", "Boekje maken"));
+  m_busy->setWindowModality(Qt::WindowModal);
+  m_busy->setMinimumDuration(500);
+  m_busy->setAutoClose(false);
+  m_busy->setAutoReset(false);
+  connect(m_busy, &QProgressDialog::canceled, this, &BookletMaker::cancel);
+  m_thread->start();
+  return true;
+}
+
+void BookletMaker::done() {
+  m_thread->wait();
+  delete m_thread;
+  m_thread = nullptr;
+  delete m_busy;
+  m_busy = nullptr;
+  if (m_cancel) {
+    emit finished(false);
+    return;
+  }
+  bool ok = m_ok;
+  QString message = m_message;
+  if (ok) {
+    ok = replaceNamedFile(m_path, m_pdf);
     message = ok ? QStringLiteral("boekje geschreven: %1 (%2 puzzels)")
-                       .arg(QDir::toNativeSeparators(shownFileName(path)))
-                       .arg(puzzles.size())
+                       .arg(QDir::toNativeSeparators(shownFileName(m_path)))
+                       .arg(m_count)
                  : QStringLiteral("boekje: schrijffout");
   }
-  QApplication::restoreOverrideCursor();
-  if (ok) m_shell.settings().rememberFolder(path);
+  if (ok) m_shell.settings().rememberFolder(m_path);
   m_shell.form().showMsg(message);
-  return ok;
+  emit finished(ok);
 }
 
 }  // namespace murvel

@@ -429,7 +429,10 @@ void ShellWindow::createStatusBar() {
     QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
     QPushButton* afresh =
         box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
+    // Escape, like closing the question, loses nothing.
+    QPushButton* later = box.addButton(QCoreApplication::translate("Shell", "Later"), QMessageBox::RejectRole);
     box.setDefaultButton(carryOn);
+    box.setEscapeButton(later);
     box.exec();
     if (box.clickedButton() == carryOn) return ContinueAnswer::Continue;
     return box.clickedButton() == afresh ? ContinueAnswer::Afresh : ContinueAnswer::Later;
@@ -848,12 +851,11 @@ void ShellWindow::libraryCommand() {
   library->setAttribute(Qt::WA_DeleteOnClose);
   library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
   m_library = library;
-  connect(library, &QObject::destroyed, this, [this] { m_library = nullptr; });
   library->open();
 }
 
 LibraryWindow* ShellWindow::libraryWindow() const {
-  return static_cast<LibraryWindow*>(m_library);
+  return static_cast<LibraryWindow*>(m_library.data());
 }
 
 bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {
