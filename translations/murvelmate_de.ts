@@ -2048,6 +2048,10 @@ Anleitung: %1</translation>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>eine Lösung; nach keiner zweiten gesucht</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>Code stimmt nicht: zu lang</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -2049,6 +2049,10 @@ Manual: %1</translation>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>one solution; no second one looked for</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>code is wrong: too long</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

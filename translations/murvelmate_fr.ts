@@ -2051,6 +2051,10 @@ Manuel : %1</translation>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>une solution ; pas de deuxième cherchée</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>code erroné : trop long</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
