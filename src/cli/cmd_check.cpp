@@ -93,8 +93,8 @@ int runMinimize(const MinimizeOptions& o) {
 const char* const kVerdictHelp =
     "The verdict is the one the window's status bar gives while a puzzle is entered: why the lines\n"
     "do not form groups (a file whose lines are still drawn is judged on the groups they form), a\n"
-    "given that breaks the rules by itself, \"geen oplossing\", \"meer dan één oplossing\", or\n"
-    "\"precies één oplossing · niveau N (WORD)\". Entered digits play no part.";
+    "given that breaks the rules by itself, \"no solution\", \"more than one solution\", or\n"
+    "\"exactly one solution · level N (WORD)\". Entered digits play no part.";
 
 }  // namespace
 

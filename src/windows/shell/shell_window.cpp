@@ -36,6 +36,7 @@
 #include <utility>
 
 #include "lang/lang.h"
+#include "windows/common/qt_texts.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "model/play_clock.h"
@@ -755,7 +756,8 @@ bool ShellWindow::offerRecovery() {
       continue;
     }
     const RecoveryState& s = left.state;
-    const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
+    const QString time =
+        programLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
     const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
                                            : QCoreApplication::translate("Shell", "een nieuwe puzzel");

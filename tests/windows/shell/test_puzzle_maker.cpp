@@ -130,7 +130,7 @@ TEST_F(PuzzleMakerTest, ThePuzzleOfTheDayIsTheDatesOwnAndReadyToSolve) {
   ASSERT_TRUE(expected.ok);
   EXPECT_EQ(form().state().mode, mdSearch);
   EXPECT_EQ(packPuzzle(form().board(), mdSearch), packPuzzle(expected.board, mdSearch));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 2026-12-14"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 14-12-2026"));
   EXPECT_TRUE(window->currentFile().isEmpty());
   // Saved under the name the command line gives the day's file.
   EXPECT_TRUE(window->saveSuggestion().endsWith(QStringLiteral("/murvel_dag_2026-12-14.murv")))
