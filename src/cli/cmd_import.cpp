@@ -16,10 +16,7 @@ void addImportCommand(CLI::App& app, int& exit) {
       "the line and column of the first fault.\n"
       "A PNG or JPEG picture (a screenshot, a scan or a photo of a printed puzzle; told by its content,\n"
       "not its name) is read for its grid, group borders and givens, and saved in digits mode. Where the\n"
-      "picture leaves a doubt, the reading with exactly one solution is taken; digits written by hand\n"
-      "in a photographed half-solved puzzle are saved as entered digits, in search mode. The picture is\n"
-      "read by murvel-read, a child process with a limit of 20 s of processor time and 3 GB of memory: a\n"
-      "reader that is missing, crashed or ran out of time or memory is named as such.");
+      "picture leaves a doubt, the reading with exactly one solution is taken.");
   cmd->footer("Exit status: 0 saved, 3 the text or picture cannot be used, 4 OUT cannot be written, 64 wrong usage.");
   auto o = std::make_shared<ImportOptions>();
   cmd->add_option(
