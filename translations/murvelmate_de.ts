@@ -2796,6 +2796,10 @@ Anleitung: %1</translation>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
     </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>Schritt %1, %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -2797,6 +2797,10 @@ Manual: %1</translation>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
     </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>step %1, %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -2799,6 +2799,10 @@ Manuel : %1</translation>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
     </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>étape %1, %2, %3 : %4</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
