@@ -20,10 +20,6 @@
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>Beispiele aus der Bibliothek (in Größe und Stufe von unten)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Titel:</translation>
     </message>
@@ -50,6 +46,681 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>&amp;Heft erstellen…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>Rätsel aus der Bibliothek (in Größe und Stufe von unten)</translation>
+    </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Heft wird erstellt…</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
+Drukt BESTAND: OORDEEL af. Met precies één oplossing volgen het niveau en de gegevens die één voor één
+weg kunnen terwijl de oplossing uniek blijft, elk als CEL CIJFER met het niveau zonder dat gegeven
+(blijft, lager of hoger).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>eine Rätseldatei beurteilen: Lösungen, Stufe und entbehrliche Vorgaben
+Gibt DATEI: URTEIL aus. Mit genau einer Lösung folgen die Stufe und die Vorgaben, die einzeln wegfallen
+können, ohne dass die Lösung mehrdeutig wird, jede als ZELLE ZIFFER mit der Stufe ohne sie (bleibt,
+niedriger oder höher).
+Das Urteil ist das der Statusleiste des Fensters bei der Eingabe eines Rätsels: warum die Linien
+keine Gruppen bilden (eine Datei, deren Linien noch gezeichnet werden, wird nach den Gruppen beurteilt,
+die sie bilden), eine Vorgabe, die für sich die Regeln bricht, &quot;keine Lösung&quot;, &quot;mehr als eine Lösung&quot;
+oder &quot;genau eine Lösung · Stufe N (WORT)&quot;. Eingetragene Ziffern zählen nicht.</translation>
+    </message>
+    <message>
+        <source>alle gegevens weglaten die een puzzelbestand kan missen
+Drukt BESTAND: OORDEEL af zoals check. Met precies één oplossing gaan gegevens in leesvolgorde weg zolang
+de oplossing uniek blijft (met --keep-level: zolang ook het niveau blijft wat het was), tot er geen
+meer weg kan; drukt de cellen van de weggelaten gegevens en het niveau af en schrijft de puzzel naar
+UIT (zonder ingevulde cijfers).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>alle Vorgaben weglassen, auf die eine Rätseldatei verzichten kann
+Gibt DATEI: URTEIL aus wie check. Mit genau einer Lösung fallen Vorgaben in Lesereihenfolge weg, solange
+die Lösung eindeutig bleibt (mit --keep-level: solange auch die Stufe bleibt), bis keine mehr wegfallen
+kann; gibt die Zellen der entfernten Vorgaben und die Stufe aus und schreibt das Rätsel nach AUS (ohne
+eingetragene Ziffern).
+Das Urteil ist das der Statusleiste des Fensters bei der Eingabe eines Rätsels: warum die Linien
+keine Gruppen bilden (eine Datei, deren Linien noch gezeichnet werden, wird nach den Gruppen beurteilt,
+die sie bilden), eine Vorgabe, die für sich die Regeln bricht, &quot;keine Lösung&quot;, &quot;mehr als eine Lösung&quot;
+oder &quot;genau eine Lösung · Stufe N (WORT)&quot;. Eingetragene Ziffern zählen nicht.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook lijnen die geen groepen vormen), 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 genau eine Lösung, 1 mehr als eine, 2 keine (oder eine Vorgabe bricht die Regeln),
+             3 die Datei ist unbrauchbar (auch Linien, die keine Gruppen bilden), 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>die Rätseldatei, geöffnet wie mit dem Knopf öffnen, oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 UIT geschreven, 1 meer dan één oplossing, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook zolang de lijnen nog getekend worden),
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 AUS geschrieben, 1 mehr als eine Lösung, 2 keine (oder eine Vorgabe bricht die Regeln),
+             3 die Datei ist unbrauchbar (auch solange ihre Linien noch gezeichnet werden),
+             4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het niveau van de puzzel houden zoals het is</source>
+        <translation>die Stufe des Rätsels beibehalten</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt (het verslag gaat naar standaarduitvoer)</source>
+        <translation>die zu schreibende Rätseldatei (der Bericht geht zur Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>de puzzel van de dag
+Maakt de puzzel van een dag (standaard vandaag) uit niets dan de datum, zodat elke machine voor dezelfde
+datum hetzelfde bestand maakt. Grootte en niveau volgen de weekdag: maandag 6x6 niveau 1, dinsdag 7x7
+niveau 1, woensdag 7x7 niveau 2, donderdag 8x8 niveau 2, vrijdag 8x8 niveau 3, zaterdag 9x9 niveau 3,
+zondag 9x9 niveau 4. Het bestand is klaar om op te lossen; het wordt als één regel afgedrukt: BESTAND:
+DATUM, KxR, niveau N WOORD.</source>
+        <translation>das Rätsel des Tages
+Erstellt das Rätsel eines Tages (standardmäßig heute) allein aus seinem Datum, sodass jeder Rechner für
+dasselbe Datum dieselbe Datei erstellt. Größe und Stufe folgen dem Wochentag: Montag 6x6 Stufe 1,
+Dienstag 7x7 Stufe 1, Mittwoch 7x7 Stufe 2, Donnerstag 8x8 Stufe 2, Freitag 8x8 Stufe 3, Samstag 9x9
+Stufe 3, Sonntag 9x9 Stufe 4. Die Datei ist bereit zum Lösen; sie wird als eine Zeile ausgegeben:
+DATEI: DATUM, SxZ, Stufe N WORT.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel te maken, 4 het bestand kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 geschrieben, 1 kein Rätsel erstellbar, 4 die Datei kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>de dag, als JJJJ-MM-DD (standaard vandaag)</source>
+        <translation>der Tag, als JJJJ-MM-TT (standardmäßig heute)</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>die zu schreibende Datei (standardmäßig murvel_dag_JJJJ-MM-TT.murv hier)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Opent BESTAND zoals de knop open dat doet en schrijft het als tekst (grootte en modus, groepslabels,
+cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>eine Rätseldatei als Text oder als Bild schreiben
+Öffnet DATEI wie der Knopf öffnen und schreibt sie als Text (Größe und Modus, Gruppenbezeichnungen,
+Ziffern), als PNG des Spielfelds, wie das Fenster es zeichnet, samt Bezeichnungen, oder als PDF mit dem
+Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der Endung von AUS (.png, .pdf), sonst Text.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 3 het bestand is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 geschrieben, 3 die Datei ist unbrauchbar, 4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>text, png of pdf</source>
+        <translation>text, png oder pdf</translation>
+    </message>
+    <message>
+        <source>van een PNG: 1, of 2 om elke pixel als 2 x 2 te tekenen (standaard 1)</source>
+        <translation>bei einem PNG: 1, oder 2, um jedes Pixel als 2 x 2 zu zeichnen (Standard 1)</translation>
+    </message>
+    <message>
+        <source>de opties van lege cellen in een afbeelding tonen</source>
+        <translation>die Kandidaten leerer Zellen im Bild zeigen</translation>
+    </message>
+    <message>
+        <source>waar naartoe; - (de standaard) is standaarduitvoer</source>
+        <translation>wohin; - (der Standard) ist die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand; - leest een huidige record van standaardinvoer</source>
+        <translation>die Rätseldatei; - liest einen aktuellen Datensatz von der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>nieuwe puzzels maken
+Maakt puzzels van de gevraagde grootte: een willekeurige indeling in groepen, een willekeurige vulling,
+dan gegevens één voor één weg zolang de oplossing uniek blijft en de moeilijkheid binnen het gevraagde
+niveau blijft, en houdt een puzzel als zijn moeilijkheid het gevraagde niveau is (zie murvel rate --help
+voor de niveaus); anders opnieuw, tot --time om is. Elk niveau wordt vanuit elk zaad gevonden op 8x8 en
+groter, meestal binnen een seconde of twee. Zonder --level gaan gegevens weg zolang de oplossing uniek
+blijft, welk niveau dat ook geeft.
+Elke puzzel wordt in cijferinvoer geschreven als MAP/murx_&lt;K&gt;x&lt;R&gt;_L&lt;niveau&gt;_&lt;zaad&gt;.murv en als één regel
+afgedrukt: BESTAND: level N WOORD, givens G, T ms. Hetzelfde zaad maakt overal dezelfde puzzel;
+--count N maakt de zaden S tot S+N-1, op --jobs threads. Een niveau dat een grootte nauwelijks haalt
+(niveau 4 of 5 op 4x4) eindigt met een melding als de tijd om is.</source>
+        <translation>neue Rätsel erstellen
+Erstellt Rätsel der verlangten Größe: eine zufällige Einteilung in Gruppen, eine zufällige Füllung, dann
+Vorgaben eine nach der anderen weg, solange die Lösung eindeutig bleibt und die Schwierigkeit in der
+verlangten Stufe bleibt, und behält ein Rätsel, wenn seine Schwierigkeit die verlangte Stufe ist (siehe
+murvel rate --help für die Stufen); sonst neu, bis --time abgelaufen ist. Jede Stufe wird von jedem
+Startwert aus auf 8x8 und größer gefunden, meist binnen ein, zwei Sekunden. Ohne --level fallen Vorgaben
+weg, solange die Lösung eindeutig bleibt, welche Stufe das auch ergibt.
+Jedes Rätsel wird in der Zifferneingabe als VERZ/murx_&lt;S&gt;x&lt;Z&gt;_L&lt;Stufe&gt;_&lt;Startwert&gt;.murv geschrieben und
+als eine Zeile ausgegeben: DATEI: level N WORT, givens G, T ms. Derselbe Startwert erstellt überall
+dasselbe Rätsel; --count N erstellt die Startwerte S bis S+N-1, auf --jobs Threads. Eine Stufe, die eine
+Größe kaum erreicht (Stufe 4 oder 5 auf 4x4), endet mit einer Meldung, wenn die Zeit abgelaufen ist.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elke puzzel gemaakt, 1 geen puzzel van dat niveau gevonden, 4 een bestand kan niet
+               worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 jedes Rätsel erstellt, 1 kein Rätsel dieser Stufe gefunden, 4 eine Datei kann nicht
+             geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>kolommen x rijen, elk 4..15, als 9x9 of 12x10</source>
+        <translation>Spalten x Zeilen, je 4..15, wie 9x9 oder 12x10</translation>
+    </message>
+    <message>
+        <source>1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen; standaard elk</source>
+        <translation>1 leicht, 2 mittel, 3 schwer, 4 sehr schwer, 5 Probieren; Standard beliebig</translation>
+    </message>
+    <message>
+        <source>het eerste zaad, 0 tot 18446744073709551615; standaard een willekeurig</source>
+        <translation>der erste Startwert, 0 bis 18446744073709551615; standardmäßig ein zufälliger</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels, minstens 1 (standaard 1)</source>
+        <translation>wie viele Rätsel, mindestens 1 (Standard 1)</translation>
+    </message>
+    <message>
+        <source>threads voor --count boven 1 (standaard elke kern)</source>
+        <translation>Threads für --count über 1 (standardmäßig jeder Kern)</translation>
+    </message>
+    <message>
+        <source>seconden zoeken per puzzel voor het opgeven (standaard 20)</source>
+        <translation>Sekunden Suche je Rätsel vor dem Aufgeben (Standard 20)</translation>
+    </message>
+    <message>
+        <source>de map voor de bestanden (standaard de huidige; gemaakt als hij ontbreekt)</source>
+        <translation>der Ordner für die Dateien (standardmäßig der aktuelle; angelegt, wenn er fehlt)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand met hints oplossen
+Opent BESTAND zoals het programma dat doet, gaat oplossen (eerst de controle op samenhang) en vraagt
+hints tot het bord vol is, geen hint meer gevonden wordt of een tegenspraak blijkt.
+Elke hint wordt afgedrukt als: hint N SOORT CELLEN | MELDING, met een cel als rijletter en kolomnummer,
+E5=3 een cijfer om in te vullen, +12 cijfers die de afleiding maken en -3 weggestreepte cijfers.
+Soorten: single-option, only-cell, block-killer, internal-block en group-pattern, dan, als die niets
+vinden, touching-set (cellen die elkaar zien en samen maar zoveel cijfers toelaten als ze zijn) en trial
+(neem een cijfer aan, volg enkele opties en enige plekken tot een tegenspraak); een puzzel met precies
+één oplossing wordt altijd tot het eind opgelost. --basic blijft bij de eerste vijf.
+Met --explain wordt elke hint in plaats daarvan afgedrukt als: N. SOORT: waarom, in woorden, met de cellen
+als hierboven.</source>
+        <translation>eine Rätseldatei mit Tipps lösen
+Öffnet DATEI wie das Programm, beginnt das Lösen (zuerst die Prüfung auf Stimmigkeit) und fragt nach
+Tipps, bis das Spielfeld voll ist, kein Tipp mehr gefunden wird oder sich ein Widerspruch zeigt.
+Jeder Tipp wird ausgegeben als: hint N ART ZELLEN | MELDUNG, eine Zelle als Zeilenbuchstabe und
+Spaltennummer, E5=3 eine einzutragende Ziffer, +12 Ziffern, die die Folgerung tragen, und -3 gestrichene.
+Arten: single-option, only-cell, block-killer, internal-block und group-pattern, dann, wenn diese nichts
+finden, touching-set (Zellen, die sich sehen und zusammen nur so viele Ziffern zulassen, wie sie sind) und
+trial (eine Ziffer annehmen, einzelnen Kandidaten und einzigen Plätzen bis zu einem Widerspruch folgen);
+ein Rätsel mit genau einer Lösung wird immer zu Ende gelöst. --basic bleibt bei den ersten fünf.
+Mit --explain wird jeder Tipp stattdessen ausgegeben als: N. ART: warum, in Worten, mit den Zellen wie oben.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 opgelost, 1 vast, 2 tegenspraak, 3 het bestand is onbruikbaar.
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Opgelost betekent dat het bord na de run vol is en klopt, wat het bestand ook beweerde.
+Een hint die bij uitvoeren niets verandert, stopt de run met status 1.</source>
+        <translation>Exit-Status: 0 gelöst, 1 festgefahren, 2 Widerspruch, 3 die Datei ist unbrauchbar.
+             4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.
+Gelöst heißt, dass das Spielfeld nach dem Lauf voll und stimmig ist, was die Datei auch behauptete.
+Ein Tipp, der beim Ausführen nichts ändert, beendet den Lauf mit Status 1.</translation>
+    </message>
+    <message>
+        <source>de optieweergave uit laten, zodat alleen de twee eenvoudigste soorten geprobeerd worden</source>
+        <translation>die Kandidatenanzeige aus lassen, sodass nur die zwei einfachsten Arten versucht werden</translation>
+    </message>
+    <message>
+        <source>alleen de vijf basissoorten gebruiken, zoals met Diepe hints uit in het venster</source>
+        <translation>nur die fünf Grundarten verwenden, wie mit Tiefe Tipps aus im Fenster</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint</source>
+        <translation>den Lösungsweg ausgeben: N. ART: ERKLÄRUNG für jeden Tipp</translation>
+    </message>
+    <message>
+        <source>de eindstand naar UIT schrijven als puzzelbestand</source>
+        <translation>den Endstand als Rätseldatei nach AUS schreiben</translation>
+    </message>
+    <message>
+        <source>een puzzel als tekst, of een afbeelding ervan, omzetten in een puzzelbestand
+Leest BESTAND in het tekstformaat (zie de README) en bewaart het als puzzelbestand in de modus die de
+tekst noemt (cijfermodus als hij er geen noemt). Een onbruikbare tekst wordt in zijn geheel geweigerd,
+met regel en kolom van de eerste fout.
+Een PNG- of JPEG-afbeelding (een schermafdruk, een scan of een foto van een gedrukte puzzel; herkend aan
+de inhoud, niet aan de naam) wordt gelezen op rooster, groepsranden en gegevens, en bewaard in
+cijfermodus. Waar de afbeelding twijfel laat, wordt de lezing met precies één oplossing genomen.</source>
+        <translation>ein als Text geschriebenes Rätsel, oder ein Bild davon, in eine Rätseldatei umwandeln
+Liest DATEI im Textformat (siehe README) und speichert sie als Rätseldatei im Modus, den der Text nennt
+(Ziffernmodus, wenn er keinen nennt). Ein unbrauchbarer Text wird ganz abgelehnt, mit Zeile und Spalte
+des ersten Fehlers.
+Ein PNG- oder JPEG-Bild (ein Bildschirmfoto, ein Scan oder ein Foto eines gedruckten Rätsels; erkannt am
+Inhalt, nicht am Namen) wird auf Raster, Gruppenränder und Vorgaben gelesen und im Ziffernmodus
+gespeichert. Wo das Bild Zweifel lässt, wird die Lesart mit genau einer Lösung genommen.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 bewaard, 3 de tekst of afbeelding is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 gespeichert, 3 Text oder Bild ist unbrauchbar, 4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt, - voor standaarduitvoer; standaard BESTAND met de extensie .murv</source>
+        <translation>die zu schreibende Rätseldatei, - für die Standardausgabe; standardmäßig DATEI mit der Endung .murv</translation>
+    </message>
+    <message>
+        <source>van een afbeelding: de grootte, groepen, cijfers en de cellen die onzeker bleven afdrukken</source>
+        <translation>bei einem Bild: Größe, Gruppen, Ziffern und die unsicher gebliebenen Zellen ausgeben</translation>
+    </message>
+    <message>
+        <source>de tekst of afbeelding; - leest standaardinvoer (dan is -o nodig)</source>
+        <translation>der Text oder das Bild; - liest die Standardeingabe (dann ist -o nötig)</translation>
+    </message>
+    <message>
+        <source>de ingebouwde tabel met zoekpatronen afdrukken
+Drukt de ingebouwde tabel met zoekpatronen af: de revisie, dan één regel per patroon,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</source>
+        <translation>die eingebaute Suchmustertabelle ausgeben
+Gibt die eingebaute Suchmustertabelle aus: die Revision, dann eine Zeile je Muster,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de ingebouwde tabel is beschadigd, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 die eingebaute Tabelle ist beschädigt, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>de moeilijkheid van puzzelbestanden bepalen
+Lost de gegevens van elk BESTAND op met de eigen hints van het programma, opties getoond, zoals de lamp
+dat zou doen, en drukt één regel per bestand af: BESTAND: level N WOORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  niveau 1 eenvoudig      hints single-option en only-cell (soorten 1, 2) volstaan
+  niveau 2 gemiddeld      een hint block-killer of internal-block (soort 3 of 4) is nodig
+  niveau 3 moeilijk       een hint group-pattern (soort 5) is nodig
+  niveau 4 zeer moeilijk  een hint touching-set (soort 6) is nodig
+  niveau 5 proberen       een trial (soort 7) is nodig; elke puzzel met één oplossing wordt opgelost
+  niveau 0 ongeldig       geen of meer dan één oplossing (de exacte oplosser beslist)
+Ingevulde cijfers en met de hand weggestreepte opties tellen niet mee: de puzzel wordt beoordeeld zoals
+hij is uitgedeeld.</source>
+        <translation>die Schwierigkeit von Rätseldateien bestimmen
+Löst die Vorgaben jeder DATEI mit den eigenen Tipps des Programms, Kandidaten gezeigt, wie es die Lampe
+täte, und gibt eine Zeile je Datei aus: DATEI: level N WORT, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  Stufe 1 leicht         Tipps single-option und only-cell (Arten 1, 2) genügen
+  Stufe 2 mittel         ein Tipp block-killer oder internal-block (Art 3 oder 4) ist nötig
+  Stufe 3 schwer         ein Tipp group-pattern (Art 5) ist nötig
+  Stufe 4 sehr schwer    ein Tipp touching-set (Art 6) ist nötig
+  Stufe 5 Probieren      ein trial (Art 7) ist nötig; jedes Rätsel mit einer Lösung wird gelöst
+  Stufe 0 ungültig       keine oder mehr als eine Lösung (der exakte Löser entscheidet)
+Eingetragene Ziffern und von Hand gestrichene Kandidaten zählen nicht: das Rätsel wird beurteilt, wie es
+ausgegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elk bestand beoordeeld, 3 een bestand is onbruikbaar (de andere worden toch beoordeeld),
+               64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 jede Datei beurteilt, 3 eine Datei ist unbrauchbar (die anderen werden trotzdem beurteilt),
+             64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>puzzelbestanden, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>Rätseldateien, geöffnet wie mit dem Knopf öffnen, oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand afdrukken
+Drukt grootte, modus en het bord af: cijfers met hun status, groepsnummers en opties.</source>
+        <translation>eine Rätseldatei ausgeben
+Gibt Größe, Modus und das Spielfeld aus: Ziffern mit ihrem Status, Gruppennummern und Kandidaten.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 het bestand is onbruikbaar, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 die Datei ist unbrauchbar, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand exact oplossen
+Opent BESTAND zoals het programma dat doet en zoekt zijn oplossingen alleen met de regels, tot de
+grens: drukt de eerste oplossing af (en bij meer dan één een tweede en de cellen waar ze verschillen),
+het aantal gevonden en de zoekknopen. Gegevens binden; ingevulde cijfers alleen met --entered.</source>
+        <translation>eine Rätseldatei exakt lösen
+Öffnet DATEI wie das Programm und sucht ihre Lösungen allein nach den Regeln, bis zur Grenze: gibt die
+erste Lösung aus (und bei mehr als einer eine zweite und die Zellen, in denen sie sich unterscheiden),
+die Anzahl gefundener und die Suchknoten. Vorgaben binden; eingetragene Ziffern nur mit --entered.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen, 3 het bestand is onbruikbaar
+               (ook zolang de lijnen nog getekend worden), 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Met --limit 1 geeft de eerste gevonden oplossing 0 zonder te zoeken naar een tweede.</source>
+        <translation>Exit-Status: 0 genau eine Lösung, 1 mehr als eine, 2 keine, 3 die Datei ist unbrauchbar
+             (auch solange ihre Linien noch gezeichnet werden), 4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.
+Mit --limit 1 ergibt die erste gefundene Lösung 0, ohne nach einer zweiten zu suchen.</translation>
+    </message>
+    <message>
+        <source>stoppen na N oplossingen (standaard 2)</source>
+        <translation>nach N Lösungen aufhören (Standard 2)</translation>
+    </message>
+    <message>
+        <source>de ingevulde cijfers laten binden als gegevens</source>
+        <translation>die eingetragenen Ziffern wie Vorgaben binden lassen</translation>
+    </message>
+    <message>
+        <source>de eerste oplossing naar UIT schrijven als puzzelbestand (opgelost, gegevens behouden)</source>
+        <translation>die erste Lösung als Rätseldatei nach AUS schreiben (gelöst, Vorgaben behalten)</translation>
+    </message>
+    <message>
+        <source>Past de regels en hints van murvelmate toe op puzzelbestanden.</source>
+        <translation>Wendet die Regeln und Tipps von murvelmate auf Rätseldateien an.</translation>
+    </message>
+    <message>
+        <source>murvel OPDRACHT --help legt één opdracht uit.</source>
+        <translation>murvel BEFEHL --help erklärt einen Befehl.</translation>
+    </message>
+    <message>
+        <source>de versie, verder niets</source>
+        <translation>die Version, sonst nichts</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen en maakt er geen.</source>
+        <translation>persönliche Rekorde
+Gibt die Zahlen der in murvelmate gelösten Rätsel aus: wie viele, je Größe und Stufe die Anzahl gelöster
+mit der besten und der mittleren Zeit, die Serie von Tagen mit einer Lösung bis heute (oder gestern,
+solange heute noch keine hat) und dieselbe Serie für das Rätsel des Tages. Die Rekorde liegen in
+$XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 die Rekorde sind nicht lesbar, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>een andere recorddatabase</source>
+        <translation>eine andere Rekord-Datenbank</translation>
+    </message>
+    <message>
+        <source>gebruik: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>deze hulptekst tonen en stoppen</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Argumenten</source>
+        <translation>Argumente</translation>
+    </message>
+    <message>
+        <source>Opties</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Opdrachten</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>de persoonlijke records van murvelmate afdrukken</source>
+        <translation>die persönlichen Rekorde von murvelmate ausgeben</translation>
+    </message>
+    <message>
+        <source>%1 --help legt meer uit.</source>
+        <translation>%1 --help erklärt mehr.</translation>
+    </message>
+    <message>
+        <source>murvel: onbekende opdracht &apos;%1&apos;</source>
+        <translation>murvel: unbekannter Befehl &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is verplicht</source>
+        <translation>%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Dit argument werd niet verwacht: %1</source>
+        <translation>Dieses Argument wurde nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>Deze argumenten werden niet verwacht: %1</source>
+        <translation>Diese Argumente wurden nicht erwartet: %1</translation>
+    </message>
+    <message>
+        <source>Niet om te zetten: %1 = %2</source>
+        <translation>Nicht umwandelbar: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 verplicht, ontbreekt</source>
+        <translation>%1: %2 %3 erforderlich, fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is geen geheel getal van %2 tot %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>een lege naam is geen bestand</source>
+        <translation>ein leerer Name ist keine Datei</translation>
+    </message>
+    <message>
+        <source>standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>opgelost: %1</source>
+        <translation>gelöst: %1</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>beste</source>
+        <translation>beste</translation>
+    </message>
+    <message>
+        <source>mediaan</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>reeks: %1 dagen</source>
+        <translation>Serie: %1 Tage</translation>
+    </message>
+    <message>
+        <source>reeks puzzel van de dag: %1 dagen</source>
+        <translation>Serie Rätsel des Tages: %1 Tage</translation>
+    </message>
+    <message>
+        <source>UIT</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>UIT.murv</source>
+        <translation>AUS.murv</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>VERZ</translation>
+    </message>
+    <message>
+        <source>KxR</source>
+        <translation>SxZ</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>FORMAAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>OPDRACHT</source>
+        <translation>BEFEHL</translation>
+    </message>
+    <message>
+        <source>Gebruik</source>
+        <translation>Aufruf</translation>
+    </message>
+    <message>
+        <source>OPTIES</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>murvel stats --help legt meer uit.</source>
+        <translation>murvel stats --help erklärt mehr.</translation>
+    </message>
+    <message>
+        <source>een opdracht is verplicht</source>
+        <translation>ein Befehl ist erforderlich</translation>
+    </message>
+    <message>
+        <source>%1: een lege naam is geen bestand</source>
+        <translation>%1: ein leerer Name ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>%1: die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>den Rätselcode eines Rätsels ausgeben
+Gibt den Code jeder DATEI auf einer eigenen Zeile aus: MV1- und Gruppen aus fünf Buchstaben und Ziffern,
+die Größe, Gruppen und Vorgaben enthalten, und sonst nichts (eingetragene Ziffern fallen weg). Dasselbe
+Rätsel ergibt immer denselben Code. Jeder Befehl, der eine DATEI liest, nimmt auch einen Code an ihrer
+Stelle, und das Fenster öffnet einen über Datei &gt; Code eingeben..., Einfügen oder Öffnen.
+Das Alphabet des Codes lässt I, L, O und U weg; Groß- und Kleinschreibung, Striche und Leerzeichen zählen
+nicht, und die letzten vier Zeichen finden einen Tippfehler und sagen, wo er steht.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 eine Datei ist unbrauchbar oder hat noch keine Gruppen, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>die zu schreibende Datei, - für die Standardausgabe (standardmäßig murvel_dag_JJJJ-MM-TT.murv hier)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>das Rätsel: ein Datensatz, ein Text, ein Bild oder ein Code, gleich welcher Name; - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>persönliche Rekorde
+Gibt die Zahlen der in murvelmate gelösten Rätsel aus: wie viele, je Größe und Stufe die Anzahl gelöster
+mit der besten und der mittleren Zeit, die Serie von Tagen mit einer Lösung bis heute (oder gestern,
+solange heute noch keine hat) und dieselbe Serie für das Rätsel des Tages. Die Rekorde liegen in
+$XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur: es legt nie eine Datenbank an,
+verschiebt oder ändert sie, und eine beschädigte, fremde, neuere oder gesperrte wird mit dem Grund genannt.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 ausgegeben, 3 die Rekorde sind nicht lesbar (beschädigt, fremd, neuer, gesperrt), 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>den Lösungsweg ausgeben: N. ART: ERKLÄRUNG für jeden Tipp (die Schritte von Rätsel → Lösungsweg)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>ein Rätselheft als PDF erstellen
+Setzt Rätsel zu 1, 2, 4 oder 6 je Seite, jedes mit Nummer, Stufe und Rätselcode darunter, nach einer
+Titelseite mit Titel und Datum, und hinten ihre Lösungen, kleiner, zwölf je Seite. Die Rätsel kommen aus
+den genannten DATEIen und Codes (gelesen, wie jeder Befehl sie liest), dann die mitgelieferten Beispiele
+mit --library (die von --size und --level, wenn angegeben), dann --count neue aus den Startwerten S bis
+S+N-1 (--size, Standard 9x9; --level, Standard 2). Dieselben Optionen ergeben dasselbe PDF, Byte für Byte;
+gezeichnet von murvel-extra mit der Zeichnung der Druckseite.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit-Status: 0 geschrieben, 1 kein Rätsel der Stufe gefunden, 3 eine DATEI ist unbrauchbar oder hat nicht
+             genau eine Lösung, 4 AUS kann nicht geschrieben werden, 64 falscher Aufruf.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>Rätsel: Datensätze, Texte, Bilder oder Codes, gleich welche Namen</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>das zu schreibende PDF, - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>der Titel auf der ersten Seite (Standard murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>das Datum auf der ersten Seite (standardmäßig heute)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>Rätsel je Seite: 1, 2, 4 oder 6 (Standard 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 oder letter (Standard a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>die mitgelieferten Beispielrätsel</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>der erstellten Rätsel und gewählten Beispiele: Spalten x Zeilen, wie 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>der erstellten Rätsel und gewählten Beispiele: 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>wie viele Rätsel erstellt werden (standardmäßig keine)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>der erste Startwert der erstellten Rätsel (Standard 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>Threads, die Rätsel erstellen (standardmäßig jeder Kern)</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>Rätsel: Datensätze, Texte, Bilder oder Codes, gleich welche Namen; - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>eine Rätseldatei als Text oder als Bild schreiben
+Liest DATEI (einen Datensatz, einen Text, ein Bild oder einen Code) und schreibt sie als Text (Größe und Modus,
+Gruppenbezeichnungen, Ziffern), als PNG des Spielfelds, wie das Fenster es zeichnet, samt Bezeichnungen, oder als PDF
+mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der Endung von AUS (.png, .pdf), sonst Text.</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +2044,10 @@ Anleitung: %1</translation>
         <source>Oplossingen</source>
         <translation>Lösungen</translation>
     </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>eine Lösung; nach keiner zweiten gesucht</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2042,6 +2717,10 @@ Anleitung: %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Neu beginnen</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>
@@ -2116,6 +2795,10 @@ Anleitung: %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 eingetragene Ziffern stimmen nicht mit der Lösung überein; der Weg beginnt ohne sie.</translation>
+    </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>Schritt %1, %2, %3: %4</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Add files</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>examples from the library (of the size and level below)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Title:</translation>
     </message>
@@ -50,6 +46,682 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>Make a &amp;booklet…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>puzzles from the library (of the size and level below)</translation>
+    </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Making a booklet…</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
+Drukt BESTAND: OORDEEL af. Met precies één oplossing volgen het niveau en de gegevens die één voor één
+weg kunnen terwijl de oplossing uniek blijft, elk als CEL CIJFER met het niveau zonder dat gegeven
+(blijft, lager of hoger).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>judge a puzzle file: solutions, level and removable givens
+Prints FILE: VERDICT. With exactly one solution it goes on with the level and the givens
+that can go one at a time with the solution staying unique, each as CELL DIGIT and what
+the level would be without it (stays, lower or higher).
+The verdict is the one the window&apos;s status bar gives while a puzzle is entered: why the lines
+do not form groups (a file whose lines are still drawn is judged on the groups they form), a
+given that breaks the rules by itself, &quot;no solution&quot;, &quot;more than one solution&quot;, or
+&quot;exactly one solution · level N (WORD)&quot;. Entered digits play no part.</translation>
+    </message>
+    <message>
+        <source>alle gegevens weglaten die een puzzelbestand kan missen
+Drukt BESTAND: OORDEEL af zoals check. Met precies één oplossing gaan gegevens in leesvolgorde weg zolang
+de oplossing uniek blijft (met --keep-level: zolang ook het niveau blijft wat het was), tot er geen
+meer weg kan; drukt de cellen van de weggelaten gegevens en het niveau af en schrijft de puzzel naar
+UIT (zonder ingevulde cijfers).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>take away every given a puzzle file can do without
+Prints FILE: VERDICT as check does. With exactly one solution, givens are taken away in
+reading order while the solution stays unique (with --keep-level, while the level also
+stays what it was) until none more can go; prints the cells of the givens removed and
+the level, and writes the puzzle to OUT (entered digits left out).
+The verdict is the one the window&apos;s status bar gives while a puzzle is entered: why the lines
+do not form groups (a file whose lines are still drawn is judged on the groups they form), a
+given that breaks the rules by itself, &quot;no solution&quot;, &quot;more than one solution&quot;, or
+&quot;exactly one solution · level N (WORD)&quot;. Entered digits play no part.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook lijnen die geen groepen vormen), 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 exactly one solution, 1 more than one, 2 none (or a given breaks the rules),
+             3 the file cannot be used (also lines that form no groups), 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>the puzzle file, opened as the open button does, or - for standard input</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 UIT geschreven, 1 meer dan één oplossing, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook zolang de lijnen nog getekend worden),
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 OUT written, 1 more than one solution, 2 none (or a given breaks the rules),
+             3 the file cannot be used (also while its lines are still drawn),
+             4 OUT cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het niveau van de puzzel houden zoals het is</source>
+        <translation>keep the level of the puzzle as it is</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt (het verslag gaat naar standaarduitvoer)</source>
+        <translation>the puzzle file to write (the report goes to standard output)</translation>
+    </message>
+    <message>
+        <source>de puzzel van de dag
+Maakt de puzzel van een dag (standaard vandaag) uit niets dan de datum, zodat elke machine voor dezelfde
+datum hetzelfde bestand maakt. Grootte en niveau volgen de weekdag: maandag 6x6 niveau 1, dinsdag 7x7
+niveau 1, woensdag 7x7 niveau 2, donderdag 8x8 niveau 2, vrijdag 8x8 niveau 3, zaterdag 9x9 niveau 3,
+zondag 9x9 niveau 4. Het bestand is klaar om op te lossen; het wordt als één regel afgedrukt: BESTAND:
+DATUM, KxR, niveau N WOORD.</source>
+        <translation>the puzzle of the day
+Makes the puzzle of a day (today by default) from nothing but its date, so every machine makes
+the same file for the same date. Size and level follow the weekday: Monday 6x6 level 1, Tuesday
+7x7 level 1, Wednesday 7x7 level 2, Thursday 8x8 level 2, Friday 8x8 level 3, Saturday 9x9 level
+3, Sunday 9x9 level 4. The file is ready to solve; it is printed as one line: FILE: DATE, CxR,
+level N WORD.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel te maken, 4 het bestand kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 written, 1 no puzzle could be made, 4 the file cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>de dag, als JJJJ-MM-DD (standaard vandaag)</source>
+        <translation>the day, as YYYY-MM-DD (default today)</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>the file to write (default murvel_dag_YYYY-MM-DD.murv here)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Opent BESTAND zoals de knop open dat doet en schrijft het als tekst (grootte en modus, groepslabels,
+cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>write a puzzle file as text or as a picture
+Opens FILE as the open button does and writes it as text (size and mode, group labels, digits),
+as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone
+on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .pdf), else text.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 3 het bestand is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 written, 3 the file cannot be used, 4 OUT cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>text, png of pdf</source>
+        <translation>text, png or pdf</translation>
+    </message>
+    <message>
+        <source>van een PNG: 1, of 2 om elke pixel als 2 x 2 te tekenen (standaard 1)</source>
+        <translation>of a PNG: 1, or 2 for every pixel drawn as 2 x 2 (default 1)</translation>
+    </message>
+    <message>
+        <source>de opties van lege cellen in een afbeelding tonen</source>
+        <translation>show the options of empty cells in a picture</translation>
+    </message>
+    <message>
+        <source>waar naartoe; - (de standaard) is standaarduitvoer</source>
+        <translation>where to write; - (the default) is standard output</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand; - leest een huidige record van standaardinvoer</source>
+        <translation>the puzzle file; - reads a current record from standard input</translation>
+    </message>
+    <message>
+        <source>nieuwe puzzels maken
+Maakt puzzels van de gevraagde grootte: een willekeurige indeling in groepen, een willekeurige vulling,
+dan gegevens één voor één weg zolang de oplossing uniek blijft en de moeilijkheid binnen het gevraagde
+niveau blijft, en houdt een puzzel als zijn moeilijkheid het gevraagde niveau is (zie murvel rate --help
+voor de niveaus); anders opnieuw, tot --time om is. Elk niveau wordt vanuit elk zaad gevonden op 8x8 en
+groter, meestal binnen een seconde of twee. Zonder --level gaan gegevens weg zolang de oplossing uniek
+blijft, welk niveau dat ook geeft.
+Elke puzzel wordt in cijferinvoer geschreven als MAP/murx_&lt;K&gt;x&lt;R&gt;_L&lt;niveau&gt;_&lt;zaad&gt;.murv en als één regel
+afgedrukt: BESTAND: level N WOORD, givens G, T ms. Hetzelfde zaad maakt overal dezelfde puzzel;
+--count N maakt de zaden S tot S+N-1, op --jobs threads. Een niveau dat een grootte nauwelijks haalt
+(niveau 4 of 5 op 4x4) eindigt met een melding als de tijd om is.</source>
+        <translation>make new puzzles
+Makes puzzles of the size asked: a random cut into groups, a random filling, then givens taken
+away one by one while the solution stays unique and the grade stays within the level asked, and
+keeps a puzzle when its grade is the level asked (see murvel rate --help for the levels); else it
+tries again, until --time is up. Every level is found from every seed on 8x8 and larger, mostly
+within a second or two. Without --level the givens go as long as the solution stays unique,
+whatever level that gives.
+Each puzzle is written in digit entry as DIR/murx_&lt;C&gt;x&lt;R&gt;_L&lt;level&gt;_&lt;seed&gt;.murv and printed as
+one line: FILE: level N WORD, givens G, T ms. The same seed makes the same puzzle everywhere;
+--count N makes the seeds S to S+N-1, on --jobs threads. A level a size hardly reaches (level 4 or 5
+on 4x4) ends with a message when the time is up.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elke puzzel gemaakt, 1 geen puzzel van dat niveau gevonden, 4 een bestand kan niet
+               worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 every puzzle made, 1 a puzzle of that level was not found, 4 a file cannot be
+             written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>kolommen x rijen, elk 4..15, als 9x9 of 12x10</source>
+        <translation>columns x rows, each 4..15, as 9x9 or 12x10</translation>
+    </message>
+    <message>
+        <source>1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen; standaard elk</source>
+        <translation>1 easy, 2 medium, 3 hard, 4 very hard, 5 trial; default any</translation>
+    </message>
+    <message>
+        <source>het eerste zaad, 0 tot 18446744073709551615; standaard een willekeurig</source>
+        <translation>the first seed, 0 to 18446744073709551615; default a random one</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels, minstens 1 (standaard 1)</source>
+        <translation>how many puzzles, at least 1 (default 1)</translation>
+    </message>
+    <message>
+        <source>threads voor --count boven 1 (standaard elke kern)</source>
+        <translation>threads for --count above 1 (default every core)</translation>
+    </message>
+    <message>
+        <source>seconden zoeken per puzzel voor het opgeven (standaard 20)</source>
+        <translation>seconds to search for each puzzle before giving up (default 20)</translation>
+    </message>
+    <message>
+        <source>de map voor de bestanden (standaard de huidige; gemaakt als hij ontbreekt)</source>
+        <translation>the folder for the files (default the current one; made when missing)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand met hints oplossen
+Opent BESTAND zoals het programma dat doet, gaat oplossen (eerst de controle op samenhang) en vraagt
+hints tot het bord vol is, geen hint meer gevonden wordt of een tegenspraak blijkt.
+Elke hint wordt afgedrukt als: hint N SOORT CELLEN | MELDING, met een cel als rijletter en kolomnummer,
+E5=3 een cijfer om in te vullen, +12 cijfers die de afleiding maken en -3 weggestreepte cijfers.
+Soorten: single-option, only-cell, block-killer, internal-block en group-pattern, dan, als die niets
+vinden, touching-set (cellen die elkaar zien en samen maar zoveel cijfers toelaten als ze zijn) en trial
+(neem een cijfer aan, volg enkele opties en enige plekken tot een tegenspraak); een puzzel met precies
+één oplossing wordt altijd tot het eind opgelost. --basic blijft bij de eerste vijf.
+Met --explain wordt elke hint in plaats daarvan afgedrukt als: N. SOORT: waarom, in woorden, met de cellen
+als hierboven.</source>
+        <translation>solve a puzzle file with hints
+Opens FILE as the program&apos;s open does, enters solving (consistency check first) and asks
+for hints until the board is full, no hint is found or a contradiction shows.
+Each hint prints as: hint N KIND CELLS | MESSAGE, where a cell is written as row letter and
+column number, E5=3 a digit to enter, +12 digits that make the deduction and -3 digits removed.
+Kinds: single-option, only-cell, block-killer, internal-block and group-pattern, then, when these
+find nothing, touching-set (cells that see each other and together allow only as many digits as
+they are) and trial (assume a digit, follow single options and only places to a contradiction);
+a puzzle with exactly one solution is always solved to the end. --basic keeps to the first five.
+With --explain each hint prints instead as: N. KIND: why, in words, naming cells as above.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 opgelost, 1 vast, 2 tegenspraak, 3 het bestand is onbruikbaar.
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Opgelost betekent dat het bord na de run vol is en klopt, wat het bestand ook beweerde.
+Een hint die bij uitvoeren niets verandert, stopt de run met status 1.</source>
+        <translation>Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.
+             4 OUT cannot be written, 64 wrong usage.
+Solved means the board is complete and consistent after the run, whatever the file claimed.
+A hint that changes nothing when carried out stops the run with status 1.</translation>
+    </message>
+    <message>
+        <source>de optieweergave uit laten, zodat alleen de twee eenvoudigste soorten geprobeerd worden</source>
+        <translation>leave the option display off, so only the two simplest kinds are tried</translation>
+    </message>
+    <message>
+        <source>alleen de vijf basissoorten gebruiken, zoals met Diepe hints uit in het venster</source>
+        <translation>use the five basic kinds alone, as with Deep hints off in the window</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint</source>
+        <translation>print the solution path: N. KIND: EXPLANATION for each hint</translation>
+    </message>
+    <message>
+        <source>de eindstand naar UIT schrijven als puzzelbestand</source>
+        <translation>write the final state to OUT as a puzzle file</translation>
+    </message>
+    <message>
+        <source>een puzzel als tekst, of een afbeelding ervan, omzetten in een puzzelbestand
+Leest BESTAND in het tekstformaat (zie de README) en bewaart het als puzzelbestand in de modus die de
+tekst noemt (cijfermodus als hij er geen noemt). Een onbruikbare tekst wordt in zijn geheel geweigerd,
+met regel en kolom van de eerste fout.
+Een PNG- of JPEG-afbeelding (een schermafdruk, een scan of een foto van een gedrukte puzzel; herkend aan
+de inhoud, niet aan de naam) wordt gelezen op rooster, groepsranden en gegevens, en bewaard in
+cijfermodus. Waar de afbeelding twijfel laat, wordt de lezing met precies één oplossing genomen.</source>
+        <translation>turn a puzzle written as text, or a picture of one, into a puzzle file
+Reads FILE in the text format (see the README) and saves it as a puzzle file in the mode the
+text names (digits mode when it names none). A text that cannot be used is refused whole, with
+the line and column of the first fault.
+A PNG or JPEG picture (a screenshot, a scan or a photo of a printed puzzle; told by its content,
+not its name) is read for its grid, group borders and givens, and saved in digits mode. Where the
+picture leaves a doubt, the reading with exactly one solution is taken.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 bewaard, 3 de tekst of afbeelding is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 saved, 3 the text or picture cannot be used, 4 OUT cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt, - voor standaarduitvoer; standaard BESTAND met de extensie .murv</source>
+        <translation>the puzzle file to write, - for standard output; default FILE with the extension .murv</translation>
+    </message>
+    <message>
+        <source>van een afbeelding: de grootte, groepen, cijfers en de cellen die onzeker bleven afdrukken</source>
+        <translation>of a picture: print the size, groups, digits and the cells that stayed uncertain</translation>
+    </message>
+    <message>
+        <source>de tekst of afbeelding; - leest standaardinvoer (dan is -o nodig)</source>
+        <translation>the text or picture; - reads standard input (then -o is needed)</translation>
+    </message>
+    <message>
+        <source>de ingebouwde tabel met zoekpatronen afdrukken
+Drukt de ingebouwde tabel met zoekpatronen af: de revisie, dan één regel per patroon,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</source>
+        <translation>print the built-in scan-pattern table
+Prints the built-in scan-pattern table: the revision, then one line per pattern,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de ingebouwde tabel is beschadigd, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 the built-in table is damaged, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>de moeilijkheid van puzzelbestanden bepalen
+Lost de gegevens van elk BESTAND op met de eigen hints van het programma, opties getoond, zoals de lamp
+dat zou doen, en drukt één regel per bestand af: BESTAND: level N WOORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  niveau 1 eenvoudig      hints single-option en only-cell (soorten 1, 2) volstaan
+  niveau 2 gemiddeld      een hint block-killer of internal-block (soort 3 of 4) is nodig
+  niveau 3 moeilijk       een hint group-pattern (soort 5) is nodig
+  niveau 4 zeer moeilijk  een hint touching-set (soort 6) is nodig
+  niveau 5 proberen       een trial (soort 7) is nodig; elke puzzel met één oplossing wordt opgelost
+  niveau 0 ongeldig       geen of meer dan één oplossing (de exacte oplosser beslist)
+Ingevulde cijfers en met de hand weggestreepte opties tellen niet mee: de puzzel wordt beoordeeld zoals
+hij is uitgedeeld.</source>
+        <translation>grade the difficulty of puzzle files
+Solves the givens of each FILE with the program&apos;s own hints, options shown, as pressing the lamp
+would, and prints one line per file: FILE: level N WORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  level 1 easy           single-option and only-cell hints (kinds 1, 2) suffice
+  level 2 medium         a block-killer or internal-block hint (kind 3 or 4) is needed
+  level 3 hard           a group-pattern hint (kind 5) is needed
+  level 4 very hard      a touching-set hint (kind 6) is needed
+  level 5 trial          a trial (kind 7) is needed; every puzzle with one solution is solved
+  level 0 invalid        no solution or more than one (the exact solver decides)
+Entered digits and options removed by hand play no part: the puzzle is graded as handed out.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elk bestand beoordeeld, 3 een bestand is onbruikbaar (de andere worden toch beoordeeld),
+               64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 every file graded, 3 a file cannot be used (the others are still graded),
+             64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>puzzelbestanden, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>puzzle files, opened as the open button does, or - for standard input</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand afdrukken
+Drukt grootte, modus en het bord af: cijfers met hun status, groepsnummers en opties.</source>
+        <translation>print a puzzle file
+Prints size, mode and the board: digits with their status, group numbers and options.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 het bestand is onbruikbaar, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand exact oplossen
+Opent BESTAND zoals het programma dat doet en zoekt zijn oplossingen alleen met de regels, tot de
+grens: drukt de eerste oplossing af (en bij meer dan één een tweede en de cellen waar ze verschillen),
+het aantal gevonden en de zoekknopen. Gegevens binden; ingevulde cijfers alleen met --entered.</source>
+        <translation>solve a puzzle file exactly
+Opens FILE as the program&apos;s open does and searches its solutions by the rules alone, up to the
+limit: prints the first solution (and for more than one a second and the cells where they
+differ), the number found and the search nodes. Givens bind; entered digits only with --entered.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen, 3 het bestand is onbruikbaar
+               (ook zolang de lijnen nog getekend worden), 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Met --limit 1 geeft de eerste gevonden oplossing 0 zonder te zoeken naar een tweede.</source>
+        <translation>Exit status: 0 exactly one solution, 1 more than one, 2 none, 3 the file cannot be used
+             (also while its lines are still drawn), 4 OUT cannot be written, 64 wrong usage.
+With --limit 1 the first solution found gives 0 without a look for a second.</translation>
+    </message>
+    <message>
+        <source>stoppen na N oplossingen (standaard 2)</source>
+        <translation>stop after N solutions (default 2)</translation>
+    </message>
+    <message>
+        <source>de ingevulde cijfers laten binden als gegevens</source>
+        <translation>let the entered digits bind like givens</translation>
+    </message>
+    <message>
+        <source>de eerste oplossing naar UIT schrijven als puzzelbestand (opgelost, gegevens behouden)</source>
+        <translation>write the first solution to OUT as a puzzle file (solved, givens kept)</translation>
+    </message>
+    <message>
+        <source>Past de regels en hints van murvelmate toe op puzzelbestanden.</source>
+        <translation>Runs the rules and hints of murvelmate on puzzle files.</translation>
+    </message>
+    <message>
+        <source>murvel OPDRACHT --help legt één opdracht uit.</source>
+        <translation>murvel COMMAND --help explains one command.</translation>
+    </message>
+    <message>
+        <source>de versie, verder niets</source>
+        <translation>the version, then nothing else</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen en maakt er geen.</source>
+        <translation>personal records
+Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number
+solved with the best and the median time, the streak of days with a solve up to today (or
+yesterday, while today has none yet) and the same streak for the puzzle of the day. The records
+live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them and makes none.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 the records cannot be read, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>een andere recorddatabase</source>
+        <translation>another records database</translation>
+    </message>
+    <message>
+        <source>gebruik: </source>
+        <translation>usage: </translation>
+    </message>
+    <message>
+        <source>deze hulptekst tonen en stoppen</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Argumenten</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>Opties</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Opdrachten</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>de persoonlijke records van murvelmate afdrukken</source>
+        <translation>print the personal records kept by murvelmate</translation>
+    </message>
+    <message>
+        <source>%1 --help legt meer uit.</source>
+        <translation>%1 --help explains more.</translation>
+    </message>
+    <message>
+        <source>murvel: onbekende opdracht &apos;%1&apos;</source>
+        <translation>murvel: unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is verplicht</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>Dit argument werd niet verwacht: %1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>Deze argumenten werden niet verwacht: %1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>Niet om te zetten: %1 = %2</source>
+        <translation>Could not convert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 verplicht, ontbreekt</source>
+        <translation>%1: %2 required %3 missing</translation>
+    </message>
+    <message>
+        <source>%1 is geen geheel getal van %2 tot %3</source>
+        <translation>%1 is no whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>een lege naam is geen bestand</source>
+        <translation>an empty name is no file</translation>
+    </message>
+    <message>
+        <source>standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>standard output carries the report: give OUT a file name</translation>
+    </message>
+    <message>
+        <source>opgelost: %1</source>
+        <translation>solved: %1</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>beste</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>mediaan</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>reeks: %1 dagen</source>
+        <translation>streak: %1 days</translation>
+    </message>
+    <message>
+        <source>reeks puzzel van de dag: %1 dagen</source>
+        <translation>daily streak: %1 days</translation>
+    </message>
+    <message>
+        <source>UIT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>UIT.murv</source>
+        <translation>OUT.murv</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>KxR</source>
+        <translation>CxR</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>FORMAAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>OPDRACHT</source>
+        <translation>COMMAND</translation>
+    </message>
+    <message>
+        <source>Gebruik</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIES</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>murvel stats --help legt meer uit.</source>
+        <translation>murvel stats --help explains more.</translation>
+    </message>
+    <message>
+        <source>een opdracht is verplicht</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>%1: een lege naam is geen bestand</source>
+        <translation>%1: an empty name is no file</translation>
+    </message>
+    <message>
+        <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>%1: standard output carries the report: give OUT a file name</translation>
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>print the puzzle code of a puzzle
+Prints the code of each FILE on a line of its own: MV1- and groups of five letters and digits
+that hold the size, the groups and the given digits, and nothing else (entered digits are left
+out). The same puzzle always gives the same code. Every command that reads a FILE also takes a
+code in its place, and the window opens one from Bestand &gt; Code invoeren..., Plakken or Openen.
+The code&apos;s alphabet leaves out I, L, O and U; case, dashes and spaces do not matter, and its last
+four characters find a typo and say where it is (&quot;code klopt niet: teken 17&quot;).</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 a file cannot be used or has no groups yet, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>the file to write, - for standard output (default murvel_dag_YYYY-MM-DD.murv here)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>personal records
+Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number
+solved with the best and the median time, the streak of days with a solve up to today (or
+yesterday, while today has none yet) and the same streak for the puzzle of the day. The records
+live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or
+changes a database, and one that is damaged, another program&apos;s, of a newer version or locked is
+named with the reason.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 printed, 3 the records cannot be read (damaged, another program&apos;s, newer, locked), 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>make a booklet of puzzles as PDF
+Lays out puzzles 1, 2, 4 or 6 to a page, each with its number, level and puzzle code under it,
+after a title page with the title and the date, and their solutions at the back, smaller, twelve
+to a page. The puzzles come from the FILEs and codes named (read as every command reads them),
+then the shipped example puzzles with --library (those of --size and --level when given), then
+--count new ones made from the seeds S to S+N-1 (--size, default 9x9; --level, default 2). The
+same options give the same PDF, byte for byte; drawn by murvel-extra with the print page&apos;s
+drawing.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Exit status: 0 written, 1 a puzzle of the level was not found, 3 a FILE cannot be used or has not
+             one solution, 4 OUT cannot be written, 64 wrong usage.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>puzzles: records, texts, pictures or codes, whatever their names</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>the PDF to write, - for standard output</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>the title on the first page (default murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>the date on the first page (default today)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>puzzles on a page: 1, 2, 4 or 6 (default 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 or letter (default a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>the shipped example puzzles</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>of made puzzles and the examples taken: columns x rows, as 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>of made puzzles and the examples taken: 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>how many puzzles to make (default none)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>the first seed of the made puzzles (default 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>threads that make puzzles (default every core)</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>puzzles: records, texts, pictures or codes, whatever their names; - for standard input</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>write a puzzle file as text or as a picture
+Reads FILE (a record, a text, a picture or a code) and writes it as text (size and mode, group
+labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone
+on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .pdf), else text.</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +2045,10 @@ Manual: %1</translation>
         <source>Oplossingen</source>
         <translation>Solutions</translation>
     </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>one solution; no second one looked for</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2042,6 +2718,10 @@ Manual: %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Start afresh</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>
@@ -2116,6 +2796,10 @@ Manual: %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 entered digits do not agree with the solution; the path begins without them.</translation>
+    </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>step %1, %2, %3: %4</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>Ajouter des fichiers</translation>
     </message>
     <message>
-        <source>voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)</source>
-        <translation>exemples de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
-    </message>
-    <message>
         <source>Titel:</source>
         <translation>Titre :</translation>
     </message>
@@ -50,6 +46,684 @@
     <message>
         <source>&amp;Boekje maken…</source>
         <translation>Créer un &amp;livret…</translation>
+    </message>
+    <message>
+        <source>puzzels uit de bibliotheek (van de grootte en het niveau hieronder)</source>
+        <translation>grilles de la bibliothèque (de la taille et du niveau ci-dessous)</translation>
+    </message>
+    <message>
+        <source>Boekje maken…</source>
+        <translation>Création du livret…</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens
+Drukt BESTAND: OORDEEL af. Met precies één oplossing volgen het niveau en de gegevens die één voor één
+weg kunnen terwijl de oplossing uniek blijft, elk als CEL CIJFER met het niveau zonder dat gegeven
+(blijft, lager of hoger).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>juger un fichier de grille : solutions, niveau et chiffres donnés superflus
+Affiche FICHIER : VERDICT. Avec exactement une solution suivent le niveau et les chiffres donnés qui
+peuvent partir un par un sans que la solution cesse d&apos;être unique, chacun en CASE CHIFFRE avec le niveau
+sans lui (reste, plus bas ou plus haut).
+Le verdict est celui de la barre d&apos;état de la fenêtre pendant la saisie d&apos;une grille : pourquoi les
+traits ne forment pas de groupes (un fichier dont les traits sont encore en cours est jugé sur les
+groupes qu&apos;ils forment), un chiffre donné qui enfreint seul les règles, « aucune solution », « plus
+d&apos;une solution », ou « exactement une solution · niveau N (MOT) ». Les chiffres saisis ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>alle gegevens weglaten die een puzzelbestand kan missen
+Drukt BESTAND: OORDEEL af zoals check. Met precies één oplossing gaan gegevens in leesvolgorde weg zolang
+de oplossing uniek blijft (met --keep-level: zolang ook het niveau blijft wat het was), tot er geen
+meer weg kan; drukt de cellen van de weggelaten gegevens en het niveau af en schrijft de puzzel naar
+UIT (zonder ingevulde cijfers).
+Het oordeel is dat van de statusbalk van het venster bij het invoeren van een puzzel: waarom de
+lijnen geen groepen vormen (een bestand waarvan de lijnen nog getekend worden, wordt beoordeeld op de
+groepen die ze vormen), een gegeven dat op zichzelf de regels breekt, &quot;geen oplossing&quot;, &quot;meer dan één
+oplossing&quot;, of &quot;precies één oplossing · niveau N (WOORD)&quot;. Ingevulde cijfers tellen niet mee.</source>
+        <translation>retirer tous les chiffres donnés dont un fichier de grille peut se passer
+Affiche FICHIER : VERDICT comme check. Avec exactement une solution, des chiffres donnés partent dans
+l&apos;ordre de lecture tant que la solution reste unique (avec --keep-level : tant que le niveau reste aussi
+le même), jusqu&apos;à ce qu&apos;aucun ne puisse plus partir ; affiche les cases retirées et le niveau, et écrit
+la grille dans SORTIE (sans les chiffres saisis).
+Le verdict est celui de la barre d&apos;état de la fenêtre pendant la saisie d&apos;une grille : pourquoi les
+traits ne forment pas de groupes (un fichier dont les traits sont encore en cours est jugé sur les
+groupes qu&apos;ils forment), un chiffre donné qui enfreint seul les règles, « aucune solution », « plus
+d&apos;une solution », ou « exactement une solution · niveau N (MOT) ». Les chiffres saisis ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook lijnen die geen groepen vormen), 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 exactement une solution, 1 plus d&apos;une, 2 aucune (ou un chiffre donné enfreint
+                 les règles), 3 fichier inutilisable (aussi des traits sans groupes), 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>le fichier de grille, ouvert comme par le bouton ouvrir, ou - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 UIT geschreven, 1 meer dan één oplossing, 2 geen (of een gegeven breekt de regels),
+               3 het bestand is onbruikbaar (ook zolang de lijnen nog getekend worden),
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 SORTIE écrite, 1 plus d&apos;une solution, 2 aucune (ou un chiffre donné enfreint les
+                 règles), 3 fichier inutilisable (aussi tant que ses traits sont en cours),
+                 4 SORTIE ne peut pas être écrite, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het niveau van de puzzel houden zoals het is</source>
+        <translation>garder le niveau de la grille tel quel</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt (het verslag gaat naar standaarduitvoer)</source>
+        <translation>le fichier de grille à écrire (le compte rendu va sur la sortie standard)</translation>
+    </message>
+    <message>
+        <source>de puzzel van de dag
+Maakt de puzzel van een dag (standaard vandaag) uit niets dan de datum, zodat elke machine voor dezelfde
+datum hetzelfde bestand maakt. Grootte en niveau volgen de weekdag: maandag 6x6 niveau 1, dinsdag 7x7
+niveau 1, woensdag 7x7 niveau 2, donderdag 8x8 niveau 2, vrijdag 8x8 niveau 3, zaterdag 9x9 niveau 3,
+zondag 9x9 niveau 4. Het bestand is klaar om op te lossen; het wordt als één regel afgedrukt: BESTAND:
+DATUM, KxR, niveau N WOORD.</source>
+        <translation>la grille du jour
+Crée la grille d&apos;un jour (aujourd&apos;hui par défaut) à partir de sa seule date, si bien que chaque machine
+crée le même fichier pour la même date. Taille et niveau suivent le jour de la semaine : lundi 6x6
+niveau 1, mardi 7x7 niveau 1, mercredi 7x7 niveau 2, jeudi 8x8 niveau 2, vendredi 8x8 niveau 3, samedi
+9x9 niveau 3, dimanche 9x9 niveau 4. Le fichier est prêt à résoudre ; il est affiché en une ligne :
+FICHIER : DATE, CxL, niveau N MOT.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel te maken, 4 het bestand kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 écrit, 1 aucune grille possible, 4 le fichier ne peut pas être écrit, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>de dag, als JJJJ-MM-DD (standaard vandaag)</source>
+        <translation>le jour, en AAAA-MM-JJ (par défaut aujourd&apos;hui)</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>le fichier à écrire (par défaut murvel_dag_AAAA-MM-JJ.murv ici)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Opent BESTAND zoals de knop open dat doet en schrijft het als tekst (grootte en modus, groepslabels,
+cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>écrire un fichier de grille en texte ou en image
+Ouvre FICHIER comme le bouton ouvrir et l&apos;écrit en texte (taille et mode, étiquettes des groupes,
+chiffres), en PNG de la grille telle que la fenêtre la dessine, étiquettes comprises, ou en PDF avec la
+grille seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE (.png, .pdf), sinon texte.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 3 het bestand is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 écrit, 3 fichier inutilisable, 4 SORTIE ne peut pas être écrite, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>text, png of pdf</source>
+        <translation>text, png ou pdf</translation>
+    </message>
+    <message>
+        <source>van een PNG: 1, of 2 om elke pixel als 2 x 2 te tekenen (standaard 1)</source>
+        <translation>d&apos;un PNG : 1, ou 2 pour dessiner chaque pixel en 2 x 2 (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>de opties van lege cellen in een afbeelding tonen</source>
+        <translation>afficher les candidats des cases vides dans une image</translation>
+    </message>
+    <message>
+        <source>waar naartoe; - (de standaard) is standaarduitvoer</source>
+        <translation>où écrire ; - (par défaut) est la sortie standard</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand; - leest een huidige record van standaardinvoer</source>
+        <translation>le fichier de grille ; - lit un enregistrement actuel sur l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>nieuwe puzzels maken
+Maakt puzzels van de gevraagde grootte: een willekeurige indeling in groepen, een willekeurige vulling,
+dan gegevens één voor één weg zolang de oplossing uniek blijft en de moeilijkheid binnen het gevraagde
+niveau blijft, en houdt een puzzel als zijn moeilijkheid het gevraagde niveau is (zie murvel rate --help
+voor de niveaus); anders opnieuw, tot --time om is. Elk niveau wordt vanuit elk zaad gevonden op 8x8 en
+groter, meestal binnen een seconde of twee. Zonder --level gaan gegevens weg zolang de oplossing uniek
+blijft, welk niveau dat ook geeft.
+Elke puzzel wordt in cijferinvoer geschreven als MAP/murx_&lt;K&gt;x&lt;R&gt;_L&lt;niveau&gt;_&lt;zaad&gt;.murv en als één regel
+afgedrukt: BESTAND: level N WOORD, givens G, T ms. Hetzelfde zaad maakt overal dezelfde puzzel;
+--count N maakt de zaden S tot S+N-1, op --jobs threads. Een niveau dat een grootte nauwelijks haalt
+(niveau 4 of 5 op 4x4) eindigt met een melding als de tijd om is.</source>
+        <translation>créer de nouvelles grilles
+Crée des grilles de la taille demandée : un découpage aléatoire en groupes, un remplissage aléatoire,
+puis des chiffres donnés retirés un à un tant que la solution reste unique et la difficulté dans le
+niveau demandé, et garde une grille quand sa difficulté est le niveau demandé (voir murvel rate --help
+pour les niveaux) ; sinon recommence, jusqu&apos;à la fin de --time. Chaque niveau est trouvé depuis chaque
+graine en 8x8 et plus, le plus souvent en une ou deux secondes. Sans --level, les chiffres donnés partent
+tant que la solution reste unique, quel que soit le niveau obtenu.
+Chaque grille est écrite en saisie des chiffres sous DOSSIER/murx_&lt;C&gt;x&lt;L&gt;_L&lt;niveau&gt;_&lt;graine&gt;.murv et
+affichée en une ligne : FICHIER: level N MOT, givens G, T ms. La même graine crée partout la même grille ;
+--count N crée les graines S à S+N-1, sur --jobs fils. Un niveau qu&apos;une taille atteint à peine (niveau 4
+ou 5 en 4x4) se termine par un message quand le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elke puzzel gemaakt, 1 geen puzzel van dat niveau gevonden, 4 een bestand kan niet
+               worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 toutes les grilles créées, 1 aucune grille de ce niveau trouvée, 4 un fichier ne
+                 peut pas être écrit, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>kolommen x rijen, elk 4..15, als 9x9 of 12x10</source>
+        <translation>colonnes x lignes, chacune 4..15, comme 9x9 ou 12x10</translation>
+    </message>
+    <message>
+        <source>1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen; standaard elk</source>
+        <translation>1 facile, 2 moyen, 3 difficile, 4 très difficile, 5 essai ; par défaut n&apos;importe lequel</translation>
+    </message>
+    <message>
+        <source>het eerste zaad, 0 tot 18446744073709551615; standaard een willekeurig</source>
+        <translation>la première graine, 0 à 18446744073709551615 ; par défaut une au hasard</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels, minstens 1 (standaard 1)</source>
+        <translation>combien de grilles, au moins 1 (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>threads voor --count boven 1 (standaard elke kern)</source>
+        <translation>fils pour --count au-dessus de 1 (par défaut chaque cœur)</translation>
+    </message>
+    <message>
+        <source>seconden zoeken per puzzel voor het opgeven (standaard 20)</source>
+        <translation>secondes de recherche par grille avant d&apos;abandonner (par défaut 20)</translation>
+    </message>
+    <message>
+        <source>de map voor de bestanden (standaard de huidige; gemaakt als hij ontbreekt)</source>
+        <translation>le dossier des fichiers (par défaut le dossier courant ; créé s&apos;il manque)</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand met hints oplossen
+Opent BESTAND zoals het programma dat doet, gaat oplossen (eerst de controle op samenhang) en vraagt
+hints tot het bord vol is, geen hint meer gevonden wordt of een tegenspraak blijkt.
+Elke hint wordt afgedrukt als: hint N SOORT CELLEN | MELDING, met een cel als rijletter en kolomnummer,
+E5=3 een cijfer om in te vullen, +12 cijfers die de afleiding maken en -3 weggestreepte cijfers.
+Soorten: single-option, only-cell, block-killer, internal-block en group-pattern, dan, als die niets
+vinden, touching-set (cellen die elkaar zien en samen maar zoveel cijfers toelaten als ze zijn) en trial
+(neem een cijfer aan, volg enkele opties en enige plekken tot een tegenspraak); een puzzel met precies
+één oplossing wordt altijd tot het eind opgelost. --basic blijft bij de eerste vijf.
+Met --explain wordt elke hint in plaats daarvan afgedrukt als: N. SOORT: waarom, in woorden, met de cellen
+als hierboven.</source>
+        <translation>résoudre un fichier de grille avec des indices
+Ouvre FICHIER comme le programme, passe à la résolution (contrôle de cohérence d&apos;abord) et demande des
+indices jusqu&apos;à ce que la grille soit pleine, qu&apos;aucun indice ne soit trouvé ou qu&apos;une contradiction
+apparaisse. Chaque indice s&apos;affiche ainsi : hint N TYPE CASES | MESSAGE, une case s&apos;écrivant lettre de
+ligne et numéro de colonne, E5=3 un chiffre à saisir, +12 les chiffres qui font la déduction et -3 les
+chiffres retirés. Types : single-option, only-cell, block-killer, internal-block et group-pattern, puis,
+si ceux-ci ne trouvent rien, touching-set (des cases qui se voient et n&apos;admettent ensemble que autant de
+chiffres qu&apos;elles sont) et trial (supposer un chiffre, suivre candidats uniques et places uniques jusqu&apos;à
+une contradiction) ; une grille à solution unique est toujours résolue jusqu&apos;au bout. --basic s&apos;en tient
+aux cinq premiers.
+Avec --explain, chaque indice s&apos;affiche plutôt ainsi : N. TYPE : pourquoi, en mots, avec les cases comme
+ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 opgelost, 1 vast, 2 tegenspraak, 3 het bestand is onbruikbaar.
+               4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Opgelost betekent dat het bord na de run vol is en klopt, wat het bestand ook beweerde.
+Een hint die bij uitvoeren niets verandert, stopt de run met status 1.</source>
+        <translation>Code de sortie : 0 résolue, 1 bloquée, 2 contradiction, 3 fichier inutilisable.
+                 4 SORTIE ne peut pas être écrite, 64 mauvais usage.
+Résolue signifie que la grille est complète et cohérente après l&apos;exécution, quoi que dise le fichier.
+Un indice qui ne change rien une fois appliqué arrête l&apos;exécution avec le code 1.</translation>
+    </message>
+    <message>
+        <source>de optieweergave uit laten, zodat alleen de twee eenvoudigste soorten geprobeerd worden</source>
+        <translation>laisser l&apos;affichage des candidats éteint, pour ne tenter que les deux types les plus simples</translation>
+    </message>
+    <message>
+        <source>alleen de vijf basissoorten gebruiken, zoals met Diepe hints uit in het venster</source>
+        <translation>n&apos;utiliser que les cinq types de base, comme avec Indices approfondis désactivé dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint</source>
+        <translation>afficher le chemin de résolution : N. TYPE : EXPLICATION pour chaque indice</translation>
+    </message>
+    <message>
+        <source>de eindstand naar UIT schrijven als puzzelbestand</source>
+        <translation>écrire l&apos;état final dans SORTIE comme fichier de grille</translation>
+    </message>
+    <message>
+        <source>een puzzel als tekst, of een afbeelding ervan, omzetten in een puzzelbestand
+Leest BESTAND in het tekstformaat (zie de README) en bewaart het als puzzelbestand in de modus die de
+tekst noemt (cijfermodus als hij er geen noemt). Een onbruikbare tekst wordt in zijn geheel geweigerd,
+met regel en kolom van de eerste fout.
+Een PNG- of JPEG-afbeelding (een schermafdruk, een scan of een foto van een gedrukte puzzel; herkend aan
+de inhoud, niet aan de naam) wordt gelezen op rooster, groepsranden en gegevens, en bewaard in
+cijfermodus. Waar de afbeelding twijfel laat, wordt de lezing met precies één oplossing genomen.</source>
+        <translation>transformer une grille écrite en texte, ou une image de celle-ci, en fichier de grille
+Lit FICHIER au format texte (voir le README) et l&apos;enregistre comme fichier de grille dans le mode que le
+texte nomme (mode chiffres s&apos;il n&apos;en nomme aucun). Un texte inutilisable est refusé en entier, avec la
+ligne et la colonne de la première faute.
+Une image PNG ou JPEG (une capture d&apos;écran, un scan ou une photo d&apos;une grille imprimée ; reconnue à son
+contenu, non à son nom) est lue pour sa grille, les bords des groupes et les chiffres donnés, et
+enregistrée en mode chiffres. Là où l&apos;image laisse un doute, la lecture à solution unique est retenue.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 bewaard, 3 de tekst of afbeelding is onbruikbaar, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 enregistré, 3 texte ou image inutilisable, 4 SORTIE ne peut pas être écrite, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het puzzelbestand dat geschreven wordt, - voor standaarduitvoer; standaard BESTAND met de extensie .murv</source>
+        <translation>le fichier de grille à écrire, - pour la sortie standard ; par défaut FICHIER avec l&apos;extension .murv</translation>
+    </message>
+    <message>
+        <source>van een afbeelding: de grootte, groepen, cijfers en de cellen die onzeker bleven afdrukken</source>
+        <translation>d&apos;une image : afficher la taille, les groupes, les chiffres et les cases restées incertaines</translation>
+    </message>
+    <message>
+        <source>de tekst of afbeelding; - leest standaardinvoer (dan is -o nodig)</source>
+        <translation>le texte ou l&apos;image ; - lit l&apos;entrée standard (il faut alors -o)</translation>
+    </message>
+    <message>
+        <source>de ingebouwde tabel met zoekpatronen afdrukken
+Drukt de ingebouwde tabel met zoekpatronen af: de revisie, dan één regel per patroon,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</source>
+        <translation>afficher la table intégrée des motifs de recherche
+Affiche la table intégrée des motifs de recherche : la révision, puis une ligne par motif,
+  size N pattern K shape (dx,dy) ... test (dx,dy) ...</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de ingebouwde tabel is beschadigd, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 la table intégrée est endommagée, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>de moeilijkheid van puzzelbestanden bepalen
+Lost de gegevens van elk BESTAND op met de eigen hints van het programma, opties getoond, zoals de lamp
+dat zou doen, en drukt één regel per bestand af: BESTAND: level N WOORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  niveau 1 eenvoudig      hints single-option en only-cell (soorten 1, 2) volstaan
+  niveau 2 gemiddeld      een hint block-killer of internal-block (soort 3 of 4) is nodig
+  niveau 3 moeilijk       een hint group-pattern (soort 5) is nodig
+  niveau 4 zeer moeilijk  een hint touching-set (soort 6) is nodig
+  niveau 5 proberen       een trial (soort 7) is nodig; elke puzzel met één oplossing wordt opgelost
+  niveau 0 ongeldig       geen of meer dan één oplossing (de exacte oplosser beslist)
+Ingevulde cijfers en met de hand weggestreepte opties tellen niet mee: de puzzel wordt beoordeeld zoals
+hij is uitgedeeld.</source>
+        <translation>évaluer la difficulté de fichiers de grille
+Résout les chiffres donnés de chaque FICHIER avec les indices du programme, candidats affichés, comme le
+ferait la lampe, et affiche une ligne par fichier : FICHIER: level N MOT, hints H, kinds K1 K2 K3 K4 K5 K6 K7.
+  niveau 1 facile          les indices single-option et only-cell (types 1, 2) suffisent
+  niveau 2 moyen           un indice block-killer ou internal-block (type 3 ou 4) est nécessaire
+  niveau 3 difficile       un indice group-pattern (type 5) est nécessaire
+  niveau 4 très difficile  un indice touching-set (type 6) est nécessaire
+  niveau 5 essai           un trial (type 7) est nécessaire ; toute grille à une solution est résolue
+  niveau 0 invalide        aucune solution ou plus d&apos;une (le solveur exact décide)
+Les chiffres saisis et les candidats rayés à la main ne comptent pas : la grille est jugée telle que
+distribuée.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 elk bestand beoordeeld, 3 een bestand is onbruikbaar (de andere worden toch beoordeeld),
+               64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 chaque fichier évalué, 3 un fichier est inutilisable (les autres sont quand même
+                 évalués), 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>puzzelbestanden, geopend zoals de knop open dat doet, of - voor standaardinvoer</source>
+        <translation>des fichiers de grille, ouverts comme par le bouton ouvrir, ou - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand afdrukken
+Drukt grootte, modus en het bord af: cijfers met hun status, groepsnummers en opties.</source>
+        <translation>afficher un fichier de grille
+Affiche la taille, le mode et la grille : les chiffres avec leur statut, les numéros de groupe et les candidats.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 het bestand is onbruikbaar, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 fichier inutilisable, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand exact oplossen
+Opent BESTAND zoals het programma dat doet en zoekt zijn oplossingen alleen met de regels, tot de
+grens: drukt de eerste oplossing af (en bij meer dan één een tweede en de cellen waar ze verschillen),
+het aantal gevonden en de zoekknopen. Gegevens binden; ingevulde cijfers alleen met --entered.</source>
+        <translation>résoudre exactement un fichier de grille
+Ouvre FICHIER comme le programme et cherche ses solutions par les seules règles, jusqu&apos;à la limite :
+affiche la première solution (et s&apos;il y en a plus d&apos;une, une deuxième et les cases où elles diffèrent),
+le nombre trouvé et les nœuds de recherche. Les chiffres donnés lient ; les chiffres saisis seulement avec --entered.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen, 3 het bestand is onbruikbaar
+               (ook zolang de lijnen nog getekend worden), 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.
+Met --limit 1 geeft de eerste gevonden oplossing 0 zonder te zoeken naar een tweede.</source>
+        <translation>Code de sortie : 0 exactement une solution, 1 plus d&apos;une, 2 aucune, 3 fichier inutilisable
+                 (aussi tant que ses traits sont en cours), 4 SORTIE ne peut pas être écrite, 64 mauvais usage.
+Avec --limit 1, la première solution trouvée donne 0 sans chercher de deuxième.</translation>
+    </message>
+    <message>
+        <source>stoppen na N oplossingen (standaard 2)</source>
+        <translation>s&apos;arrêter après N solutions (par défaut 2)</translation>
+    </message>
+    <message>
+        <source>de ingevulde cijfers laten binden als gegevens</source>
+        <translation>faire lier les chiffres saisis comme des chiffres donnés</translation>
+    </message>
+    <message>
+        <source>de eerste oplossing naar UIT schrijven als puzzelbestand (opgelost, gegevens behouden)</source>
+        <translation>écrire la première solution dans SORTIE comme fichier de grille (résolue, chiffres donnés gardés)</translation>
+    </message>
+    <message>
+        <source>Past de regels en hints van murvelmate toe op puzzelbestanden.</source>
+        <translation>Applique les règles et les indices de murvelmate aux fichiers de grille.</translation>
+    </message>
+    <message>
+        <source>murvel OPDRACHT --help legt één opdracht uit.</source>
+        <translation>murvel COMMANDE --help explique une commande.</translation>
+    </message>
+    <message>
+        <source>de versie, verder niets</source>
+        <translation>la version, rien d&apos;autre</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen en maakt er geen.</source>
+        <translation>records personnels
+Affiche les chiffres des grilles résolues dans murvelmate : combien, par taille et niveau le nombre
+résolu avec le meilleur temps et le temps médian, la série de jours avec une résolution jusqu&apos;à
+aujourd&apos;hui (ou hier, tant qu&apos;aujourd&apos;hui n&apos;en a pas encore) et la même série pour la grille du jour.
+Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite ; stats les lit seulement et n&apos;en crée aucun.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 les records sont illisibles, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>een andere recorddatabase</source>
+        <translation>une autre base de records</translation>
+    </message>
+    <message>
+        <source>gebruik: </source>
+        <translation>usage : </translation>
+    </message>
+    <message>
+        <source>deze hulptekst tonen en stoppen</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>Argumenten</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>Opties</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Opdrachten</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>de persoonlijke records van murvelmate afdrukken</source>
+        <translation>afficher les records personnels tenus par murvelmate</translation>
+    </message>
+    <message>
+        <source>%1 --help legt meer uit.</source>
+        <translation>%1 --help en dit plus.</translation>
+    </message>
+    <message>
+        <source>murvel: onbekende opdracht &apos;%1&apos;</source>
+        <translation>murvel : commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is verplicht</source>
+        <translation>%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>Dit argument werd niet verwacht: %1</source>
+        <translation>Cet argument n&apos;était pas attendu : %1</translation>
+    </message>
+    <message>
+        <source>Deze argumenten werden niet verwacht: %1</source>
+        <translation>Ces arguments n&apos;étaient pas attendus : %1</translation>
+    </message>
+    <message>
+        <source>Niet om te zetten: %1 = %2</source>
+        <translation>Conversion impossible : %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 verplicht, ontbreekt</source>
+        <translation>%1 : %2 %3 obligatoire, manquant</translation>
+    </message>
+    <message>
+        <source>%1 is geen geheel getal van %2 tot %3</source>
+        <translation>%1 n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>een lege naam is geen bestand</source>
+        <translation>un nom vide n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>la sortie standard porte le compte rendu : donnez un nom de fichier à SORTIE</translation>
+    </message>
+    <message>
+        <source>opgelost: %1</source>
+        <translation>résolues : %1</translation>
+    </message>
+    <message>
+        <source>grootte</source>
+        <translation>taille</translation>
+    </message>
+    <message>
+        <source>niveau</source>
+        <translation>niveau</translation>
+    </message>
+    <message>
+        <source>opgelost</source>
+        <translation>résolu</translation>
+    </message>
+    <message>
+        <source>beste</source>
+        <translation>meilleur</translation>
+    </message>
+    <message>
+        <source>mediaan</source>
+        <translation>médiane</translation>
+    </message>
+    <message>
+        <source>reeks: %1 dagen</source>
+        <translation>série : %1 jours</translation>
+    </message>
+    <message>
+        <source>reeks puzzel van de dag: %1 dagen</source>
+        <translation>série grille du jour : %1 jours</translation>
+    </message>
+    <message>
+        <source>UIT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>UIT.murv</source>
+        <translation>SORTIE.murv</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>KxR</source>
+        <translation>CxL</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>FORMAAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>OPDRACHT</source>
+        <translation>COMMANDE</translation>
+    </message>
+    <message>
+        <source>Gebruik</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIES</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>murvel stats --help legt meer uit.</source>
+        <translation>murvel stats --help en dit plus.</translation>
+    </message>
+    <message>
+        <source>een opdracht is verplicht</source>
+        <translation>une commande est obligatoire</translation>
+    </message>
+    <message>
+        <source>%1: een lege naam is geen bestand</source>
+        <translation>%1 : un nom vide n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
+        <translation>%1 : la sortie standard porte le compte rendu : donnez un nom de fichier à SORTIE</translation>
+    </message>
+    <message>
+        <source>de puzzelcode van een puzzel afdrukken
+Drukt de code van elk BESTAND op een eigen regel af: MV1- en groepen van vijf letters en cijfers die
+de grootte, de groepen en de gegeven cijfers bevatten, en verder niets (ingevulde cijfers vallen weg).
+Dezelfde puzzel geeft altijd dezelfde code. Elke opdracht die een BESTAND leest, neemt ook een code in
+de plaats ervan, en het venster opent er een via Bestand &gt; Code invoeren..., Plakken of Openen.
+Het alfabet van de code laat I, L, O en U weg; hoofdletters, streepjes en spaties tellen niet, en de
+laatste vier tekens vinden een tikfout en zeggen waar die zit (&quot;code klopt niet: teken 17&quot;).</source>
+        <translation>afficher le code d&apos;une grille
+Affiche le code de chaque FICHIER sur une ligne à part : MV1- et des groupes de cinq lettres et chiffres
+qui contiennent la taille, les groupes et les chiffres donnés, et rien d&apos;autre (les chiffres saisis
+sont omis). La même grille donne toujours le même code. Chaque commande qui lit un FICHIER accepte aussi
+un code à sa place, et la fenêtre en ouvre un par Fichier &gt; Saisir un code..., Coller ou Ouvrir.
+L&apos;alphabet du code omet I, L, O et U ; la casse, les tirets et les espaces ne comptent pas, et ses
+quatre derniers caractères trouvent une faute de frappe et disent où elle se trouve.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 een bestand is onbruikbaar of heeft nog geen groepen, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 un fichier est inutilisable ou n&apos;a pas encore de groupes, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het bestand dat geschreven wordt, - voor standaarduitvoer (standaard murvel_dag_JJJJ-MM-DD.murv hier)</source>
+        <translation>le fichier à écrire, - pour la sortie standard (par défaut murvel_dag_AAAA-MM-JJ.murv ici)</translation>
+    </message>
+    <message>
+        <source>de puzzel: een record, een tekst, een afbeelding of een code, welke naam ook; - voor standaardinvoer</source>
+        <translation>la grille : un enregistrement, un texte, une image ou un code, quel que soit son nom ; - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>persoonlijke records
+Drukt de cijfers af van de puzzels die in murvelmate zijn opgelost: hoeveel, per grootte en niveau het
+aantal opgelost met de beste en de mediane tijd, de reeks dagen met een oplossing tot vandaag (of
+gisteren, zolang vandaag er nog geen heeft) en dezelfde reeks voor de puzzel van de dag. De records
+staan in $XDG_DATA_HOME/murvelmate/records.sqlite; stats leest ze alleen: het maakt, verplaatst of
+wijzigt nooit een database, en een die beschadigd is, van een ander programma, van een nieuwere versie of
+vergrendeld, wordt met de reden genoemd.</source>
+        <translation>records personnels
+Affiche les chiffres des grilles résolues dans murvelmate : combien, par taille et niveau le nombre
+résolu avec le meilleur temps et le temps médian, la série de jours avec une résolution jusqu&apos;à
+aujourd&apos;hui (ou hier, tant qu&apos;aujourd&apos;hui n&apos;en a pas encore) et la même série pour la grille du jour.
+Les records se trouvent dans $XDG_DATA_HOME/murvelmate/records.sqlite  ; stats les lit seulement : il ne crée, ne déplace ni ne
+modifie jamais une base, et une base endommagée, d&apos;un autre programme, plus récente ou verrouillée est
+nommée avec la raison.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 afgedrukt, 3 de records zijn niet leesbaar (beschadigd, van een ander programma, nieuwer, vergrendeld), 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 affiché, 3 les records sont illisibles (endommagés, d&apos;un autre programme, plus récents, verrouillés), 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>het oplospad afdrukken: N. SOORT: UITLEG voor elke hint (de stappen van Puzzel → Oplossingspad)</source>
+        <translation>afficher le chemin de résolution : N. TYPE : EXPLICATION pour chaque indice (les pas de Grille → Chemin de solution)</translation>
+    </message>
+    <message>
+        <source>een puzzelboekje als PDF maken
+Zet puzzels 1, 2, 4 of 6 per pagina, elk met nummer, niveau en puzzelcode eronder, na een titelpagina
+met de titel en de datum, en achterin hun oplossingen, kleiner, twaalf per pagina. De puzzels komen uit
+de genoemde BESTANDen en codes (gelezen zoals elke opdracht ze leest), dan de meegeleverde voorbeelden
+met --library (die van --size en --level als die gegeven zijn), dan --count nieuwe, gemaakt uit de zaden
+S tot S+N-1 (--size, standaard 9x9; --level, standaard 2). Dezelfde opties geven dezelfde PDF, byte voor
+byte; getekend door murvel-extra met de tekening van de printpagina.</source>
+        <translation>créer un livret de grilles en PDF
+Met les grilles par 1, 2, 4 ou 6 par page, chacune avec son numéro, son niveau et son code dessous, après
+une page de titre avec le titre et la date, et leurs solutions à la fin, plus petites, douze par page. Les
+grilles viennent des FICHIERs et codes nommés (lus comme toute commande les lit), puis des exemples fournis
+avec --library (ceux de --size et --level s&apos;ils sont donnés), puis --count nouvelles créées à partir des
+graines S à S+N-1 (--size, par défaut 9x9 ; --level, par défaut 2). Les mêmes options donnent le même PDF,
+octet pour octet ; dessiné par murvel-extra avec le dessin de la page d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Afsluitstatus: 0 geschreven, 1 geen puzzel van het niveau gevonden, 3 een BESTAND is onbruikbaar of heeft
+               niet één oplossing, 4 UIT kan niet worden geschreven, 64 verkeerd gebruik.</source>
+        <translation>Code de sortie : 0 écrit, 1 aucune grille du niveau trouvée, 3 un FICHIER est inutilisable ou n&apos;a pas
+                 une seule solution, 4 SORTIE ne peut pas être écrite, 64 mauvais usage.</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook</source>
+        <translation>grilles : enregistrements, textes, images ou codes, quels que soient leurs noms</translation>
+    </message>
+    <message>
+        <source>de PDF die geschreven wordt, - voor standaarduitvoer</source>
+        <translation>le PDF à écrire, - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>de titel op de eerste pagina (standaard murvelmate)</source>
+        <translation>le titre de la première page (par défaut murvelmate)</translation>
+    </message>
+    <message>
+        <source>de datum op de eerste pagina (standaard vandaag)</source>
+        <translation>la date de la première page (par défaut aujourd&apos;hui)</translation>
+    </message>
+    <message>
+        <source>puzzels per pagina: 1, 2, 4 of 6 (standaard 4)</source>
+        <translation>grilles par page : 1, 2, 4 ou 6 (par défaut 4)</translation>
+    </message>
+    <message>
+        <source>a4 of letter (standaard a4)</source>
+        <translation>a4 ou letter (par défaut a4)</translation>
+    </message>
+    <message>
+        <source>de meegeleverde voorbeeldpuzzels</source>
+        <translation>les grilles d&apos;exemple fournies</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: kolommen x rijen, als 9x9</source>
+        <translation>des grilles créées et des exemples pris : colonnes x lignes, comme 9x9</translation>
+    </message>
+    <message>
+        <source>van gemaakte puzzels en gekozen voorbeelden: 1..5</source>
+        <translation>des grilles créées et des exemples pris : 1..5</translation>
+    </message>
+    <message>
+        <source>hoeveel puzzels er gemaakt worden (standaard geen)</source>
+        <translation>combien de grilles créer (par défaut aucune)</translation>
+    </message>
+    <message>
+        <source>het eerste zaad van de gemaakte puzzels (standaard 1)</source>
+        <translation>la première graine des grilles créées (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>threads die puzzels maken (standaard elke kern)</source>
+        <translation>fils qui créent les grilles (par défaut chaque cœur)</translation>
+    </message>
+    <message>
+        <source>puzzels: records, teksten, afbeeldingen of codes, welke naam ook; - voor standaardinvoer</source>
+        <translation>grilles : enregistrements, textes, images ou codes, quels que soient leurs noms ; - pour l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>een puzzelbestand als tekst of als afbeelding schrijven
+Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,
+groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen
+het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst.</source>
+        <translation>écrire un fichier de grille en texte ou en image
+Lit FICHIER (un enregistrement, un texte, une image ou un code) et l&apos;écrit en texte (taille et mode, étiquettes des
+groupes, chiffres), en PNG de la grille telle que la fenêtre la dessine, étiquettes comprises, ou en PDF avec la grille
+seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE (.png, .pdf), sinon texte.</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +2047,10 @@ Manuel : %1</translation>
         <source>Oplossingen</source>
         <translation>Solutions</translation>
     </message>
+    <message>
+        <source>een oplossing; niet gezocht naar een tweede</source>
+        <translation>une solution ; pas de deuxième cherchée</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2042,6 +2720,10 @@ Manuel : %1</translation>
         <source>Opnieuw beginnen</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>
@@ -2116,6 +2798,10 @@ Manuel : %1</translation>
     <message>
         <source>%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.</source>
         <translation>%1 chiffres saisis ne concordent pas avec la solution ; le chemin commence sans eux.</translation>
+    </message>
+    <message>
+        <source>stap %1, %2, %3: %4</source>
+        <translation>étape %1, %2, %3 : %4</translation>
     </message>
 </context>
 <context>

@@ -93,8 +93,8 @@ int runMinimize(const MinimizeOptions& o) {
 const char* const kVerdictHelp =
     "The verdict is the one the window's status bar gives while a puzzle is entered: why the lines\n"
     "do not form groups (a file whose lines are still drawn is judged on the groups they form), a\n"
-    "given that breaks the rules by itself, \"geen oplossing\", \"meer dan één oplossing\", or\n"
-    "\"precies één oplossing · niveau N (WORD)\". Entered digits play no part.";
+    "given that breaks the rules by itself, \"no solution\", \"more than one solution\", or\n"
+    "\"exactly one solution · level N (WORD)\". Entered digits play no part.";
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void addCheckCommand(CLI::App& app, int& exit) {
       "Exit status: 0 exactly one solution, 1 more than one, 2 none (or a given breaks the rules),\n"
       "             3 the file cannot be used (also lines that form no groups), 64 wrong usage.");
   auto file = std::make_shared<std::string>();
-  cmd->add_option("FILE", *file, "the puzzle file, opened as the open button does, or - for standard input")
+  cmd->add_option("FILE", *file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, file] { exit = runCheck(*file); });
@@ -136,7 +136,7 @@ void addMinimizeCommand(CLI::App& app, int& exit) {
       ->required()
       ->check(nonEmpty())
       ->check(aFileName());
-  cmd->add_option("FILE", o->file, "the puzzle file, opened as the open button does, or - for standard input")
+  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runMinimize(*o); });

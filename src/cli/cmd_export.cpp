@@ -11,8 +11,8 @@ void addExportCommand(CLI::App& app, int& exit) {
   CLI::App* cmd = app.add_subcommand(
       "export",
       "write a puzzle file as text or as a picture\n"
-      "Opens FILE as the open button does and writes it as text (size and mode, group labels, digits),\n"
-      "as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone\n"
+      "Reads FILE (a record, a text, a picture or a code) and writes it as text (size and mode, group\n"
+      "labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone\n"
       "on an A4 page. Without --format the format follows OUT's extension (.png, .pdf), else text.");
   cmd->footer("Exit status: 0 written, 3 the file cannot be used, 4 OUT cannot be written, 64 wrong usage.");
   auto o = std::make_shared<ExportOptions>();

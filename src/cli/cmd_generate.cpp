@@ -210,8 +210,7 @@ void addGenerateCommand(CLI::App& app, int& exit) {
   cmd->add_option("--size", o->size, "columns x rows, each 4..15, as 9x9 or 12x10")
       ->type_name("CxR")
       ->required();
-  cmd->add_option("--level", o->level, "1 eenvoudig, 2 gemiddeld, 3 moeilijk, 4 zeer moeilijk, 5 proberen;\n"
-                  "default any")
+  cmd->add_option("--level", o->level, "1 easy, 2 medium, 3 hard, 4 very hard, 5 trial; default any")
       ->type_name("L")
       ->check(range(1, 5));
   cmd->add_option("--seed", o->seed, "the first seed, 0 to 18446744073709551615; default a random one")

@@ -179,7 +179,7 @@ void addHintsCommand(CLI::App& app, int& exit) {
       "find nothing, touching-set (cells that see each other and together allow only as many digits as\n"
       "they are) and trial (assume a digit, follow single options and only places to a contradiction);\n"
       "a puzzle with exactly one solution is always solved to the end. --basic keeps to the first five.\n"
-      "With --explain each hint prints instead as: N. KIND: why, in Dutch, naming cells as above.");
+      "With --explain each hint prints instead as: N. KIND: why, in words, naming cells as above.");
   cmd->footer(
       "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used.\n"
       "             4 OUT cannot be written, 64 wrong usage.\n"
@@ -188,8 +188,9 @@ void addHintsCommand(CLI::App& app, int& exit) {
   auto o = std::make_shared<HintsOptions>();
   cmd->add_flag("--no-options", o->noOptions,
                 "leave the option display off, so only the two simplest kinds are tried");
-  cmd->add_flag("--basic", o->basic, "use the five basic kinds alone, as with Diepe hints off in the window");
-  cmd->add_flag("--explain", o->explain, "print the solution path: N. KIND: EXPLANATION for each hint");
+  cmd->add_flag("--basic", o->basic, "use the five basic kinds alone, as with Deep hints off in the window");
+  cmd->add_flag("--explain", o->explain,
+                "print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)");
   cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
       ->type_name("OUT")
       ->check(nonEmpty())

@@ -49,18 +49,18 @@ void addRateCommand(CLI::App& app, int& exit) {
       "grade the difficulty of puzzle files\n"
       "Solves the givens of each FILE with the program's own hints, options shown, as pressing the lamp\n"
       "would, and prints one line per file: FILE: level N WORD, hints H, kinds K1 K2 K3 K4 K5 K6 K7.\n"
-      "  level 1 eenvoudig      single-option and only-cell hints (kinds 1, 2) suffice\n"
-      "  level 2 gemiddeld      a block-killer or internal-block hint (kind 3 or 4) is needed\n"
-      "  level 3 moeilijk       a group-pattern hint (kind 5) is needed\n"
-      "  level 4 zeer moeilijk  a touching-set hint (kind 6) is needed\n"
-      "  level 5 proberen       a trial (kind 7) is needed; every puzzle with one solution is solved\n"
-      "  level 0 ongeldig       no solution or more than one (the exact solver decides)\n"
+      "  level 1 easy           single-option and only-cell hints (kinds 1, 2) suffice\n"
+      "  level 2 medium         a block-killer or internal-block hint (kind 3 or 4) is needed\n"
+      "  level 3 hard           a group-pattern hint (kind 5) is needed\n"
+      "  level 4 very hard      a touching-set hint (kind 6) is needed\n"
+      "  level 5 trial          a trial (kind 7) is needed; every puzzle with one solution is solved\n"
+      "  level 0 invalid        no solution or more than one (the exact solver decides)\n"
       "Entered digits and options removed by hand play no part: the puzzle is graded as handed out.");
   cmd->footer(
       "Exit status: 0 every file graded, 3 a file cannot be used (the others are still graded),\n"
       "             64 wrong usage.");
   auto files = std::make_shared<std::vector<std::string>>();
-  cmd->add_option("FILE", *files, "puzzle files, opened as the open button does, or - for standard input")
+  cmd->add_option("FILE", *files, "puzzles: records, texts, pictures or codes, whatever their names; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, files] { exit = runRate(*files); });

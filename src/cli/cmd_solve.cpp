@@ -65,10 +65,10 @@ int runSolve(const SolveOptions& o) {
   std::cout << "solutions found: " << r.count << " (limit " << o.limit << ")\n";
   std::cout << "search nodes: " << r.nodes << "\n";
   const int exit = r.count == 0 ? exContradiction : r.count >= 2 ? exStuck : exSolved;
-  std::cout << (r.count == 0                ? kNoSolution
-                : r.count >= 2              ? kSeveralSolutions
-                : r.verdict == Verdict::one ? kOneSolution
-                                            : "een oplossing; niet gezocht naar een tweede")
+  std::cout << lang::message(r.count == 0                ? kNoSolution
+                             : r.count >= 2              ? kSeveralSolutions
+                             : r.verdict == Verdict::one ? kOneSolution
+                                                         : "een oplossing; niet gezocht naar een tweede")
             << "\n";
   if (!o.out.empty() && r.count >= 1) {
     if (!writeOutput(o.out, packPuzzle(solvedBoard(b, r.first), mdSolved))) return exWriteFailed;

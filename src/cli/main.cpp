@@ -21,29 +21,46 @@ namespace {
 
 // Help in the tool's own style: a "usage:" line that spells out every option, then the description, whose
 // first line is also the command's summary in the list of commands, then CLI11's lists and the footer.
+// Every text is put into the language in use here, so the commands can keep writing theirs in English.
 class Formatter : public CLI::Formatter {
  public:
   Formatter() {
     label("REQUIRED", "");
     label("TEXT", "");
+    label("Positionals", lang::fromEnglish("Positionals"));
+    for (const char* name : {"FILE", "OUT", "OUT.murv", "DIR", "CxR", "YYYY-MM-DD", "FORMAT"})
+      label(name, lang::fromEnglish(name));
+  }
+
+  std::string make_option_name(const CLI::Option* o, bool positional) const override {
+    return positional ? lang::fromEnglish(o->get_name()) : CLI::Formatter::make_option_name(o, positional);
+  }
+
+  std::string make_option_desc(const CLI::Option* o) const override {
+    return lang::fromEnglish(o->get_description());
+  }
+
+  std::string make_footer(const CLI::App* app) const override {
+    const std::string footer = app->get_footer();
+    return footer.empty() ? footer : lang::fromEnglish(footer) + "\n";
   }
 
   std::string make_usage(const CLI::App* app, std::string name) const override {
-    std::string out = "usage: " + name;
+    std::string out = lang::fromEnglish("usage: ") + name;
     for (const CLI::Option* o : app->get_options({})) {
       if (o == app->get_help_ptr() || o->get_positional()) continue;
       // A required option stands without brackets, as FILE does.
       out += o->get_required() ? " " : " [";
       out += o->get_name();
-      if (!o->get_type_name().empty()) out += " " + o->get_type_name();
+      if (!o->get_type_name().empty()) out += " " + lang::fromEnglish(o->get_type_name());
       if (!o->get_required()) out += "]";
     }
     for (const CLI::Option* o : app->get_options({})) {
       if (!o->get_positional()) continue;
-      out += " " + std::string(o->get_required() ? "" : "[") + o->get_name() +
+      out += " " + std::string(o->get_required() ? "" : "[") + lang::fromEnglish(o->get_name()) +
              (o->get_items_expected_max() > 1 ? "..." : "") + (o->get_required() ? "" : "]");
     }
-    if (!app->get_subcommands({}).empty()) out += " COMMAND [ARGS]";
+    if (!app->get_subcommands({}).empty()) out += " " + lang::fromEnglish("COMMAND") + " [ARGS]";
     return out + "\n";
   }
 
@@ -57,14 +74,15 @@ class Formatter : public CLI::Formatter {
 
   // A command's own help leaves out the summary line: the text below it says it in full.
   std::string make_description(const CLI::App* app) const override {
-    const std::string& text = app->get_description();
+    const std::string text = lang::fromEnglish(app->get_description());
     const std::size_t cut = app->get_parent() ? text.find('\n') : std::string::npos;
-    return cut == std::string::npos ? CLI::Formatter::make_description(app) : text.substr(cut + 1) + "\n";
+    if (cut == std::string::npos) return text.empty() ? text : text + "\n";
+    return text.substr(cut + 1) + "\n";
   }
 
   std::string make_subcommand(const CLI::App* sub) const override {
     std::stringstream out;
-    const std::string& text = sub->get_description();
+    const std::string text = lang::fromEnglish(sub->get_description());
     CLI::detail::format_help(out, sub->get_name(), text.substr(0, text.find('\n')), column_width_);
     return out.str();
   }
@@ -166,6 +184,13 @@ int run(int argc, char** argv) {
     for (const auto& c : commands) c.add(app, exit);
     addExtraCommands(app, exit);
   }
+  // The lists' headings in the language in use.
+  const std::string options = lang::fromEnglish("Options");
+  for (CLI::Option* o : app.get_options({})) o->group(options);
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->group(lang::fromEnglish("Subcommands"));
+    for (CLI::Option* o : sub->get_options({})) o->group(options);
+  }
   if (!args.empty() && !args.front().starts_with("-")) {
     bool known = false;
     std::vector<std::string> commands;
@@ -174,7 +199,7 @@ int run(int argc, char** argv) {
       commands.push_back(sub->get_name());
     }
     if (!known) {
-      std::cerr << "murvel: unknown command '" << args.front() << "'\n";
+      std::cerr << lang::fromEnglish("murvel: unknown command '" + args.front() + "'") << "\n";
       suggest(args.front(), commands);
       std::cerr << Formatter().make_usage(&app, "murvel");
       return exUsage;
@@ -191,11 +216,11 @@ int run(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     const CLI::App* failed = chosenCommand(app);
-    std::cerr << "murvel: " << e.what() << "\n";
+    std::cerr << "murvel: " << lang::fromEnglish(e.what()) << "\n";
     for (const std::string& extra : failed->remaining())
       if (extra.starts_with("-")) suggest(extra.substr(0, extra.find('=')), optionNames(failed));
     std::cerr << Formatter().make_usage(failed, commandPath(failed));
-    std::cerr << commandPath(failed) << " --help explains more.\n";
+    std::cerr << lang::fromEnglish(commandPath(failed) + " --help explains more.") << "\n";
     return exUsage;
   }
   return exit;

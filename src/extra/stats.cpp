@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "lang/lang.h"
 #include "model/grade.h"
 #include "model/play_clock.h"
 #include "records/records.h"
@@ -41,22 +42,33 @@ int printStats(const std::string& file) {
   murvel::RecordStore store(path, 3000, murvel::RecordStore::Access::read);
   const std::vector<murvel::SolveRecord> all = store.all();
   if (!store.opened()) {
-    std::cerr << "murvel: " << store.problem().toStdString() << "\n";
+    // The records' messages are Qt texts in Dutch; this tool installs no translator.
+    std::cerr << "murvel: "
+              << murvel::lang::retranslate(murvel::lang::Language::dutch, murvel::lang::language(),
+                                           store.problem().toStdString())
+              << "\n";
     return kUnusable;
   }
   const murvel::RecordFigures f = murvel::figuresOf(all, murvel::dayOf(QDate::currentDate()));
-  std::cout << "solved: " << f.total << "\n";
+  using murvel::lang::fromEnglish;
+  auto with = [](const char* english, int n) {
+    std::string text = english;
+    return fromEnglish(text.replace(text.find("%1"), 2, std::to_string(n)));
+  };
+  std::cout << with("solved: %1", f.total) << "\n";
   if (!f.rows.empty()) {
-    std::printf("%-7s %-17s %6s %8s %8s\n", "size", "level", "solved", "best", "median");
+    std::printf("%-7s %-17s %6s %8s %8s\n", fromEnglish("size").c_str(), fromEnglish("level").c_str(),
+                fromEnglish("solved").c_str(), fromEnglish("best").c_str(), fromEnglish("median").c_str());
     for (const murvel::RecordFigures::Row& r : f.rows) {
       const std::string size = std::to_string(r.columns) + "x" + std::to_string(r.rows);
-      const std::string level = std::to_string(r.level) + " " + murvel::levelName(std::uint8_t(r.level));
+      const std::string level =
+          std::to_string(r.level) + " " + murvel::lang::message(murvel::levelName(std::uint8_t(r.level)));
       std::printf("%-7s %-17s %6d %8s %8s\n", size.c_str(), level.c_str(), r.solved,
                   murvel::clockText(r.best).c_str(), murvel::clockText(r.median).c_str());
     }
   }
-  std::cout << "streak: " << f.streak << " days\n"
-            << "daily streak: " << f.dailyStreak << " days" << std::endl;
+  std::cout << with("streak: %1 days", f.streak) << "\n"
+            << with("daily streak: %1 days", f.dailyStreak) << std::endl;
   return (std::cout && std::fflush(stdout) == 0) ? kDone : 4;
 }
 
@@ -64,22 +76,29 @@ int printStats(const std::string& file) {
 
 // murvel hands "murvel stats ARGS..." on whole: argv[0] is "stats".
 int extra_stats(int argc, char** argv) {
+  using murvel::lang::fromEnglish;
   CLI::App app(
-      "personal records\n"
-      "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
-      "solved with the best and the median time, the streak of days with a solve up to today (or\n"
-      "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
-      "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or\n"
-      "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
-      "named with the reason.",
+      fromEnglish("personal records\n"
+                  "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
+                  "solved with the best and the median time, the streak of days with a solve up to today (or\n"
+                  "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
+                  "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or\n"
+                  "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
+                  "named with the reason."),
       "murvel stats");
-  app.footer("Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, locked), 64 wrong usage.");
+  app.get_formatter()->label("Usage", fromEnglish("Usage"));
+  app.get_formatter()->label("OPTIONS", fromEnglish("OPTIONS"));
+  app.get_formatter()->label("FILE", fromEnglish("FILE"));
+  app.option_defaults()->group(fromEnglish("Options"));
+  app.set_help_flag("-h,--help", fromEnglish("Print this help message and exit"));
+  app.footer(fromEnglish(
+      "Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, locked), 64 wrong usage."));
   std::string file;
-  app.add_option("--db", file, "another records database")
+  app.add_option("--db", file, fromEnglish("another records database"))
       ->type_name("FILE")
       ->check(CLI::Validator(
           [](const std::string& s) {
-            return s.empty() ? std::string("an empty name is no file") : std::string();
+            return s.empty() ? fromEnglish("an empty name is no file") : std::string();
           },
           "", "NONEMPTY"));
   try {
@@ -87,7 +106,8 @@ int extra_stats(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "murvel: " << e.what() << "\nmurvel stats --help explains more.\n";
+    std::cerr << "murvel: " << fromEnglish(e.what()) << "\n"
+              << fromEnglish("murvel stats --help explains more.") << "\n";
     return kUsage;
   }
   return printStats(file);

@@ -258,4 +258,8 @@ std::string retranslate(Language from, Language to, const std::string& text) {
   return to == Language::dutch ? dutch : render(catalogue(to, Way::everything), dutch);
 }
 
+std::string fromEnglish(const std::string& english) {
+  return retranslate(Language::english, g_language, english);
+}
+
 }  // namespace murvel::lang

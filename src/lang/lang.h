@@ -39,4 +39,8 @@ std::string message(Language l, const std::string& dutch);
 // of any context; unknown texts stay as they are. For a window that changes language while open.
 std::string retranslate(Language from, Language to, const std::string& text);
 
+// murvel's help texts and usage errors, which its code and its libraries write in English, in the
+// language in use (their Dutch sources are in cli_texts.cpp). Unknown texts stay English.
+std::string fromEnglish(const std::string& english);
+
 }  // namespace murvel::lang

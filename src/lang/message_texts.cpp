@@ -47,6 +47,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "precies één oplossing"),
     QT_TRANSLATE_NOOP("Message", "meer dan één oplossing"),
     QT_TRANSLATE_NOOP("Message", "geen oplossing"),
+    QT_TRANSLATE_NOOP("Message", "een oplossing; niet gezocht naar een tweede"),
     QT_TRANSLATE_NOOP("Message", "alle ingevulde cijfers kloppen"),
     QT_TRANSLATE_NOOP("Message", "de groepen zijn nog niet gevormd"),
     QT_TRANSLATE_NOOP("Message", "kan alleen tijdens het oplossen"),

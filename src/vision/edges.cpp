@@ -3,6 +3,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/colour.h"
 #include "vision/steps.h"
 
 namespace murvel::vision {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "vision/colour.h"
 #include "vision/steps.h"
 
 namespace murvel::vision {
@@ -42,23 +43,11 @@ Split splitInTwo(std::vector<double> v) {
 }  // namespace
 
 cv::Vec3f labOf(const cv::Vec3b& bgr) {
-  // sRGB to CIE Lab under D65, by hand: OpenCV's own conversion first builds tables that cost a
-  // fresh reader process more than the whole reading.
-  static const std::array<float, 256> linear = [] {
-    std::array<float, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-      const double c = i / 255.0;
-      t[std::size_t(i)] = float(c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
-    }
-    return t;
-  }();
-  const float b = linear[bgr[0]], g = linear[bgr[1]], r = linear[bgr[2]];
-  const float x = (0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f;
-  const float y = 0.2126f * r + 0.7152f * g + 0.0722f * b;
-  const float z = (0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f;
-  auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
-  const float fx = f(x), fy = f(y), fz = f(z);
-  return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+  cv::Vec3f unit(bgr[0] / 255.0f, bgr[1] / 255.0f, bgr[2] / 255.0f);
+  const cv::Mat in(1, 1, CV_32FC3, &unit);
+  cv::Mat out;
+  bgrToLab(in, out);
+  return out.at<cv::Vec3f>(0, 0);
 }
 
 cv::Mat withoutColour(const Rectified& board, int spread) {

@@ -143,9 +143,9 @@ TEST_F(Cli, OutcomesAndExitCodes) {
       {"hints " + lines, 3, "not formed"},
       {"hints " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
       {"show " + (dir / "short.murv").string(), 3, "leesfout"},
-      {"hints", 64, "usage: murvel hints"},
-      {"frobnicate", 64, "unknown command"},
-      {"hints --help", 0, "Exit status: 0 solved, 1 stuck, 2 contradiction, 3 the file cannot be used."},
+      {"hints", 64, "gebruik: murvel hints"},
+      {"frobnicate", 64, "onbekende opdracht"},
+      {"hints --help", 0, "Afsluitstatus: 0 opgelost, 1 vast, 2 tegenspraak, 3 het bestand is onbruikbaar."},
   };
   for (const Case& c : cases) {
     const Outcome r = runMurvel(c.args);
@@ -177,25 +177,25 @@ TEST_F(Cli, ExitCodesFollowTheBoardAndTheArguments) {
       {"hints " + givensOnly, 1, "not solved: the file says solved, but the board has empty cells\n"},
       {"hints " + allOnes, 3, "leesfout"},  // no play makes such a board: refused, never judged
       {"hints " + wrongEntry, 2, "contradiction at "},
-      {"hints -o '' " + kPuzzle, 64, "usage: murvel hints"},
-      {"hints ''", 64, "usage: murvel hints"},
-      {"show ''", 64, "usage: murvel show"},
-      {"show", 64, "usage: murvel show FILE"},
-      {"patterns extra", 64, "usage: murvel patterns"},
+      {"hints -o '' " + kPuzzle, 64, "gebruik: murvel hints"},
+      {"hints ''", 64, "gebruik: murvel hints"},
+      {"show ''", 64, "gebruik: murvel show"},
+      {"show", 64, "gebruik: murvel show BESTAND"},
+      {"patterns extra", 64, "gebruik: murvel patterns"},
       {"hints --frob " + kPuzzle, 64,
-       "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
-      {"", 64, "usage: murvel [--version] COMMAND"},
+       "gebruik: murvel hints [--no-options] [--basic] [--explain] [-o UIT] BESTAND"},
+      {"", 64, "gebruik: murvel [--version] OPDRACHT"},
       {"hints -o " + unwritable + " " + kPuzzle, 4, "schrijffout"},
-      {"hints --help", 0, "4 OUT cannot be written, 64 wrong usage."},
-      {"help hints", 0, "usage: murvel hints [--no-options] [--basic] [--explain] [-o OUT] FILE"},
-      {"show --help", 0, "Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage."},
-      {"--help", 0, "  hints                       solve a puzzle file with hints\n"},
+      {"hints --help", 0, "4 UIT kan niet worden geschreven, 64 verkeerd gebruik."},
+      {"help hints", 0, "gebruik: murvel hints [--no-options] [--basic] [--explain] [-o UIT] BESTAND"},
+      {"show --help", 0, "Afsluitstatus: 0 afgedrukt, 3 het bestand is onbruikbaar, 64 verkeerd gebruik."},
+      {"--help", 0, "  hints                       een puzzelbestand met hints oplossen\n"},
       {"--version", 0, "murvel " MURVEL_VERSION "\n"},
-      {"sovle " + kPuzzle, 64, "unknown command 'sovle'\nmurvel: bedoelt u solve?\n"},
+      {"sovle " + kPuzzle, 64, "onbekende opdracht 'sovle'\nmurvel: bedoelt u solve?\n"},
       {"solve --limt 3 " + kPuzzle, 64, "murvel: bedoelt u --limit?\n"},
-      {"solve --limit abc " + kPuzzle, 64, "--limit: abc is no whole number from 1 to 1000000"},
-      {"frobnicate", 64, "unknown command 'frobnicate'\nusage: "},  // nothing near: no guess
-      {"generate --help", 0, "usage: murvel generate --size CxR [--level L]"},
+      {"solve --limit abc " + kPuzzle, 64, "--limit: abc is geen geheel getal van 1 tot 1000000"},
+      {"frobnicate", 64, "onbekende opdracht 'frobnicate'\ngebruik: "},  // nothing near: no guess
+      {"generate --help", 0, "gebruik: murvel generate --size KxR [--level L]"},
   };
   for (const Case& c : cases) {
     const Outcome r = runMurvel(c.args);
@@ -297,7 +297,7 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
       {"export --scale 3 " + kPuzzle, 64, "3"},
       {"export " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
       {"export -o " + (dir / "no" / "such.txt").string() + " " + kPuzzle, 4, "schrijffout"},
-      {"import --help", 0, "Exit status: 0 saved, 3 the text or picture cannot be used"},
+      {"import --help", 0, "Afsluitstatus: 0 bewaard, 3 de tekst of afbeelding is onbruikbaar"},
   };
   for (const auto& c : cases) {
     const Outcome r = runMurvel(c.args);
@@ -439,10 +439,10 @@ TEST_F(Cli, SolveTellsHowManySolutions) {
       {"solve --entered " + wrongEntry, 2, "geen oplossing"},
       {"solve " + lines, 3, "de groepen zijn nog niet gevormd"},
       {"solve " + oneGroup, 3, "fout: groep > 5"},
-      {"solve --limit 0 " + kPuzzle, 64, "usage: murvel solve [--limit N] [--entered] [-o OUT] FILE"},
+      {"solve --limit 0 " + kPuzzle, 64, "gebruik: murvel solve [--limit N] [--entered] [-o UIT] BESTAND"},
       {"solve -o " + (dir / "no_such_folder" / "x.murv").string() + " " + kPuzzle, 4, "schrijffout"},
       {"solve --help", 0,
-       "Exit status: 0 exactly one solution, 1 more than one, 2 none, 3 the file cannot be used"},
+       "Afsluitstatus: 0 precies één oplossing, 1 meer dan één, 2 geen, 3 het bestand is onbruikbaar"},
   };
   for (const Case& c : cases) {
     const Outcome r = runMurvel(c.args);

@@ -101,7 +101,7 @@ TEST_F(CliCheck, CheckGivesTheVerdictTheLevelAndTheGivensThatCanGo) {
   });
   for (const Case& c : {Case{open(), 1, ": meer dan één oplossing\n"}, Case{wrong, 2, ": geen oplossing\n"},
                         Case{(dir / "missing.murv").string(), 3, "file niet gevonden"},
-                        Case{"", 64, "FILE"}}) {
+                        Case{"", 64, "BESTAND"}}) {
     r = runMurvel("check '" + c.file + "'");
     EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;

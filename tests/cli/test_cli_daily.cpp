@@ -127,7 +127,7 @@ TEST_F(CliDaily, StatsWithoutADatabaseMakesNone) {
   const fs::path db = dir / "none" / "records.sqlite";
   const auto r = runMurvel("stats --db " + db.string());
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("solved: 0"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("opgelost: 0"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(db));
   EXPECT_FALSE(fs::exists(dir / "none"));
 }
@@ -150,7 +150,7 @@ TEST_F(CliDaily, StatsReadsItsOwnOptions) {
   const auto help = runMurvel("stats --help");
   EXPECT_EQ(help.status, 0) << help.out;
   EXPECT_NE(help.out.find("--db"), std::string::npos) << help.out;
-  EXPECT_NE(help.out.find("Exit status: 0 printed"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("Afsluitstatus: 0 afgedrukt"), std::string::npos) << help.out;
   const auto wrong = runMurvel("stats --no-such-option");
   EXPECT_EQ(wrong.status, 64) << wrong.out;
   EXPECT_EQ(runMurvel("stats --db ''").status, 64);

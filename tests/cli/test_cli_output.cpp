@@ -97,7 +97,7 @@ TEST_F(CliOutput, StandardOutputByEitherName) {
     for (const char* command : {"solve", "hints"}) {
       r = runMurvel(std::string(command) + " -o " + out + " " + kPuzzle);
       EXPECT_EQ(r.status, 64) << command << "\n" << r.out;
-      EXPECT_NE(r.out.find("give OUT a file name"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("geef UIT een bestandsnaam"), std::string::npos) << r.out;
     }
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no file named -";

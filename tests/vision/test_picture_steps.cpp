@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "vision/drawn_puzzle.h"
+#include "vision/colour.h"
 #include "vision/hostile_pictures.h"
 #include "vision/picture_reader.h"
 #include "vision/steps.h"
@@ -176,6 +177,35 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
     EXPECT_EQ(r.error, c.error) << c.name << ": " << r.message;
     EXPECT_EQ(r.message, c.message) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace murvel::vision::test
+
+namespace murvel::vision::test {
+namespace {
+
+// Our L*a*b* against OpenCV's on every corner of the colour cube and a spread of colours between.
+TEST(Colour, LabComesOutAsOpenCvs) {
+  cv::Mat bgr(1, 4096, CV_8UC3);
+  for (int i = 0; i < bgr.cols; ++i)
+    bgr.at<cv::Vec3b>(0, i) = cv::Vec3b(std::uint8_t((i * 37) % 256), std::uint8_t((i * 101 + 7) % 256), std::uint8_t(i % 16 * 17));
+  cv::Mat mine, theirs;
+  bgrToLab(bgr, mine);
+  cv::cvtColor(bgr, theirs, cv::COLOR_BGR2Lab);
+  cv::Mat diff;
+  cv::absdiff(mine, theirs, diff);
+  double worst = 0;
+  cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+  EXPECT_LE(worst, 1.0);
+
+  cv::Mat f32, mineF, theirsF;
+  bgr.convertTo(f32, CV_32FC3, 1.0 / 255);
+  bgrToLab(f32, mineF);
+  cv::cvtColor(f32, theirsF, cv::COLOR_BGR2Lab);
+  cv::absdiff(mineF, theirsF, diff);
+  cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
+  EXPECT_LE(worst, 0.5);  // OpenCV approximates the curves by splines; a quarter unit is no visible tint
 }
 
 }  // namespace

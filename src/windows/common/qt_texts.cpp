@@ -20,4 +20,10 @@ std::unique_ptr<QTranslator> installQtTexts(lang::Language language) {
   return translator;
 }
 
+QLocale programLocale() {
+  const QLocale desktop = QLocale::system();
+  const QLocale ours(QString::fromLatin1(lang::languageCode(lang::language())));
+  return desktop.language() == ours.language() ? desktop : ours;
+}
+
 }  // namespace murvel

@@ -14,12 +14,16 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QThread>
 #include <atomic>
+#include <span>
 #include <thread>
 
 #include "files/puzzle_code.h"
+#include "files/puzzle_file.h"
 #include "files/puzzle_input.h"
 #include "files/whole_file.h"
 #include "lang/lang.h"
@@ -27,6 +31,7 @@
 #include "model/grade.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/library_window.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
@@ -70,7 +75,7 @@ BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDi
   });
   m_library =
       new QCheckBox(QCoreApplication::translate(
-                        "Booklet", "voorbeelden uit de bibliotheek (van de grootte en het niveau hieronder)"),
+                        "Booklet", "puzzels uit de bibliotheek (van de grootte en het niveau hieronder)"),
                     this);
   m_library->setChecked(start.library);
   m_count = spin(0, 1000, start.count, this);
@@ -128,8 +133,9 @@ BookletRequest BookletDialog::request() const {
   return r;
 }
 
-bool gatherBookletPuzzles(const BookletRequest& request, std::vector<BookletPuzzle>& puzzles,
-                          QString& message) {
+bool gatherBookletPuzzles(const BookletRequest& request, const QStringList& recentFiles,
+                          std::vector<BookletPuzzle>& puzzles, QString& message,
+                          const std::atomic<bool>* cancel) {
   puzzles.clear();
   for (const QString& source : request.sources) {
     const QByteArray utf8 = source.toUtf8();
@@ -156,31 +162,36 @@ bool gatherBookletPuzzles(const BookletRequest& request, std::vector<BookletPuzz
     if (!addBoard(b, source, puzzles, message)) return false;
   }
   if (request.library) {
-    const QString size = QStringLiteral("_%1x%2_").arg(request.columns).arg(request.rows);
-    const QString level = QStringLiteral("_L%1_").arg(request.level);
-    const QDir folder(examplesFolder());
-    for (const QString& name : folder.entryList({QStringLiteral("murx_*.murv")}, QDir::Files, QDir::Name)) {
-      if (!name.contains(size) || !name.contains(level)) continue;
-      std::string bytes;
+    // The library's puzzles (the examples and the recent files) of the size and level asked; a puzzle
+    // there that is still being drawn or has not one solution is no booklet's and is passed over.
+    for (const LibraryEntry& e : gatherLibrary(examplesFolder(), recentFiles, {}, {})) {
+      if (e.columns != request.columns || e.rows != request.rows) continue;
       Board b;
       std::uint8_t mode = 0;
-      if (readFileStart(pathOfFileName(folder.filePath(name)), kMaxPuzzleText + 1, bytes) != ReadResult::ok ||
-          !readPuzzleContent(bytes, b, mode).ok || !addBoard(b, name, puzzles, message))
-        return false;
+      const auto* data = reinterpret_cast<const std::uint8_t*>(e.record.constData());
+      if (readPuzzleBytes(std::span(data, std::size_t(e.record.size())), fkCurrent, b, mode) != opLoaded ||
+          mode == mdLines)
+        continue;
+      BookletPuzzle p;
+      std::string why;
+      if (bookletPuzzleOf(b, p, why) && p.level == request.level) puzzles.push_back(std::move(p));
     }
   }
   if (request.count > 0) {
     std::vector<GenerateResult> made(static_cast<std::size_t>(request.count));
+    GenerateSettings settings;
+    settings.cancel = cancel;
     std::atomic<int> next{0};
     auto work = [&] {
       for (int i; (i = next++) < request.count;)
-        made[std::size_t(i)] =
-            generate(request.columns, request.rows, std::uint8_t(request.level), request.seed + quint64(i));
+        made[std::size_t(i)] = generate(request.columns, request.rows, std::uint8_t(request.level),
+                                        request.seed + quint64(i), settings);
     };
     std::vector<std::thread> threads;
     const int jobs = std::clamp(int(std::thread::hardware_concurrency()), 1, request.count);
     for (int j = 0; j < jobs; ++j) threads.emplace_back(work);
     for (std::thread& t : threads) t.join();
+    if (cancel && cancel->load()) return false;
     for (int i = 0; i < request.count; ++i) {
       if (!made[std::size_t(i)].ok) {
         message = QStringLiteral("boekje: geen puzzel van niveau %1 gevonden").arg(request.level);
@@ -232,26 +243,72 @@ void BookletMaker::bookletCommand() {
   if (!path.isEmpty()) makeBooklet(request, path);
 }
 
+BookletMaker::~BookletMaker() {
+  if (m_thread == nullptr) return;
+  // The window is closing: the work stops at its next step, and nothing is written any more.
+  m_thread->disconnect(this);
+  m_cancel = true;
+  m_thread->wait();
+  delete m_thread;
+}
+
 bool BookletMaker::makeBooklet(const BookletRequest& request, const QString& path) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<BookletPuzzle> puzzles;
-  QString message;
-  bool ok = gatherBookletPuzzles(request, puzzles, message);
-  if (ok) {
-    BookletLayout layout{request.title, QDate::currentDate().toString(Qt::ISODate), request.perPage,
-                         request.paper};
+  if (isRunning()) return false;
+  m_cancel = false;
+  m_path = path;
+  m_ok = false;
+  m_message.clear();
+  m_pdf.clear();
+  m_count = 0;
+  const QStringList recent = m_shell.settings().recentFiles();
+  const BookletLayout layout{request.title, QDate::currentDate().toString(Qt::ISODate), request.perPage,
+                             request.paper};
+  m_thread = QThread::create([this, request, recent, layout] {
+    std::vector<BookletPuzzle> puzzles;
+    m_ok = gatherBookletPuzzles(request, recent, puzzles, m_message, &m_cancel);
+    if (!m_ok || m_cancel) return;
+    m_count = puzzles.size();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    ok = writeBooklet(puzzles, layout, buffer) && replaceNamedFile(path, buffer.data());
+    m_ok = writeBooklet(puzzles, layout, buffer);
+    m_pdf = buffer.data();
+  });
+  connect(m_thread, &QThread::finished, this, &BookletMaker::done);
+  m_busy = new QProgressDialog(QCoreApplication::translate("Booklet", "Boekje maken…"),
+                               QCoreApplication::translate("Maker", "Annuleren"), 0, 0, &m_shell);
+  m_busy->setObjectName(QStringLiteral("bookletBusy"));
+  m_busy->setWindowTitle(QCoreApplication::translate("Booklet", "Boekje maken"));
+  m_busy->setWindowModality(Qt::WindowModal);
+  m_busy->setMinimumDuration(500);
+  m_busy->setAutoClose(false);
+  m_busy->setAutoReset(false);
+  connect(m_busy, &QProgressDialog::canceled, this, &BookletMaker::cancel);
+  m_thread->start();
+  return true;
+}
+
+void BookletMaker::done() {
+  m_thread->wait();
+  delete m_thread;
+  m_thread = nullptr;
+  delete m_busy;
+  m_busy = nullptr;
+  if (m_cancel) {
+    emit finished(false);
+    return;
+  }
+  bool ok = m_ok;
+  QString message = m_message;
+  if (ok) {
+    ok = replaceNamedFile(m_path, m_pdf);
     message = ok ? QStringLiteral("boekje geschreven: %1 (%2 puzzels)")
-                       .arg(QDir::toNativeSeparators(shownFileName(path)))
-                       .arg(puzzles.size())
+                       .arg(QDir::toNativeSeparators(shownFileName(m_path)))
+                       .arg(m_count)
                  : QStringLiteral("boekje: schrijffout");
   }
-  QApplication::restoreOverrideCursor();
-  if (ok) m_shell.settings().rememberFolder(path);
+  if (ok) m_shell.settings().rememberFolder(m_path);
   m_shell.form().showMsg(message);
-  return ok;
+  emit finished(ok);
 }
 
 }  // namespace murvel

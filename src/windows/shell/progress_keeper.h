@@ -23,7 +23,7 @@ class RecordStore;
 class TForm1;
 
 // The answer to "Verder waar u gebleven was?". Later: begin afresh now, but keep the state for another time
-// (what closing the question does, so it loses nothing).
+// (what Escape and closing the question do, so they lose nothing).
 enum class ContinueAnswer { Continue, Afresh, Later };
 
 class ProgressKeeper {

@@ -20,6 +20,7 @@
 #include "lang/lang.h"
 #include "model/generator.h"
 #include "model/grade.h"
+#include "windows/common/qt_texts.h"
 #include "windows/shell/progress_keeper.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/play_session.h"
@@ -241,7 +242,8 @@ void PuzzleMaker::done() {
   }
   // Ready to solve, so the first digits typed are the player's, not more givens.
   if (m_isDaily) {
-    const QString day = QString::fromStdString(dailyDateText(m_daily));
+    const QString day =
+        programLocale().toString(QDate(m_daily.year, m_daily.month, m_daily.day), QLocale::ShortFormat);
     m_shell.showNewBoard(r.board, mdSearch,
                          QStringLiteral("murvelmate: ") +
                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));

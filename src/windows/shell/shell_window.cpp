@@ -36,6 +36,7 @@
 #include <utility>
 
 #include "lang/lang.h"
+#include "windows/common/qt_texts.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "model/play_clock.h"
@@ -414,7 +415,10 @@ void ShellWindow::createStatusBar() {
     QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
     QPushButton* afresh =
         box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
+    // Escape, like closing the question, loses nothing.
+    QPushButton* later = box.addButton(QCoreApplication::translate("Shell", "Later"), QMessageBox::RejectRole);
     box.setDefaultButton(carryOn);
+    box.setEscapeButton(later);
     box.exec();
     if (box.clickedButton() == carryOn) return ContinueAnswer::Continue;
     return box.clickedButton() == afresh ? ContinueAnswer::Afresh : ContinueAnswer::Later;
@@ -752,7 +756,8 @@ bool ShellWindow::offerRecovery() {
       continue;
     }
     const RecoveryState& s = left.state;
-    const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
+    const QString time =
+        programLocale().toString(QDateTime::fromSecsSinceEpoch(s.writtenAt), QLocale::ShortFormat);
     const QString file = fileNameFromBytes(QByteArray::fromStdString(s.fileName));
     const QString puzzle = !file.isEmpty() ? QFileInfo(shownFileName(file)).fileName()
                                            : QCoreApplication::translate("Shell", "een nieuwe puzzel");
@@ -833,12 +838,11 @@ void ShellWindow::libraryCommand() {
   library->setAttribute(Qt::WA_DeleteOnClose);
   library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
   m_library = library;
-  connect(library, &QObject::destroyed, this, [this] { m_library = nullptr; });
   library->open();
 }
 
 LibraryWindow* ShellWindow::libraryWindow() const {
-  return static_cast<LibraryWindow*>(m_library);
+  return static_cast<LibraryWindow*>(m_library.data());
 }
 
 bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -237,7 +238,7 @@ class ShellWindow : public QMainWindow {
   PlaySession* m_session = nullptr;
   LiveVerdictLabel* m_verdict = nullptr;
   std::unique_ptr<ProgressKeeper> m_keeper;
-  QWidget* m_library = nullptr;
+  QPointer<QWidget> m_library;  // cleared when the library closes
   RecoveryKeeper* m_recovery = nullptr;
   int m_guideMode = -1;  // the mode the guide last spoke of
   bool m_blocked = false;  // a modal dialog is open over the window

@@ -192,6 +192,10 @@ void SolutionPathWindow::fillList() {
     const QString why = QString::fromStdString(step.hint.explanation);
     item->setText(3, why);
     item->setToolTip(3, why);
+    // A screen reader on the row's first cell hears the whole step, not the number alone.
+    item->setData(0, Qt::AccessibleTextRole,
+                  QCoreApplication::translate("SolutionPath", "stap %1, %2, %3: %4")
+                      .arg(item->text(0), item->text(1), item->text(2), why));
     items.append(item);
   }
   m_list->addTopLevelItems(items);

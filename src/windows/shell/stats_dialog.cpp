@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "lang/lang.h"
+#include "windows/common/qt_texts.h"
 #include "model/grade.h"
 #include "model/play_clock.h"
 
@@ -40,14 +41,14 @@ QString statisticsHtml(const RecordFigures& f) {
                 .arg(r.columns)
                 .arg(r.rows)
                 .arg(QString::fromStdString(lang::message(levelName(std::uint8_t(r.level)))))
-                .arg(r.solved)
+                .arg(programLocale().toString(r.solved))
                 .arg(timeText(r.best), timeText(r.median));
   }
   html +=
       QStringLiteral("</table><p>") +
-      QCoreApplication::translate("Statistics", "Dagen achter elkaar: %1").arg(f.streak) +
+      QCoreApplication::translate("Statistics", "Dagen achter elkaar: %1").arg(programLocale().toString(f.streak)) +
       QStringLiteral("<br>") +
-      QCoreApplication::translate("Statistics", "Puzzels van de dag achter elkaar: %1").arg(f.dailyStreak) +
+      QCoreApplication::translate("Statistics", "Puzzels van de dag achter elkaar: %1").arg(programLocale().toString(f.dailyStreak)) +
       QStringLiteral("</p>");
   return html;
 }

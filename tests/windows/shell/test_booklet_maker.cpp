@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "files/puzzle_code.h"
 #include "files/puzzle_file.h"
+#include "model/generator.h"
 #include "windows/form/main_window.h"
 #include "windows/print/booklet.h"
 #include "windows/shell/booklet_maker.h"
@@ -48,7 +50,10 @@ TEST_F(BookletMakerTest, TheBoardsPuzzleAFileAndNewOnesMakeOneBooklet) {
     r.perPage = 2;
     return true;
   };
+  QSignalSpy spy(maker, &BookletMaker::finished);
   window->findChild<QAction*>(QStringLiteral("actionBooklet"))->trigger();
+  ASSERT_TRUE(spy.wait(60000));
+  EXPECT_TRUE(spy.takeFirst().at(0).toBool());
   EXPECT_EQ(seen.sources, QStringList{code()}) << "the puzzle on the board comes first";
   QFile pdf(m_dir.filePath(QStringLiteral("boekje.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -69,9 +74,51 @@ TEST_F(BookletMakerTest, ASourceThatCannotBeUsedIsNamedAndNothingWritten) {
     r.sources = {bad};
     return true;
   };
+  QSignalSpy spy(maker, &BookletMaker::finished);
   window->findChild<QAction*>(QStringLiteral("actionBooklet"))->trigger();
+  ASSERT_TRUE(spy.wait(60000));
+  EXPECT_FALSE(spy.takeFirst().at(0).toBool());
   EXPECT_EQ(window->form().message(), QStringLiteral("boekje: %1: code klopt niet: teken 7").arg(bad));
   EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("boekje.pdf"))));
+}
+
+// The library's puzzles of the size and level asked: here two recent files, one of another level.
+TEST_F(BookletMakerTest, TheLibraryGivesItsPuzzlesOfTheSizeAndLevelAsked) {
+  QStringList recent;
+  for (int level : {2, 1}) {
+    const GenerateResult r = generate(7, 7, std::uint8_t(level), 77);
+    ASSERT_TRUE(r.ok);
+    const QString file = m_dir.filePath(QStringLiteral("seven_%1.murv").arg(level));
+    ASSERT_EQ(savePuzzleTo(file.toStdString(), r.board, mdDigits), svSaved);
+    recent << file;
+  }
+  BookletRequest request;
+  request.library = true;
+  request.columns = request.rows = 7;
+  request.level = 2;
+  std::vector<BookletPuzzle> puzzles;
+  QString message;
+  ASSERT_TRUE(gatherBookletPuzzles(request, recent, puzzles, message)) << message.toStdString();
+  ASSERT_EQ(puzzles.size(), 1u);
+  EXPECT_EQ(puzzles[0].level, 2);
+  EXPECT_EQ(puzzles[0].puzzle.hCount, 7);
+}
+
+TEST_F(BookletMakerTest, CancellingStopsTheWorkAndWritesNothing) {
+  BookletRequest request;
+  request.count = 400;
+  request.columns = request.rows = 15;
+  request.level = 4;
+  const QString before = window->form().message();
+  QSignalSpy spy(maker, &BookletMaker::finished);
+  ASSERT_TRUE(maker->makeBooklet(request, m_dir.filePath(QStringLiteral("boekje.pdf"))));
+  EXPECT_FALSE(maker->makeBooklet(request, m_dir.filePath(QStringLiteral("other.pdf")))) << "one at a time";
+  maker->cancel();
+  ASSERT_TRUE(spy.wait(60000));
+  EXPECT_FALSE(spy.takeFirst().at(0).toBool());
+  EXPECT_FALSE(maker->isRunning());
+  EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("boekje.pdf"))));
+  EXPECT_EQ(window->form().message(), before);
 }
 
 TEST_F(BookletMakerTest, TheDialogReadsOneSourceALine) {

@@ -233,6 +233,11 @@ TEST_F(LanguageWalkTest, ALanguageChosenUnderHelpAppliesAtOnceAndIsRemembered) {
     EXPECT_EQ(digits->text(), QString::fromUtf8(s.digits));
     EXPECT_EQ(window.form().message(), QString::fromUtf8(s.message));
     EXPECT_EQ(ShellSettings(settingsPath).language(), QLatin1String(s.code));
+    // The manual opened next is the page of the language.
+    const QString page = QString::fromLatin1(s.code) == QLatin1String("nl")
+                             ? QStringLiteral("/help.html")
+                             : QStringLiteral("/help_%1.html").arg(QLatin1String(s.code));
+    EXPECT_TRUE(helpPageUrl().toLocalFile().endsWith(page)) << helpPageUrl().toString().toStdString();
     // Nothing of the language before is left anywhere in the window.
     const std::map<QString, std::string> foreign = foreignTexts(lang::language());
     for (const QString& text : windowTexts(&window)) {

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "files/puzzle_file.h"
@@ -54,6 +55,7 @@ class LibraryTest : public ::testing::Test {
     };
     w().session().now = [this] { return clock; };
     w().session().databasePath = [this] { return database; };
+    windowsQuestion = w().progress().askContinue;
     w().progress().askContinue = [this](const QString& name, std::int64_t millis) {
       asked.push_back({name, millis});
       return answer;
@@ -107,6 +109,7 @@ class LibraryTest : public ::testing::Test {
   std::int64_t clock = 1000;
   std::unique_ptr<ShellWindow> window;
   std::vector<Asked> asked;
+  std::function<ContinueAnswer(const QString&, std::int64_t)> windowsQuestion;
   ContinueAnswer answer = ContinueAnswer::Continue;
   SaveAnswer saveAnswer = SaveAnswer::Discard;
   int saveQuestions = 0;
@@ -167,6 +170,35 @@ TEST_F(LibraryTest, TurningTheOfferDownForgetsOrKeepsTheStateAsAnswered) {
     openToSolve(kPuzzle);
     EXPECT_EQ(asked.size(), 1u + c.askedAgain);
   }
+}
+
+TEST_F(LibraryTest, TheWindowsQuestionNamesThePuzzleAndItsTimeAndEscapeLosesNothing) {
+  openToSolve(kPuzzle);
+  const int cell = typeADigit();
+  clock += 95000;
+  w().refreshModified();
+  openToSolve(kOther);
+  w().progress().askContinue = windowsQuestion;
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  ASSERT_TRUE(w().openFile(kPuzzle));
+  EXPECT_TRUE(shown.contains(QStringLiteral("solvable_6x6.murv"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("1:35"))) << shown.toStdString();
+  EXPECT_EQ(form().board().cells[cell].digit, 0);
+  // Kept for another time: asked again when the puzzle is opened again.
+  w().progress().askContinue = [this](const QString& name, std::int64_t millis) {
+    asked.push_back({name, millis});
+    return ContinueAnswer::Continue;
+  };
+  openToSolve(kOther);
+  openToSolve(kPuzzle);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(form().board().cells[cell].digit, 0);
 }
 
 TEST_F(LibraryTest, TheStateBelongsToThePuzzleNotToItsFileAndASolveEndsIt) {

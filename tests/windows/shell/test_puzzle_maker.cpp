@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
@@ -16,7 +17,9 @@
 
 #include "files/puzzle_file.h"
 #include "model/generator.h"
+#include "records/records.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/play_session.h"
 #include "windows/shell/puzzle_maker.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
@@ -127,13 +130,38 @@ TEST_F(PuzzleMakerTest, ThePuzzleOfTheDayIsTheDatesOwnAndReadyToSolve) {
   ASSERT_TRUE(expected.ok);
   EXPECT_EQ(form().state().mode, mdSearch);
   EXPECT_EQ(packPuzzle(form().board(), mdSearch), packPuzzle(expected.board, mdSearch));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 2026-12-14"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: Puzzel van de dag 14-12-2026"));
   EXPECT_TRUE(window->currentFile().isEmpty());
   // Saved under the name the command line gives the day's file.
   EXPECT_TRUE(window->saveSuggestion().endsWith(QStringLiteral("/murvel_dag_2026-12-14.murv")))
       << window->saveSuggestion().toStdString();
   ASSERT_NE(action("actionDaily"), nullptr);
   EXPECT_TRUE(window->menu(MenuId::File)->actions().contains(action("actionDaily")));
+}
+
+// Taken twice in a day, the puzzle of the day is two attempts, each from 0:00 and each recorded as the day's.
+TEST_F(PuzzleMakerTest, ThePuzzleOfTheDayTakenAgainIsAFreshAttempt) {
+  std::int64_t clock = 1000;
+  const QString database = m_dir.filePath(QStringLiteral("records.sqlite"));
+  window->session().now = [&clock] { return clock; };
+  window->session().databasePath = [&database] { return database; };
+  answer = SaveAnswer::Discard;
+  const DailyDate monday{2026, 12, 14};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QSignalSpy spy(maker, &PuzzleMaker::finished);
+    ASSERT_TRUE(maker->startDaily(monday));
+    ASSERT_TRUE(waitForPuzzle(spy));
+    window->refreshModified();
+    EXPECT_EQ(window->session().elapsed(), 0);
+    clock += 20000 + round * 1000;
+    while (form().state().mode == mdSearch) form().game().revealDigit();
+  }
+  const std::vector<SolveRecord> all = window->session().store()->all();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].millis, 20000);
+  EXPECT_EQ(all[1].millis, 21000);
+  for (const SolveRecord& r : all) EXPECT_EQ(r.daily, dayOf(QDate(2026, 12, 14)));
 }
 
 TEST_F(PuzzleMakerTest, CancellingTheDialogTheQuestionOrTheWorkLeavesEverythingAsItWas) {

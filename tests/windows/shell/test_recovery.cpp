@@ -14,6 +14,7 @@
 #include "files/puzzle_file.h"
 #include "files/recovery_file.h"
 #include "windows/common/file_names.h"
+#include "windows/common/qt_texts.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/recovery.h"
@@ -77,7 +78,7 @@ TEST_F(RecoveryTest, TheWorkOfAKilledWindowIsOfferedAtTheNextStart) {
 
   auto w = startWindow(true);
   ASSERT_EQ(times.size(), 1);
-  EXPECT_TRUE(times[0].contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+  EXPECT_TRUE(times[0].contains(programLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
       << times[0].toStdString();
   EXPECT_EQ(puzzles[0], QStringLiteral("solvable_6x6.murv"));
   // What the killed window showed: the puzzle's lines, back in line drawing, as unsaved work.

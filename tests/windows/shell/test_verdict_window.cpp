@@ -2,6 +2,7 @@
 // path window, driven by real keys and clicks.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -290,6 +291,18 @@ TEST_F(PathWindow, ListsTheStepsOfMurvelAndWalksThemWithTheArrows) {
     EXPECT_EQ(w->list()->topLevelItem(int(k))->text(3).toStdString(), expected.steps[k].hint.explanation);
   EXPECT_TRUE(w->summaryText().startsWith(QString::number(expected.steps.size()) + QStringLiteral(" stappen")));
   EXPECT_TRUE(w->summaryText().contains(QStringLiteral("niveau ")));
+
+  // A screen reader hears each step whole on its row.
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w->list());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  for (int k : {0, int(expected.steps.size()) - 1}) {
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(k, 0);
+    ASSERT_NE(cell, nullptr);
+    const QString said = cell->text(QAccessible::Name);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("stap %1, ").arg(k + 1))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QString::fromStdString(expected.steps[std::size_t(k)].hint.explanation)));
+  }
 
   EXPECT_EQ(w->currentStep(), 0);
   EXPECT_TRUE(w->list()->hasFocus());
