@@ -33,9 +33,10 @@ struct PathStep {
 enum class PathEnd : std::uint8_t {
   solved,         // the board is full
   stuck,          // no further hint (message says why)
-  contradiction,  // the board contradicts itself (message and ring as the consistency report gives them)
+  contradiction,  // the board contradicts itself, before solving begins or on the way (message and ring as
+                  // the consistency report gives them)
   unchanged,      // a hint changed nothing when carried out: the run stops rather than loop
-  notSolving,     // the board cannot be solved here: lines still drawn, or the givens contradict
+  notSolving,     // the board cannot be solved here: its lines are still being drawn
 };
 
 struct SolutionPath {

@@ -24,7 +24,11 @@
 #include "lang/catalog.h"
 #include "lang/lang.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/booklet_maker.h"
 #include "windows/shell/languages.h"
+#include "windows/shell/library_window.h"
+#include "windows/shell/progress_keeper.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/puzzle_maker.h"
 #include "windows/shell/shell_settings.h"
@@ -158,8 +162,9 @@ TEST_F(LanguageWalkTest, EveryWindowDialogAndMessageBoxSpeaksOnlyTheLanguageLoad
     seen.emplace_back("save dialog", textsOfModal([&] { window.chooseSavePath(m_dir.filePath("a.murv")); }));
     seen.emplace_back("pdf dialog", textsOfModal([&] { window.choosePdfPath(m_dir.filePath("a.pdf")); }));
     seen.emplace_back("about box", textsOfModal([&] { window.showAbout(); }));
-    seen.emplace_back("recovery question",
-                      textsOfModal([&] { window.askRecover(QStringLiteral("a.murv"), QStringLiteral("1-1-2027")); }));
+    seen.emplace_back("recovery question", textsOfModal([&] {
+                        window.askRecover(QStringLiteral("a.murv"), QStringLiteral("1-1-2027"));
+                      }));
     seen.emplace_back("changed file",
                       textsOfModal([&] { window.askOverwriteChanged(m_dir.filePath("a.murv")); }));
     seen.emplace_back("import dialog",
@@ -179,6 +184,24 @@ TEST_F(LanguageWalkTest, EveryWindowDialogAndMessageBoxSpeaksOnlyTheLanguageLoad
     seen.emplace_back("statistics", textsOfModal([&] { window.statisticsCommand(); }));
     seen.emplace_back("pattern viewer", textsOfModal([&] { window.form().patviewImageClick(); }));
     seen.emplace_back("print window", textsOfModal([&] { window.form().printerBtnClick(); }));
+    BookletMaker booklets(window);
+    seen.emplace_back("booklet", textsOfModal([&] {
+                        BookletRequest request;
+                        booklets.askRequest(request);
+                      }));
+    PuzzleCodes codes(window);
+    seen.emplace_back("code", textsOfModal([&] { codes.askCode(); }));
+    seen.emplace_back("continue question",
+                      textsOfModal([&] { window.progress().askContinue(QStringLiteral("a.murv"), 61000); }));
+    window.show();
+    seen.emplace_back("remove digits", textsOfModal([&] {
+                        bool dontAsk = false;
+                        window.askRemoveDigits(cmGrid, dontAsk);
+                      }));
+    window.libraryCommand();
+    ASSERT_NE(window.libraryWindow(), nullptr);
+    seen.emplace_back("library", windowTexts(window.libraryWindow()));
+    window.libraryWindow()->close();
 
     for (const auto& [where, texts] : seen) {
       EXPECT_FALSE(texts.empty()) << where;
@@ -212,6 +235,8 @@ TEST_F(LanguageWalkTest, ALanguageChosenUnderHelpAppliesAtOnceAndIsRemembered) {
   ShellWindow window(std::make_unique<ShellSettings>(settingsPath));
   window.start({});
   window.show();
+  window.libraryCommand();  // a window open beside it follows the change too
+  ASSERT_NE(window.libraryWindow(), nullptr);
   auto* digits = window.form().findChild<QAbstractButton*>(QStringLiteral("digitBtn"));
   QTest::mouseClick(digits, Qt::LeftButton);  // one group of 81: "fout: groep > 5"
   ASSERT_EQ(window.form().message(), QStringLiteral("fout: groep > 5"));
@@ -240,9 +265,11 @@ TEST_F(LanguageWalkTest, ALanguageChosenUnderHelpAppliesAtOnceAndIsRemembered) {
     EXPECT_TRUE(helpPageUrl().toLocalFile().endsWith(page)) << helpPageUrl().toString().toStdString();
     // Nothing of the language before is left anywhere in the window.
     const std::map<QString, std::string> foreign = foreignTexts(lang::language());
-    for (const QString& text : windowTexts(&window)) {
-      const auto it = foreign.find(text);
-      if (it != foreign.end()) ADD_FAILURE() << "\"" << text.toStdString() << "\" is " << it->second;
+    for (QWidget* open : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.libraryWindow())}) {
+      for (const QString& text : windowTexts(open)) {
+        const auto it = foreign.find(text);
+        if (it != foreign.end()) ADD_FAILURE() << "\"" << text.toStdString() << "\" is " << it->second;
+      }
     }
   }
 }
