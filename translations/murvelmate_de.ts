@@ -2386,14 +2386,6 @@ Anleitung: %1</translation>
         <translation>Änderungen speichern?</translation>
     </message>
     <message>
-        <source>Opslaan</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Niet opslaan</source>
-        <translation>Nicht speichern</translation>
-    </message>
-    <message>
         <source>Openen</source>
         <translation>Öffnen</translation>
     </message>
@@ -2720,6 +2712,22 @@ Anleitung: %1</translation>
     <message>
         <source>Later</source>
         <translation>Später</translation>
+    </message>
+    <message>
+        <source>Optie weg&amp;strepen</source>
+        <translation>Option &amp;streichen</translation>
+    </message>
+    <message>
+        <source>Optie %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Niet opslaan</source>
+        <translation>&amp;Nicht speichern</translation>
     </message>
 </context>
 <context>

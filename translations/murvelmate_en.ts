@@ -2387,14 +2387,6 @@ Manual: %1</translation>
         <translation>Save changes?</translation>
     </message>
     <message>
-        <source>Opslaan</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Niet opslaan</source>
-        <translation>Don&apos;t save</translation>
-    </message>
-    <message>
         <source>Openen</source>
         <translation>Open</translation>
     </message>
@@ -2721,6 +2713,22 @@ Manual: %1</translation>
     <message>
         <source>Later</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>Optie weg&amp;strepen</source>
+        <translation>&amp;Strike an option</translation>
+    </message>
+    <message>
+        <source>Optie %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Niet opslaan</source>
+        <translation>&amp;Don&apos;t save</translation>
     </message>
 </context>
 <context>

@@ -2389,14 +2389,6 @@ Manuel : %1</translation>
         <translation>Enregistrer les modifications ?</translation>
     </message>
     <message>
-        <source>Opslaan</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Niet opslaan</source>
-        <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
         <source>Openen</source>
         <translation>Ouvrir</translation>
     </message>
@@ -2723,6 +2715,22 @@ Manuel : %1</translation>
     <message>
         <source>Later</source>
         <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Optie weg&amp;strepen</source>
+        <translation>&amp;Barrer une option</translation>
+    </message>
+    <message>
+        <source>Optie %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>&amp;Opslaan</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Niet opslaan</source>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
 </context>
 <context>

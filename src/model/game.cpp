@@ -425,10 +425,7 @@ void Game::mouseDown(MouseButton button, int x, int y) {
     if (mode == mdLines) {
       beginDrag(2);
     } else if (mode == mdSearch && m_state.hoverCell != 0) {
-      const std::uint8_t c = m_state.hoverCell;
-      m_board.cells[c].options &= std::uint8_t(digitBit(m_state.hoverDigit) ^ kAllOptions);
-      paintCell(c, false);
-      if (m_view.warningsShown()) reportErrors();
+      removeOption(m_state.hoverCell, m_state.hoverDigit);
     }
   }
   m_state.hoverCell = 0;
@@ -554,6 +551,23 @@ bool Game::lineKey(std::uint8_t key) {
   m_view.drawSelFrame(std::uint8_t(s), true);
   endStep();
   return true;
+}
+
+void Game::removeOption(std::uint8_t c, std::uint8_t d) {
+  m_board.cells[c].options &= std::uint8_t(digitBit(d) ^ kAllOptions);
+  paintCell(c, false);
+  if (m_view.warningsShown()) reportErrors();
+}
+
+void Game::strikeOption(std::uint8_t d) {
+  // As a right click on the option does, for the selected cell: only while solving, only an empty cell.
+  const std::uint8_t c = m_state.selCell;
+  if (m_state.mode != mdSearch || !onBoard(c) || d < 1 || d > 5 || m_board.cells[c].digit != 0) return;
+  if ((m_board.cells[c].options & digitBit(d)) == 0) return;
+  beginStep();
+  dropHint();
+  removeOption(c, d);
+  endStep();
 }
 
 void Game::keyPress(char ch) {

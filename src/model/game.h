@@ -165,6 +165,8 @@ class Game : private HintView {
   // consumed; otherwise the key is an ordinary arrow.
   bool lineKey(std::uint8_t key);
   void keyPress(char ch);
+  // Strikes option d of the selected cell, as a right click on it does (the keys' way to it).
+  void strikeOption(std::uint8_t d);
   void enterGiven(std::uint8_t c, std::uint8_t d);
   void enterDigit(std::uint8_t c, std::uint8_t d) override;
   void deleteDigit();
@@ -268,6 +270,7 @@ class Game : private HintView {
   void endDrag();
   // A board change takes the last check's message and rings away.
   void dropCheck();
+  void removeOption(std::uint8_t c, std::uint8_t d);
 
   Snapshot snapshot() const;
   void restore(const Snapshot& s);

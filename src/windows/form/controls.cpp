@@ -53,9 +53,10 @@ void ImageControl::paintEvent(QPaintEvent* event) {
   if (!hasFocus()) return;
   QPainter painter(this);
   QPen pen(palette().color(QPalette::Highlight));
-  pen.setStyle(Qt::DotLine);
+  pen.setWidth(2);
+  pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace murvel

@@ -27,6 +27,8 @@ class ImageControl : public QLabel {
   Q_OBJECT
  public:
   explicit ImageControl(QWidget* parent = nullptr);
+  // A press from the keyboard: the click a mouse gives.
+  void press() { emit clicked(); }
 
  signals:
   void clicked();
@@ -34,7 +36,7 @@ class ImageControl : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  // Reached with Tab: a dotted frame shows the focus.
+  // Reached with Tab: a frame in the highlight colour, two pixels wide, shows the focus.
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -1,14 +1,15 @@
 // The main window's spine: its controls, start-up, modes, commands, the message line and key preview.
 #include "windows/form/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -257,12 +258,9 @@ void TForm1::createControls() {
                            colour::maroon, QT_TRANSLATE_NOOP("Form", "add new digits"));
   m_playBtn = speedButton("playBtn", QT_TRANSLATE_NOOP("Form", "zoek.."), 680, 8, 65, 28, 19, false,
                           colour::black, QT_TRANSLATE_NOOP("Form", "play game"));
-  m_modeGroup = new QButtonGroup(this);
-  m_modeGroup->setExclusive(true);
-  for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) {
-    b->setCheckable(true);
-    m_modeGroup->addButton(b);
-  }
+  // The window keeps the three exclusive itself (showPressed): in a button group Tab would stop only at
+  // the pressed one.
+  for (SpeedButton* b : {m_gridBtn, m_digitBtn, m_playBtn}) b->setCheckable(true);
   m_gridBtn->setChecked(true);
   connect(m_gridBtn, &QToolButton::clicked, this, [this] { gridBtnClick(); });
   connect(m_digitBtn, &QToolButton::clicked, this, [this] { digitBtnClick(); });
@@ -406,9 +404,28 @@ void TForm1::FormCreate(const QStringList& arguments) {
 }
 
 void TForm1::clearActiveControl() {
-  // The board keeps the focus Tab gave it: the keys are its own.
+  // The board keeps the focus Tab gave it: the keys are its own. So does a control pressed from the
+  // keyboard, so that Tab goes on from there.
+  if (m_pressingByKey) return;
   if (QWidget* focused = focusWidget(); focused != nullptr && focused != this && focused != m_paintBox)
     focused->clearFocus();
+}
+
+void TForm1::pressControl(QWidget* control) {
+  m_pressingByKey = true;
+  const QVariant tag = control->property("tag");
+  if (auto* image = qobject_cast<ImageControl*>(control)) {
+    image->press();
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && button->isEnabled()) {
+    if (tag.isValid() && qobject_cast<SpeedButton*>(control) != nullptr) {
+      // A size button: one step, as a short press gives.
+      hplusBtnMouseDown(std::uint8_t(tag.toInt()));
+      hplusBtnMouseUp();
+    } else {
+      button->click();
+    }
+  }
+  m_pressingByKey = false;
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -460,19 +477,16 @@ bool TForm1::warningsShown() const {
 }
 
 void TForm1::showPressed(Mode m) {
-  switch (m) {
-    case mdLines:
-      m_gridBtn->setChecked(true);
-      break;
-    case mdDigits:
-      m_digitBtn->setChecked(true);
-      break;
-    case mdSearch:
-      m_playBtn->setChecked(true);
-      break;
-    default:
-      break;
-  }
+  if (m != mdLines && m != mdDigits && m != mdSearch) return;
+  m_gridBtn->setChecked(m == mdLines);
+  m_digitBtn->setChecked(m == mdDigits);
+  m_playBtn->setChecked(m == mdSearch);
+}
+
+void TForm1::showModePressed() {
+  // A click toggles the button it lands on; the mode decides which one stays pressed.
+  const Mode m = mode();
+  showPressed(m == mdSolved ? mdSearch : m);
 }
 
 void TForm1::setCaption(const std::string& text) {
@@ -513,11 +527,11 @@ void TForm1::redo() {
 void TForm1::askedModeCommand(std::uint8_t code) {
   const bool removes = m_game.wouldRemoveDigits(code);
   if (removes && askRemoveDigits && !askRemoveDigits(code)) {
-    const Mode m = mode();
-    showPressed(m == mdSolved ? mdSearch : m);
+    showModePressed();
     return;
   }
   modeCommand(code);
+  showModePressed();
   if (removes && digitsRemoved) digitsRemoved();
 }
 
@@ -531,6 +545,7 @@ void TForm1::digitBtnClick() {
 
 void TForm1::playBtnClick() {
   modeCommand(cmPlay);
+  showModePressed();
 }
 
 void TForm1::clearBtnClick() {
@@ -654,6 +669,13 @@ void TForm1::FormPaint(Canvas& canvas) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched->isWidgetType() && watched->parent() == this) {
+    // Only a control reached with Tab takes Space and Enter: the focus a window gives its first
+    // control when it opens leaves them with the board.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ? static_cast<QWidget*>(watched)
+                                                                                   : nullptr;
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
     return QWidget::eventFilter(watched, event);
   auto* widget = static_cast<QWidget*>(watched);
@@ -681,6 +703,23 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
       (mods & ~Qt::ShiftModifier) == Qt::NoModifier)
     return QWidget::eventFilter(watched, event);
+  // Space and Enter press the control that has the focus (reached with Tab); on the board they stay the
+  // board's.
+  const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (press && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && focused == m_keyFocus && focused != m_paintBox && focused->parentWidget() == this) {
+      pressControl(focused);
+      key->accept();
+      return true;
+    }
+  }
+  // Alt with a digit strikes that option of the selected cell, as a right click on it does.
+  if (mods == Qt::AltModifier && key->key() >= Qt::Key_1 && key->key() <= Qt::Key_5) {
+    m_game.strikeOption(std::uint8_t(key->key() - Qt::Key_0));
+    key->accept();
+    return true;
+  }
   if (mods == Qt::ShiftModifier) {
     if (const std::uint8_t arrow = arrowKey(key->key()); arrow != 0) {
       if (m_game.lineKey(arrow)) {

@@ -21,7 +21,6 @@
 #include "windows/board/board_renderer.h"
 #include "windows/board/looks.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -242,6 +241,11 @@ class TForm1 : public QWidget, public GameView {
   void clearActiveControl();
   // A mode command that may take digits off the board: asked first when it would.
   void askedModeCommand(std::uint8_t code);
+  void showModePressed();
+  // Space or Enter on a control that has the focus: the press a click gives.
+  void pressControl(QWidget* control);
+  bool m_pressingByKey = false;
+  QWidget* m_keyFocus = nullptr;  // the control Tab last gave the focus
   const Board& model() const { return m_game.board(); }
   int cellCount() const { return model().cellCount(); }
   bool onBoard(int c) const { return c >= 1 && c <= cellCount(); }
@@ -304,7 +308,6 @@ class TForm1 : public QWidget, public GameView {
   SpeedButton* m_digitBtn = nullptr;
   SpeedButton* m_playBtn = nullptr;
   SpeedButton* m_sizeButtons[5] = {};  // by tag 1..4
-  QButtonGroup* m_modeGroup = nullptr;
   ImageControl* m_lampBtn = nullptr;
   ImageControl* m_printerBtn = nullptr;
 };

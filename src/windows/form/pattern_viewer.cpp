@@ -2,6 +2,7 @@
 #include "windows/form/pattern_viewer.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -221,6 +222,37 @@ bool TSPForm::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void TSPForm::keyPressEvent(QKeyEvent* event) {
+  // Without a mouse: Up and Down step the group size (the left + and -), + and - or Right and Left the
+  // pattern number (the right ones), Home is reset.
+  std::uint8_t tag = 0;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      tag = 1;
+      break;
+    case Qt::Key_Down:
+      tag = 2;
+      break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Right:
+      tag = 3;
+      break;
+    case Qt::Key_Minus:
+    case Qt::Key_Left:
+      tag = 4;
+      break;
+    case Qt::Key_Home:
+      BitBtn1Click();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+      return;
+  }
+  m_repeatTag = tag;
+  Timer1Timer();
 }
 
 void TSPForm::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The print composer window: its controls, the two-layer page on screen, hover, drag and print commands.
 #include "windows/print/print_form.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,9 @@ QPushButton* makeSpeedButton(QWidget* parent, const char* name, const QString& c
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, top, 153, 25);
   button->setFont(arialFont(16, true));
-  button->setFocusPolicy(Qt::NoFocus);
+  // Reached with Tab (a click leaves the focus where it was); Space or Enter presses it.
+  button->setFocusPolicy(Qt::TabFocus);
+  button->setAutoDefault(false);
   setTextColour(button, colour);
   return button;
 }
@@ -137,7 +140,7 @@ Tprintform::Tprintform(QWidget* parent) : QDialog(parent) {
   m_optionscheckbox->setObjectName(QStringLiteral("optionscheckbox"));
   m_optionscheckbox->setGeometry(568, 352, 97, 17);
   m_optionscheckbox->setFont(arialFont(13));
-  m_optionscheckbox->setFocusPolicy(Qt::NoFocus);
+  m_optionscheckbox->setFocusPolicy(Qt::TabFocus);
   connect(m_optionscheckbox, &QCheckBox::clicked, this, [this] { optionscheckboxClick(); });
 
   m_printBtn = makeSpeedButton(page, "printBtn", QCoreApplication::translate("Print", "afdrukken"), 568, 384,
@@ -276,11 +279,73 @@ bool Tprintform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tprintform::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (key == Qt::Key_Delete) {
     deleteSelected();
     return;
   }
+  // Without a mouse: a digit picks that puzzle, the arrows move it (by one grid square, with Shift by one
+  // pixel), Ctrl+P prints; Tab reaches the buttons and the check box, which Space presses.
+  if (key >= Qt::Key_1 && key <= Qt::Key_8 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    selectByKey(std::uint8_t(key - Qt::Key_0));
+    return;
+  }
+  int dx = 0, dy = 0;
+  const int step = mods == Qt::ShiftModifier ? 1 : kPageGrid;
+  switch (key) {
+    case Qt::Key_Left:
+      dx = -step;
+      break;
+    case Qt::Key_Right:
+      dx = step;
+      break;
+    case Qt::Key_Up:
+      dy = -step;
+      break;
+    case Qt::Key_Down:
+      dy = step;
+      break;
+    default:
+      break;
+  }
+  if ((dx != 0 || dy != 0) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+    moveByKey(dx, dy);
+    return;
+  }
+  if (key == Qt::Key_P && mods == Qt::ControlModifier) {
+    printBtnClick();
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+    // Enter presses the focused control as Space does; there is no default button to press instead.
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
+    return;
+  }
   QDialog::keyPressEvent(event);
+}
+
+void Tprintform::selectByKey(std::uint8_t p) {
+  if (p > m_state.printCount || m_state.dragState == dsDrag) return;
+  m_state.selPuzzle = p;
+  m_state.dragState = dsHover;
+  redrawPage();
+  copyViewToBox();
+  m_paintBox->draw([this, p](Canvas& box) { drawHighlight(m_state, p, box); });
+}
+
+void Tprintform::moveByKey(int dx, int dy) {
+  if (m_state.selPuzzle == 0 || m_state.dragState == dsDrag || m_viewBitmap.isNull()) return;
+  m_state.lastX = 0;
+  m_state.lastY = 0;
+  dragStep(m_state, dx, dy, m_paintBox->width(), m_paintBox->height());
+  m_viewBitmap = m_pageBitmap.copy();
+  {
+    Canvas view(&m_viewBitmap);
+    renderPuzzle(m_state, m_cellBitmap, m_state.selPuzzle, view);
+  }
+  copyViewToBox();
+  m_paintBox->draw([this](Canvas& box) { drawHighlight(m_state, m_state.selPuzzle, box); });
 }
 
 void Tprintform::Label1Click() {

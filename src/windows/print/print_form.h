@@ -75,6 +75,9 @@ class Tprintform : public QDialog {
  private:
   void PaintBox1Paint();
   void paintPage();
+  // The keys' way to pick and move a puzzle.
+  void selectByKey(std::uint8_t p);
+  void moveByKey(int dx, int dy);
   void showMsg(const QString& text);
   void copyViewToBox();
   // The page as a PDF file at path (a name of any bytes); false when it was not written.

@@ -83,6 +83,28 @@ bool addPuzzle(PrintState& st, const Board& board) {
   r.top = (kPageBoxHeight - height) / 2;
   r.right = r.left + width;
   r.bottom = r.top + height;
+  // The middle when it is free; else the first free place, row by row on the page's grid, so a second
+  // puzzle is not hidden under the first. A full page keeps the middle.
+  constexpr int kGap = 10;
+  auto free = [&](const TPrintRect& at) {
+    for (int q = 1; q < p; ++q) {
+      const TPrintRect& o = st.printRects[std::size_t(q)];
+      if (at.left < o.right + kGap && o.left < at.right + kGap && at.top < o.bottom + kGap &&
+          o.top < at.bottom + kGap)
+        return false;
+    }
+    return true;
+  };
+  if (free(r)) return true;
+  for (int top = kPageGrid; top + height <= kPageBoxHeight - kDragMargin; top += kPageGrid) {
+    for (int left = kPageGrid; left + width <= kPageBoxWidth - kDragMargin; left += kPageGrid) {
+      const TPrintRect at{left, top, left + width, top + height};
+      if (free(at)) {
+        r = at;
+        return true;
+      }
+    }
+  }
   return true;
 }
 

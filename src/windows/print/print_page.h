@@ -22,6 +22,8 @@ inline constexpr int kPageBoxHeight = 801;
 inline constexpr int kScreenCellSize = 36;
 // A dragged puzzle keeps this many pixels from every edge of the page.
 inline constexpr int kDragMargin = 5;
+// The light grey grid of the page, in pixels.
+inline constexpr int kPageGrid = 20;
 
 // Option places inside a cell, in units of the scale, for digits 1 to 5 (element 0 unused).
 inline constexpr std::array<int, 6> printOptX = {0, 5, 25, 15, 5, 25};

@@ -67,6 +67,19 @@ void addFormCommands(ShellWindow& window) {
     options->setChecked(form.optionsShown());
     warnings->setChecked(form.warningsShown());
   });
+  // Striking an option of the selected cell, as a right click on it does.
+  QMenu* strike = board->addMenu(QCoreApplication::translate("Shell", "Optie weg&strepen"));
+  strike->setObjectName(QStringLiteral("menuStrike"));
+  for (int d = 1; d <= 5; ++d) {
+    QAction* a = strike->addAction(QCoreApplication::translate("Shell", "Optie %1").arg(d));
+    a->setObjectName(QStringLiteral("actionStrike%1").arg(d));
+    a->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + d)));
+    a->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(a, &QAction::triggered, &window, [&window, &form, d] {
+      form.game().strikeOption(std::uint8_t(d));
+      window.refreshModified();
+    });
+  }
   board->addSeparator();
   add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint", QKeySequence(QStringLiteral("Ctrl+H")),
       [&form] { form.lampBtnClick(); });

@@ -139,11 +139,11 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
                     QCoreApplication::translate("Shell", "Wijzigingen opslaan?"), QMessageBox::NoButton,
                     this);
     QPushButton* save =
-        box.addButton(QCoreApplication::translate("Shell", "Opslaan"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("Shell", "&Opslaan"), QMessageBox::AcceptRole);
     QPushButton* discard =
-        box.addButton(QCoreApplication::translate("Shell", "Niet opslaan"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("Shell", "&Niet opslaan"), QMessageBox::DestructiveRole);
     QPushButton* cancel =
-        box.addButton(QCoreApplication::translate("Shell", "Annuleren"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("Shell", "&Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -317,6 +317,21 @@ void ShellWindow::createMenus() {
   puzzle->menuAction()->setVisible(false);
 
   createViewMenu();
+
+  // F10 opens the menu bar, as on other desktops.
+  auto* menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("actionMenuBar"));
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  menuKey->setShortcutContext(Qt::WindowShortcut);
+  connect(menuKey, &QAction::triggered, this, [bar] {
+    for (QAction* a : bar->actions()) {
+      if (a->isVisible() && a->isEnabled()) {
+        bar->setActiveAction(a);
+        return;
+      }
+    }
+  });
+  addAction(menuKey);
 
   QMenu* help = makeMenu(MenuId::Help, QCoreApplication::translate("Shell", "&Help"), "menuHelp");
   action(help, QCoreApplication::translate("Shell", "&Handleiding"), "actionManual",

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "windows/form/main_window.h"
@@ -106,15 +109,16 @@ TEST_F(AccessTest, EveryControlOfTheFormHasANameAndTheMessageLineReadsAsItsText)
 
 TEST_F(AccessTest, TabVisitsTheControlsInOrderAndTheBoardKeepsItsKeys) {
   QStringList visited;
-  for (int i = 0; i < 34; ++i) {
+  for (int i = 0; i < 50; ++i) {
     keys(Qt::Key_Tab);
     QWidget* focused = window->focusWidget();
     visited << (focused != nullptr ? focused->objectName() : QStringLiteral("-"));
   }
-  // The three mode buttons are one group: Tab stops at the pressed one.
-  const QStringList order{"openBtn",   "storeBtn",   "helpBtn",    "gridBtn",    "printerBtn",
-                          "patviewImage", "PaintBox1", "CheckBox1", "warningbox", "clearBtn",
-                          "optresetBtn", "lampBtn",  "btStoreBtn", "btReloadBtn", "openBtn"};
+  // Every mode button, and the size buttons while they are enabled (in line drawing).
+  const QStringList order{"openBtn",     "storeBtn",   "helpBtn",     "gridBtn",  "digitBtn",  "playBtn",
+                          "printerBtn",  "patviewImage", "PaintBox1", "hminBtn",  "hplusBtn",  "vminBtn",
+                          "vplusBtn",    "CheckBox1",  "warningbox",  "clearBtn", "optresetBtn", "lampBtn",
+                          "btStoreBtn",  "btReloadBtn", "openBtn"};
   const qsizetype first = visited.indexOf(QStringLiteral("openBtn"));
   ASSERT_GE(first, 0) << visited.join(' ').toStdString();
   EXPECT_EQ(visited.mid(first, order.size()), order) << visited.join(' ').toStdString();
@@ -186,6 +190,103 @@ TEST_F(AccessTest, APuzzleIsPlayedFromTheEmptyWindowToSolvedWithKeysAlone) {
   }
   EXPECT_EQ(form().mode(), mdSolved);
   EXPECT_EQ(form().message(), QStringLiteral("Puzzel is opgelost. gefeliciteerd !"));
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+QWidget* tabTo(QWidget* window, const char* name) {
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(window, Qt::Key_Tab);
+    QWidget* focused = window->focusWidget();
+    if (focused != nullptr && focused->objectName() == QLatin1String(name)) return focused;
+  }
+  ADD_FAILURE() << "Tab never reached " << name;
+  return nullptr;
+}
+
+// A control reached with Tab takes Space and Enter, and keeps the focus; the board keeps them while it has it.
+TEST_F(AccessTest, SpaceAndEnterPressTheControlTabReachedAndMoveOnTheBoard) {
+  struct Case {
+    const char* control;
+    Qt::Key key;
+    std::function<bool()> pressed;
+  };
+  const Case cases[] = {
+      {"hplusBtn", Qt::Key_Space, [this] { return form().board().hCount == 10; }},
+      {"vminBtn", Qt::Key_Return, [this] { return form().board().vCount == 8; }},
+      {"CheckBox1", Qt::Key_Space, [this] { return form().optionsShown(); }},
+      {"warningbox", Qt::Key_Enter, [this] { return form().warningsShown(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    QWidget* control = tabTo(window.get(), c.control);
+    ASSERT_NE(control, nullptr);
+    QTest::keyClick(window.get(), c.key);
+    EXPECT_TRUE(c.pressed());
+    EXPECT_EQ(window->focusWidget(), control) << "the focus stays for the next Tab";
+    EXPECT_EQ(form().state().selCell, 0) << "no selection moved";
+  }
+  // On the board Space moves the selection, and a digit button's Space is no board key.
+  tabTo(window.get(), "PaintBox1");
+  keys(Qt::Key_Right, Qt::ShiftModifier);
+  keys(Qt::Key_Space);
+  EXPECT_EQ(form().state().selCell, 2);
+  // "cijfers" and "zoek.." are reached too.
+  EXPECT_NE(tabTo(window.get(), "digitBtn"), nullptr);
+  EXPECT_NE(tabTo(window.get(), "playBtn"), nullptr);
+}
+
+TEST_F(AccessTest, F10OpensTheMenuBar) {
+  keys(Qt::Key_F10);
+  ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+  EXPECT_EQ(window->menuBar()->activeAction(), window->menuBar()->actions().front());
+}
+
+TEST_F(AccessTest, AltWithADigitStrikesThatOptionOfTheSelectedCell) {
+  ASSERT_TRUE(window->openFile(QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv")));
+  form().playBtnClick();
+  ASSERT_EQ(form().mode(), mdSearch);
+  const Board& b = form().board();
+  std::uint8_t cell = 0, digit = 0;
+  for (int c = 1; c <= b.cellCount() && cell == 0; ++c)
+    for (int d = 1; d <= 5 && cell == 0; ++d)
+      if (b.cells[c].digit == 0 && (b.cells[c].options & (1 << d)) && optionCount(b.cells[c].options) > 1) {
+        cell = std::uint8_t(c);
+        digit = std::uint8_t(d);
+      }
+  ASSERT_NE(cell, 0);
+  form().selectCell(cell);
+  const std::uint8_t before = b.cells[cell].options;
+  QTest::keyClick(window.get(), Qt::Key(Qt::Key_0 + digit), Qt::AltModifier);
+  EXPECT_EQ(b.cells[cell].options, before & ~(1 << digit));
+  EXPECT_EQ(b.cells[cell].digit, 0) << "no digit typed";
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(b.cells[cell].options, before);
+  // Shown in the Bord menu with its keys.
+  auto* strike = window->findChild<QAction*>(QStringLiteral("actionStrike%1").arg(digit));
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->shortcut(), QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit)));
+  strike->trigger();
+  EXPECT_EQ(b.cells[cell].options, before & ~(1 << digit));
+}
+
+TEST_F(AccessTest, TheIconsShowASolidFocusFrame) {
+  for (const char* name : {"lampBtn", "printerBtn", "patviewImage"}) {
+    SCOPED_TRACE(name);
+    QWidget* icon = tabTo(window.get(), name);
+    ASSERT_NE(icon, nullptr);
+    const QImage shot = icon->grab().toImage();
+    const QRgb focus = icon->palette().color(QPalette::Highlight).rgb();
+    // Two pixels wide and unbroken down the left side.
+    for (int y = 2; y < shot.height() - 2; ++y) {
+      ASSERT_EQ(shot.pixel(0, y), focus) << y;
+      ASSERT_EQ(shot.pixel(1, y), focus) << y;
+    }
+  }
 }
 
 }  // namespace

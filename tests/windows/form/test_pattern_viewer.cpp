@@ -105,3 +105,22 @@ TEST_F(Viewer, DrawsShapeSquaresAndTestCircles) {
   EXPECT_EQ(image.pixel(91, 160), qRgb(0, 0, 0));
   EXPECT_EQ(image.pixel(92, 160), qRgb(255, 255, 255));
 }
+
+// Without a mouse: the same steps as the four buttons, and reset.
+TEST_F(Viewer, KeysStepAsTheButtonsDoAndHomeResets) {
+  struct Case {
+    Qt::Key key;
+    int size, nr, wantSize, wantNr;
+  };
+  const Case cases[] = {
+      {Qt::Key_Up, 4, 3, 5, 1},    {Qt::Key_Down, 3, 7, 2, 4},   {Qt::Key_Plus, 4, 16, 4, 17},
+      {Qt::Key_Right, 4, 16, 4, 17}, {Qt::Key_Minus, 3, 5, 3, 4}, {Qt::Key_Left, 3, 1, 3, 1},
+      {Qt::Key_Home, 4, 9, 2, 1},
+  };
+  for (const Case& c : cases) {
+    go(c.size, c.nr);
+    QTest::keyClick(form.get(), c.key);
+    EXPECT_EQ(shown(), std::make_pair(c.wantSize, c.wantNr)) << c.key;
+    EXPECT_FALSE(form->timer().isActive()) << "a key is one step";
+  }
+}

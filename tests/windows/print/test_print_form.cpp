@@ -115,7 +115,7 @@ TEST_F(PrintForm, WindowAndControls) {
     EXPECT_EQ(text, QString::fromUtf8(c.caption)) << c.name;
     EXPECT_EQ(w->font().pixelSize(), c.pixelSize) << c.name;
     if (qobject_cast<QAbstractButton*>(w) != nullptr) {
-      EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << c.name << ": the keys stay with the window";
+      EXPECT_EQ(w->focusPolicy(), Qt::TabFocus) << c.name << ": reached with Tab, never taken by a click";
     }
   }
   EXPECT_FALSE(child<QCheckBox>("optionscheckbox")->isChecked());
@@ -364,4 +364,35 @@ TEST_F(PrintForm, ClearLeavesAnEmptyGridAndTheNextBoardIsPuzzleOne) {
   open(emptyBoard(5, 5));
   EXPECT_EQ(st().printCount, 1);
   EXPECT_EQ(st().printPuzzles[1].columns, 5);
+}
+
+// Without a mouse: a digit picks a puzzle, the arrows move it, Ctrl+P prints, Tab and Space reach the rest.
+TEST_F(PrintForm, KeysPickMoveAndPrintPuzzles) {
+  open(emptyBoard(9, 9));
+  open(emptyBoard(4, 4));
+  const TPrintRect second = st().printRects[2];
+  QTest::keyClick(form.get(), Qt::Key_2);
+  EXPECT_EQ(st().selPuzzle, 2);
+  EXPECT_GT(countColour(shown(), kBlue), 0) << "highlighted";
+  QTest::keyClick(form.get(), Qt::Key_Right);
+  QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(st().printRects[2], (TPrintRect{second.left + 20, second.top + 1, second.right + 20, second.bottom + 1}));
+  // Held five pixels from the edge, as a drag is.
+  for (int i = 0; i < 40; ++i) QTest::keyClick(form.get(), Qt::Key_Left);
+  EXPECT_EQ(st().printRects[2].left, 5);
+  QTest::keyClick(form.get(), Qt::Key_9);
+  EXPECT_EQ(st().selPuzzle, 2) << "no ninth puzzle";
+  QTest::keyClick(form.get(), Qt::Key_Delete);
+  EXPECT_EQ(st().printCount, 1);
+
+  QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(form->message(), QStringLiteral("selecteer printer"));
+  auto* options = child<QCheckBox>("optionscheckbox");
+  options->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(options, Qt::Key_Space);
+  EXPECT_TRUE(st().printOptions);
+  auto* clear = child<QPushButton>("clearBtn");
+  clear->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(clear, Qt::Key_Return);
+  EXPECT_EQ(st().printCount, 0);
 }

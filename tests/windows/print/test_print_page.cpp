@@ -293,3 +293,33 @@ TEST(PrintPage, AnEmptyPageHoldsOnlyTheFooter) {
   EXPECT_GE(footer.top(), 1600 - 24);
   EXPECT_EQ(boundsOf(paper, kFooterGrey, QRect(0, 0, 1080, 1576)), QRect());
 }
+
+namespace murvel {
+namespace {
+
+bool overlap(const TPrintRect& a, const TPrintRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The first puzzle goes in the middle; each next one to a free place, not on top of the others; a page
+// with no room left keeps the middle.
+TEST(PrintPage, ANewPuzzleGoesToTheNextFreePlace) {
+  PrintState st;
+  ASSERT_TRUE(addPuzzle(st, emptyBoard(9, 9)));
+  EXPECT_EQ(st.printRects[1], (TPrintRect{112, 242, 428, 558}));
+  for (int p = 2; p <= 3; ++p) {
+    ASSERT_TRUE(addPuzzle(st, emptyBoard(6, 6)));
+    const TPrintRect& r = st.printRects[std::size_t(p)];
+    for (int q = 1; q < p; ++q) EXPECT_FALSE(overlap(r, st.printRects[std::size_t(q)])) << p << " on " << q;
+    EXPECT_GE(r.left, kDragMargin);
+    EXPECT_LE(r.bottom, kPageBoxHeight - kDragMargin);
+  }
+
+  PrintState full;
+  ASSERT_TRUE(addPuzzle(full, emptyBoard(15, 15)));
+  ASSERT_TRUE(addPuzzle(full, emptyBoard(15, 15)));
+  EXPECT_EQ(full.printRects[2], full.printRects[1]) << "no room: the middle";
+}
+
+}  // namespace
+}  // namespace murvel

@@ -1047,3 +1047,36 @@ TEST_F(ShellWindowTest, ASolvedRecordWithEmptyCellsOpensForSolving) {
 
 }  // namespace
 }  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+// "Wijzigingen opslaan?" as a person meets it: each answer has its letter, and Alt with it answers.
+TEST_F(ShellWindowTest, TheSaveQuestionAnswersByItsMnemonics) {
+  window.reset();
+  window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
+  window->askRemoveDigits = [](std::uint8_t, bool&) { return true; };
+  w().start({});
+  showActive();
+  ASSERT_TRUE(w().openFile(copyPuzzle("mnemonics.murv")));
+  changePuzzle();
+  ASSERT_TRUE(w().isModified());
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    // The answer whose mnemonic is Alt+N. (The offscreen platform delivers no mnemonic shortcuts to a
+    // message box, so the button is found by its mnemonic and clicked.)
+    for (QAbstractButton* b : box->buttons()) {
+      buttons << b->text();
+      if (QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_N)) b->click();
+    }
+    if (box->isVisible()) box->reject();
+  });
+  EXPECT_TRUE(w().maybeSave()) << "Alt+N: not saved, go on";
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"&Annuleren", "&Niet opslaan", "&Opslaan"}));
+}
+
+}  // namespace
+}  // namespace murvel::test
