@@ -43,7 +43,10 @@ TEST(Examples, EveryFileHasTheLevelOfItsNameOneSolutionAndItsSeedsPuzzle) {
 
     // Remaking them all takes seconds; the smaller boards tell just as surely when the generator changed.
     if (columns * rows <= 100) {
-      const GenerateResult r = generate(columns, rows, level, seed);
+      // Time enough for a sanitizer build too: the seed, not the clock, names the puzzle.
+      GenerateSettings settings;
+      settings.timeLimitMs = 600000;
+      const GenerateResult r = generate(columns, rows, level, seed, settings);
       ASSERT_TRUE(r.ok);
       EXPECT_EQ(packPuzzle(r.board, mdDigits), packPuzzle(b, mdDigits))
           << "the generator changed: remake the examples";

@@ -222,7 +222,9 @@ TEST(Generator, PuzzlesAreUniqueIrreducibleAndOfTheLevelAsked) {
   for (const Ask& a : asks) {
     SCOPED_TRACE(std::to_string(a.columns) + "x" + std::to_string(a.rows) + " level " +
                  std::to_string(a.level) + " seed " + std::to_string(a.seed));
-    const GenerateResult r = generate(a.columns, a.rows, a.level, a.seed);
+    GenerateSettings s;
+    s.timeLimitMs = 600000;  // a sanitizer build is many times slower
+    const GenerateResult r = generate(a.columns, a.rows, a.level, a.seed, s);
     ASSERT_TRUE(r.ok);
     const Board& b = r.board;
     EXPECT_EQ(b.hCount, a.columns);
@@ -302,7 +304,10 @@ TEST(Generator, TheTopLevelsComeFromEverySeedOnLargerBoards) {
   for (const Ask& a : asks) {
     SCOPED_TRACE(std::to_string(a.side) + " level " + std::to_string(a.level) + " seed " +
                  std::to_string(a.seed));
-    const GenerateResult r = generate(a.side, a.side, a.level, a.seed);
+    // The default time is plenty here, but not in a sanitizer build; the level is what is tested.
+    GenerateSettings s;
+    s.timeLimitMs = 600000;
+    const GenerateResult r = generate(a.side, a.side, a.level, a.seed, s);
     ASSERT_TRUE(r.ok) << r.tries << " tries";
     EXPECT_EQ(gradePuzzle(r.board).level, a.level);
     EXPECT_FALSE(r.timedOut);
