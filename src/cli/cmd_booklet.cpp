@@ -151,6 +151,10 @@ int runBooklet(const BookletOptions& o) {
   std::replace(title.begin(), title.end(), '\n', ' ');
   std::string input = title + "\n" + dailyDateText(day) + "\n";
   for (const std::string& code : codes) input += code + "\n";
+  if (extraProgram().empty()) {
+    std::cerr << "murvel: booklet: murvel-extra is not installed (a build without MURVEL_GUI)\n";
+    return exWriteFailed;
+  }
   std::string pdf;
   const int status = runExtra({"booklet", std::to_string(o.perPage), o.paper}, input, pdf);
   if (status == 3) return exUnusable;

@@ -2,11 +2,13 @@
 #include "windows/shell/live_verdict.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "lang/lang.h"
 #include "windows/form/main_window.h"
@@ -53,6 +55,24 @@ LiveVerdictLabel::LiveVerdictLabel(TForm1& form, QStatusBar& bar, QObject* paren
   connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
   m_thread.setObjectName(QStringLiteral("verdict"));
   m_thread.start(QThread::LowPriority);
+  bar.installEventFilter(this);
+  // A window that is never drawn (a test's, say) still gets its verdict.
+  QTimer::singleShot(1000, this, &LiveVerdictLabel::release);
+}
+
+bool LiveVerdictLabel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && m_held) {
+    watched->removeEventFilter(this);
+    QTimer::singleShot(50, this, &LiveVerdictLabel::release);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void LiveVerdictLabel::release() {
+  if (!m_held) return;
+  m_held = false;
+  m_asked.clear();
+  update();
 }
 
 LiveVerdictLabel::~LiveVerdictLabel() {
@@ -97,6 +117,7 @@ void LiveVerdictLabel::update() {
   }
   m_checking = true;
   setText(checkingText());
+  if (m_held) return;  // release() asks again
   QPointer<LiveVerdictLabel> self(this);
   std::shared_ptr<std::atomic<std::uint64_t>> latest = m_latest;
   QMetaObject::invokeMethod(

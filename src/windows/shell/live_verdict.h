@@ -11,6 +11,7 @@
 
 #include "model/verdict.h"
 
+class QEvent;
 class QLabel;
 class QStatusBar;
 
@@ -41,15 +42,21 @@ class LiveVerdictLabel : public QObject {
   // A verdict reached the label (tests wait for it).
   void verdictShown();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void show(const LiveVerdict& verdict);
   void setText(const QString& text);
   void landed(std::uint64_t generation, const LiveVerdict& verdict);
+  // The first search waits for the window's first picture, so that opening a puzzle shows it at once.
+  void release();
 
   TForm1& m_form;
   QLabel* m_label = nullptr;
   bool m_enabled = true;
   bool m_checking = false;
+  bool m_held = true;  // until the status bar has first been drawn
   std::uint64_t m_generation = 0;
   std::vector<std::uint8_t> m_asked;  // the puzzle the last verdict was asked for
   // The newest generation, read by the worker to skip runs overtaken before they began.
