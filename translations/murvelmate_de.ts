@@ -1134,6 +1134,18 @@ Anleitung: %1</translation>
         <source>[BESTAND]</source>
         <translation>[DATEI]</translation>
     </message>
+    <message>
+        <source>murvelmate: onbekende optie %1</source>
+        <translation>murvelmate: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)</source>
+        <translation>murvelmate: eine Rätseldatei auf einmal (auch %1 angegeben)</translation>
+    </message>
+    <message>
+        <source>gebruik: murvelmate [--help] [--version] [BESTAND]</source>
+        <translation>Aufruf: murvelmate [--help] [--version] [DATEI]</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -2047,6 +2059,10 @@ Anleitung: %1</translation>
     <message>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>eine Lösung; nach keiner zweiten gesucht</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>

@@ -1135,6 +1135,18 @@ Manual: %1</translation>
         <source>[BESTAND]</source>
         <translation>[FILE]</translation>
     </message>
+    <message>
+        <source>murvelmate: onbekende optie %1</source>
+        <translation>murvelmate: unknown option %1</translation>
+    </message>
+    <message>
+        <source>murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)</source>
+        <translation>murvelmate: one puzzle file at a time (%1 given too)</translation>
+    </message>
+    <message>
+        <source>gebruik: murvelmate [--help] [--version] [BESTAND]</source>
+        <translation>usage: murvelmate [--help] [--version] [FILE]</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -2048,6 +2060,10 @@ Manual: %1</translation>
     <message>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>one solution; no second one looked for</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 or %2</translation>
     </message>
 </context>
 <context>

@@ -1137,6 +1137,18 @@ Manuel : %1</translation>
         <source>[BESTAND]</source>
         <translation>[FICHIER]</translation>
     </message>
+    <message>
+        <source>murvelmate: onbekende optie %1</source>
+        <translation>murvelmate : option inconnue %1</translation>
+    </message>
+    <message>
+        <source>murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)</source>
+        <translation>murvelmate : un seul fichier de grille à la fois (%1 donné aussi)</translation>
+    </message>
+    <message>
+        <source>gebruik: murvelmate [--help] [--version] [BESTAND]</source>
+        <translation>usage : murvelmate [--help] [--version] [FICHIER]</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -2050,6 +2062,10 @@ Manuel : %1</translation>
     <message>
         <source>een oplossing; niet gezocht naar een tweede</source>
         <translation>une solution ; pas de deuxième cherchée</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -77,12 +78,63 @@ int answerInformation(int argc, char** argv) {
   return 0;
 }
 
+// What is wrong with the command line, or empty: an option that neither we nor Qt know, or a second file.
+// Qt's own options (-platform NAME, -style NAME, -reverse, ...) pass, as QApplication takes them.
+QString wrongArgument(int argc, char** argv) {
+  static const char* const withValue[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                          "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-style",
+                                          "-stylesheet", "-display", "-geometry", "-title", "-session",
+                                          "-name", "-visual", "-fn", "-font", "-bg", "-background",
+                                          "-fg", "-foreground", "-btn", "-button", "-im", "-inputstyle"};
+  static const char* const alone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-cmap",
+                                      "-testability"};
+  int files = 0;
+  bool afterDashes = false;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (!afterDashes && a == "--") {
+      afterDashes = true;
+      continue;
+    }
+    if (afterDashes || !a.startsWith('-') || a == "-") {
+      if (++files > 1) return QString::fromLocal8Bit(a);
+      continue;
+    }
+    const QByteArray plain = a.startsWith("--") ? a.mid(1) : a;
+    bool known = false;
+    for (const char* o : withValue) {
+      if (plain == o) {
+        known = true;
+        ++i;
+      }
+    }
+    for (const char* o : alone) known = known || plain == o;
+    if (!known) return QString::fromLocal8Bit(a);
+  }
+  return {};
+}
+
+// Says what is wrong and how the program is called, and ends it with status 64; needs no display.
+int refuseArguments(int argc, char** argv, const QString& wrong) {
+  QCoreApplication core(argc, argv);
+  murvel::useLanguage(murvel::languageOfSetting(murvel::ShellSettings().language()));
+  const QString text =
+      (wrong.startsWith(QLatin1Char('-'))
+           ? QCoreApplication::translate("Main", "murvelmate: onbekende optie %1").arg(wrong)
+           : QCoreApplication::translate("Main", "murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)").arg(wrong)) +
+      QLatin1Char('\n') + QCoreApplication::translate("Main", "gebruik: murvelmate [--help] [--version] [BESTAND]") +
+      QLatin1Char('\n');
+  std::fputs(text.toLocal8Bit().constData(), stderr);
+  return 64;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("murvelmate"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MURVEL_VERSION));
   if (asksInformation(argc, argv)) return answerInformation(argc, argv);
+  if (const QString wrong = wrongArgument(argc, argv); !wrong.isEmpty()) return refuseArguments(argc, argv, wrong);
 
   // fontconfig reads its whole configuration before the first text can be measured, and Qt only asks
   // for it once the window is built. Read on another core while the display connection is made, it

@@ -59,6 +59,21 @@ std::string digitsText(std::uint8_t set) {
   return joined(parts);
 }
 
+// The digits a cell cannot be: "1 of 4" (it cannot be either), where "1 en 4" would say both at once.
+std::string eitherDigit(std::uint8_t set) {
+  std::string s;
+  int seen = 0;
+  const int count = optionCount(set);
+  for (int d = 1; d <= kMaxGroupSize; ++d) {
+    if (!(set & digitBit(d))) continue;
+    ++seen;
+    s = seen == 1       ? std::to_string(d)
+        : seen == count ? say(QT_TRANSLATE_NOOP("Message", "%1 of %2"), {s, std::to_string(d)})
+                        : s + ", " + std::to_string(d);
+  }
+  return s;
+}
+
 std::string cellsText(const Board& b, const std::vector<int>& cells) {
   std::vector<std::string> parts;
   for (int c : cells) parts.push_back(cellLabel(b, c));
@@ -182,7 +197,7 @@ std::string blockKiller(const Board& b, const HintList& list) {
                                "cellen krijgt het cijfer, dus "
                                "%1 "
                                "kan geen %4 zijn."),
-             {cellLabel(b, c), groupText(b, g), joined(parts), digitsText(list[1].red)});
+             {cellLabel(b, c), groupText(b, g), joined(parts), eitherDigit(list[1].red)});
 }
 
 std::string internalBlock(const Board& b, const HintList& list) {
@@ -236,7 +251,7 @@ std::string setOfCells(const Board& b, const HintList& list, int n) {
           "zodat elk van die cijfers er precies één keer in staat. %3, en %4 raakt die cellen of deelt er de "
           "groep "
           "mee. Dus %4 kan geen %5 zijn."),
-      {cellsText(b, set), digitsText(digits), joined(parts), t, digitsText(target.red)});
+      {cellsText(b, set), digitsText(digits), joined(parts), t, eitherDigit(target.red)});
 }
 
 std::string trialText(const Board& b, const TrialResult& t) {

@@ -330,5 +330,20 @@ TEST(DeepHints, GradeNamesTheDeeperLevels) {
   EXPECT_GT(g.kinds[hkTrial], 0);
 }
 
+// A cell that loses two options can be neither: "1 of 4", never "1 en 4" (both at once).
+TEST(Explanation, ACellThatLosesTwoOptionsIsNeitherOfThem) {
+  Board b = blocks();
+  setCells(b, {"1234 1234 1234 1234", "1234 1234 1234 1234", "1234 1234 1234 1234", "1234 1234 1234 1234"});
+  const auto both = std::uint8_t(digitBit(1) | digitBit(4));
+  HintState s;
+  s.hintKind = hkBlockKiller;
+  s.killerMarks[1] = {3, 0, both};
+  s.killerMarks[2] = {1, both};
+  s.killerMarks[3] = {5, both};
+  const std::string text = explainHint(b, s);
+  EXPECT_NE(text.find("kan geen 1 of 4 zijn."), std::string::npos) << text;
+  EXPECT_EQ(text.find("1 en 4 zijn"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace murvel
