@@ -2064,6 +2064,10 @@ Anleitung: %1</translation>
         <source>%1 of %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>Code stimmt nicht: zu lang</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

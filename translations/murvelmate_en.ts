@@ -2065,6 +2065,10 @@ Manual: %1</translation>
         <source>%1 of %2</source>
         <translation>%1 or %2</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>code is wrong: too long</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -2067,6 +2067,10 @@ Manuel : %1</translation>
         <source>%1 of %2</source>
         <translation>%1 ou %2</translation>
     </message>
+    <message>
+        <source>code klopt niet: te lang</source>
+        <translation>code erroné : trop long</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -21,6 +21,7 @@ constexpr char kVersion = '1';
 constexpr std::uint32_t kCheckPrime = 1021;
 constexpr int kCheckChars = 4;
 constexpr int kBlock = 5;
+constexpr std::size_t kMaxCodeChars = 2000;
 
 int valueOf(char ch) {
   if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
@@ -413,6 +414,9 @@ CodeResult readPuzzleCode(std::string_view text, Board& b) {
     }
     const int v = ch < 0x80 ? valueOf(char(ch)) : -1;
     if (v < 0) return wrongAt(place);
+    // The largest board's code is a few hundred characters; far more is no code, and reading it as a
+    // number would take time that grows with the square of its length.
+    if (values.size() >= kMaxCodeChars) return {false, 0, "code klopt niet: te lang"};
     values.push_back(v);
     places.push_back(place);
   }

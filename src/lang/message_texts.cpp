@@ -159,6 +159,7 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "leeg bestand"),
     QT_TRANSLATE_NOOP("Message", "code klopt niet: teken %1"),
     QT_TRANSLATE_NOOP("Message", "code klopt niet: te kort"),
+    QT_TRANSLATE_NOOP("Message", "code klopt niet: te lang"),
     QT_TRANSLATE_NOOP("Message", "code klopt niet"),
     QT_TRANSLATE_NOOP("Message", "geen puzzelcode: begint niet met MV1-"),
     QT_TRANSLATE_NOOP("Message", "puzzelcode van een nieuwere versie"),

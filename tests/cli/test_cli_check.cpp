@@ -1,5 +1,6 @@
 // murvel check and murvel minimize, run as a program on puzzle files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,8 @@ struct CliCheck : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_check_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -1,6 +1,7 @@
 // One door for puzzles on the command line: a record, a text, a picture or a code, whatever the file is
 // called, and murvel code, which prints the code.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ struct CliCodes : ::testing::Test {
   fs::path dir;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("murvel_codes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("murvel_codes_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -177,6 +177,7 @@ TEST(PuzzleCode, WhatIsNoCodeIsRefusedWithItsReason) {
       {swapped, "code klopt niet"},
       {code.substr(0, code.size() - 1), "code klopt niet"},
       {"MV1-0" + code.substr(4), "code klopt niet"},  // a leading zero: the number is the same
+      {"MV1-" + std::string(1 << 20, '7'), "code klopt niet: te lang"},  // refused at once, not read
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
