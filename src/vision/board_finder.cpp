@@ -1,5 +1,6 @@
 // Finding the board in a picture and seeing it square on: the largest quadrilateral of ink, warped flat.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -39,10 +40,21 @@ double side(const cv::Point2f& a, const cv::Point2f& b) {
 
 }  // namespace
 
+int medianLevel(const cv::Mat& gray) {
+  std::array<std::size_t, 256> count{};
+  for (int y = 0; y < gray.rows; ++y) {
+    const std::uint8_t* p = gray.ptr<std::uint8_t>(y);
+    for (int x = 0; x < gray.cols; ++x) ++count[p[x]];
+  }
+  const std::size_t half = gray.total() / 2;
+  std::size_t seen = 0;
+  for (int v = 0; v < 256; ++v)
+    if ((seen += count[std::size_t(v)]) > half) return v;
+  return 255;
+}
+
 cv::Mat inkDarkOnLight(const cv::Mat& gray) {
-  std::vector<std::uint8_t> v(gray.begin<std::uint8_t>(), gray.end<std::uint8_t>());
-  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-  if (v.empty() || v[v.size() / 2] >= 110) return gray;
+  if (gray.empty() || medianLevel(gray) >= 110) return gray;
   cv::Mat inverted;
   cv::bitwise_not(gray, inverted);
   return inverted;

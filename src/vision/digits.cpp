@@ -177,12 +177,28 @@ void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
                        cv::Rect(0, 0, gray.cols, gray.rows);
   if (side < 12 || box.width < 8 || box.height < 8) return;
   cv::Mat cell = gray(box);
-  std::vector<std::uint8_t> v(cell.begin<std::uint8_t>(), cell.end<std::uint8_t>());
+  // Every third pixel each way is plenty to know the paper and the darkest ink.
+  std::vector<std::uint8_t> v;
+  v.reserve(std::size_t(box.area() / 9 + 1));
+  for (int y = 0; y < cell.rows; y += 3)
+    for (int x = 0; x < cell.cols; x += 3) v.push_back(cell.at<std::uint8_t>(y, x));
   std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() * 3 / 4), v.end());
   const std::uint8_t paper = v[v.size() * 3 / 4];
   const double darkest = *std::min_element(v.begin(), v.end());
   if (paper - darkest < 40) return;
   const double cut = paper - 0.4 * (paper - darkest);
+  auto inkedAt = [&](double a) {
+    const double ca = std::cos(a), sa = std::sin(a);
+    for (double rad = 0.30 * side; rad <= 0.47 * side; rad += 0.5) {
+      const int x = int(std::lround(cx + rad * ca)), y = int(std::lround(cy + rad * sa));
+      if (x >= 0 && y >= 0 && x < gray.cols && y < gray.rows && gray.at<std::uint8_t>(y, x) < cut) return true;
+    }
+    return false;
+  };
+  // Most cells hold no ring: eight directions tell.
+  int quick = 0;
+  for (int k = 0; k < 8; ++k) quick += inkedAt(2 * CV_PI * (k + 0.5) / 8);
+  if (quick < 7) return;
   constexpr int kAngles = 72;
   int inked = 0;
   for (int k = 0; k < kAngles; ++k) {

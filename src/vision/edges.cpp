@@ -72,7 +72,6 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
   // Tints: the colour of each cell's paper, in a space where distance is what the eye sees.
   std::vector<cv::Vec3f> tint(std::size_t(cols * rows), cv::Vec3f(0, 0, 0));
   if (!board.bgr.empty()) {
-    cv::Mat lab;
     cv::Mat small(1, cols * rows, CV_8UC3);
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < cols; ++c) {
@@ -93,10 +92,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
                                  cv::saturate_cast<std::uint8_t>(sum[2] / count));
         small.at<cv::Vec3b>(0, r * cols + c) = m;
       }
-    cv::Mat f32;
-    small.convertTo(f32, CV_32FC3, 1.0 / 255);
-    bgrToLab(f32, lab);
-    for (int i = 0; i < cols * rows; ++i) tint[std::size_t(i)] = lab.at<cv::Vec3f>(0, i);
+    for (int i = 0; i < cols * rows; ++i) tint[std::size_t(i)] = labOf(small.at<cv::Vec3b>(0, i));
   }
   auto tintStep = [&](int a, int b) { return cv::norm(tint[std::size_t(a)] - tint[std::size_t(b)]); };
 
@@ -107,14 +103,14 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
       const double cw = g.xs[std::size_t(c + 2)] - g.xs[std::size_t(c)];
       ink.push_back(inkAcross(gray, true, g.xs[std::size_t(c + 1)], y0 + 0.25 * (y1 - y0), y1 - 0.25 * (y1 - y0),
-                              cw * 0.06, std::min(bgOf(r, c), bgOf(r, c + 1))));
+                              cw * 0.035, std::min(bgOf(r, c), bgOf(r, c + 1))));
     }
   for (int r = 0; r + 1 < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
       const double ch = g.ys[std::size_t(r + 2)] - g.ys[std::size_t(r)];
       ink.push_back(inkAcross(gray, false, g.ys[std::size_t(r + 1)], x0 + 0.25 * (x1 - x0), x1 - 0.25 * (x1 - x0),
-                              ch * 0.06, std::min(bgOf(r, c), bgOf(r + 1, c))));
+                              ch * 0.035, std::min(bgOf(r, c), bgOf(r + 1, c))));
     }
 
   // Two kinds of line: split the log of the ink where the two sides are tightest (one-dimensional k-means).

@@ -81,21 +81,21 @@ std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
 cv::Mat longLines(const cv::Mat& ink, int length, bool vertical, int gap) {
   cv::Mat out;
   // Dotted and dashed lines are joined up along their length first.
-  const cv::Size g = vertical ? cv::Size(1, gap) : cv::Size(gap, 1);
-  cv::morphologyEx(ink, out, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, g));
+  cv::Mat joined = ink;
+  if (gap > 1) {
+    const cv::Size g = vertical ? cv::Size(1, gap) : cv::Size(gap, 1);
+    cv::morphologyEx(ink, joined, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, g));
+  }
   const cv::Size k = vertical ? cv::Size(1, std::max(3, length)) : cv::Size(std::max(3, length), 1);
-  cv::morphologyEx(out, out, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, k));
+  cv::morphologyEx(joined, out, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, k));
   return out;
 }
 
 }  // namespace
 
-std::optional<Grid> findGrid(const cv::Mat& gray) {
-  const int side = std::max(gray.cols, gray.rows);
-  cv::Mat ink;
-  const int block = std::max(15, side / 30) | 1;
-  cv::adaptiveThreshold(gray, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 6);
+namespace {
 
+std::optional<Grid> gridOf(const cv::Mat& ink, int side, int gap) {
   // First with strokes shorter than a cell of 16, then again with strokes shorter than the cells found,
   // so large digits on a small board do not pass for lines.
   // The rectified board has a margin of 3 % of its longer side around the frame.
@@ -103,7 +103,6 @@ std::optional<Grid> findGrid(const cv::Mat& gray) {
   Grid g;
   int length = side / 16;
   for (int pass = 0; pass < 2; ++pass) {
-    const int gap = std::max(3, side / 80);
     const cv::Mat v = longLines(ink, length, true, gap);
     const cv::Mat h = longLines(ink, length, false, gap);
     cv::Mat ht;
@@ -117,6 +116,23 @@ std::optional<Grid> findGrid(const cv::Mat& gray) {
     length = next;
   }
   return g;
+}
+
+}  // namespace
+
+std::optional<Grid> findGrid(const cv::Mat& gray) {
+  const int side = std::max(gray.cols, gray.rows);
+  cv::Mat ink;
+  const int block = std::max(15, side / 30) | 1;
+  cv::adaptiveThreshold(gray, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 6);
+  // Solid lines first; when they give no board of a usable size, the lines may be dotted or dashed.
+  auto g = gridOf(ink, side, 1);
+  const auto usable = [](const Grid& x) {
+    return x.columns() >= kMinSide && x.columns() <= kMaxSide && x.rows() >= kMinSide && x.rows() <= kMaxSide;
+  };
+  if (g && usable(*g)) return g;
+  auto joined = gridOf(ink, side, std::max(3, side / 80));
+  return joined && (usable(*joined) || !g) ? joined : g;
 }
 
 }  // namespace murvel::vision

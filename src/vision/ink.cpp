@@ -1,6 +1,7 @@
 // Which digits were printed and which were added: on a screen entries take a colour of their own; on
 // paper a hand-written digit is lighter than print.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -41,26 +42,32 @@ Split splitInTwo(std::vector<double> v) {
 
 }  // namespace
 
-cv::Mat withoutColour(const Rectified& board, double chroma, double lightness) {
-  if (board.bgr.empty()) return board.gray;
-  cv::Mat lab;
-  bgrToLab(board.bgr, lab);
-  cv::Mat mask(lab.size(), CV_8U, cv::Scalar(0));
-  const double lightness8 = lightness * 255 / 100;
-  for (int y = 0; y < lab.rows; ++y) {
-    const cv::Vec3b* p = lab.ptr<cv::Vec3b>(y);
-    std::uint8_t* m = mask.ptr<std::uint8_t>(y);
-    for (int x = 0; x < lab.cols; ++x)
-      if (p[x][0] > lightness8 && std::hypot(p[x][1] - 128.0, p[x][2] - 128.0) > chroma) m[x] = 255;
-  }
-  cv::Mat out = board.gray.clone();
-  out.setTo(255, mask);
-  return out;
+cv::Vec3f labOf(const cv::Vec3b& bgr) {
+  cv::Vec3f unit(bgr[0] / 255.0f, bgr[1] / 255.0f, bgr[2] / 255.0f);
+  const cv::Mat in(1, 1, CV_32FC3, &unit);
+  cv::Mat out;
+  bgrToLab(in, out);
+  return out.at<cv::Vec3f>(0, 0);
 }
 
-InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
-  cv::Mat lab;
-  if (!board.bgr.empty()) bgrToLab(board.bgr, lab);
+cv::Mat withoutColour(const Rectified& board, int spread) {
+  if (board.bgr.empty()) return board.gray;
+  // How far a pixel's channels lie apart stands for its colourfulness: cheap, and enough to tell the
+  // bright marks of a screen from grey lines and pastel fills.
+  cv::Mat out;
+  for (int y = 0; y < board.bgr.rows; ++y) {
+    const cv::Vec3b* p = board.bgr.ptr<cv::Vec3b>(y);
+    for (int x = 0; x < board.bgr.cols; ++x) {
+      const int hi = std::max({p[x][0], p[x][1], p[x][2]}), lo = std::min({p[x][0], p[x][1], p[x][2]});
+      if (hi - lo <= spread) continue;
+      if (out.empty()) out = board.gray.clone();
+      out.at<std::uint8_t>(y, x) = 255;
+    }
+  }
+  return out.empty() ? board.gray : out;
+}
+
+InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
   const cv::Rect all(0, 0, gray.cols, gray.rows);
   std::vector<Ink> inks;
   for (int r = 0; r < g.rows(); ++r)
@@ -69,6 +76,7 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
       if (!cells[i].digit) continue;
       const cv::Rect box = cellCrop(g, r, c) & all;
       const cv::Mat crop = gray(box);
+      const bool colour = !bgr.empty();
       std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
       std::sort(v.begin(), v.end());
       const double paper = v[v.size() * 3 / 4], darkest = v.front();
@@ -82,15 +90,15 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
       for (int y = 0; y < crop.rows; ++y)
         for (int x = 0; x < crop.cols; ++x) {
           const std::uint8_t p = crop.at<std::uint8_t>(y, x);
-          if (!lab.empty() && p >= paper - 4) {
-            const cv::Vec3b q = lab.at<cv::Vec3b>(box.y + y, box.x + x);
-            paperHue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0), paperLight += q[0], ++papers;
+          if (colour && p >= paper - 4 && (x + y) % 3 == 0) {
+            const cv::Vec3f q = labOf(bgr.at<cv::Vec3b>(box.y + y, box.x + x));
+            paperHue += cv::Vec2d(q[1], q[2]), paperLight += q[0], ++papers;
           }
           if (p >= cut) continue;
           levels.push_back(p);
-          if (!lab.empty() && p <= core) {
-            const cv::Vec3b q = lab.at<cv::Vec3b>(box.y + y, box.x + x);
-            hue += cv::Vec2d(q[1] - 128.0, q[2] - 128.0), coreLight += q[0];
+          if (colour && p <= core) {
+            const cv::Vec3f q = labOf(bgr.at<cv::Vec3b>(box.y + y, box.x + x));
+            hue += cv::Vec2d(q[1], q[2]), coreLight += q[0];
             ++cores;
           }
         }
@@ -100,8 +108,10 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
         hue /= double(cores), paperHue /= double(papers);
         hue -= paperHue * std::clamp(coreLight / cores / std::max(paperLight / papers, 1.0), 0.0, 1.0);
       }
-      std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(levels.size() / 2), levels.end());
-      inks.push_back({i, (paper - levels[levels.size() / 2]) / std::max(paper, 1.0), hue});
+      // The strokes' core: blur lightens a thin stroke's rim, not its middle.
+      const std::size_t at = levels.size() / 10;
+      std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(at), levels.end());
+      inks.push_back({i, (paper - levels[at]) / std::max(paper, 1.0), hue});
     }
   if (inks.size() < 2) return InkSplit::none;
 
@@ -144,7 +154,7 @@ InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& g,
   int lights = 0, darks = 0;
   for (std::size_t i = 0; i < inks.size(); ++i)
     (score[i] < s.at ? light : dark) += inks[i].contrast, ++(score[i] < s.at ? lights : darks);
-  if (!lights || !darks || dark / darks - light / lights < 0.12) return InkSplit::none;
+  if (!lights || !darks || dark / darks - light / lights < 0.2) return InkSplit::none;
   for (std::size_t i = 0; i < inks.size(); ++i) {
     cells[inks[i].cell].pencil = score[i] < s.at;
     cells[inks[i].cell].inkDoubt = float(std::clamp(1.0 - std::abs(score[i] - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));

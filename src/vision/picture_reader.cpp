@@ -263,7 +263,7 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     const Rectified seen = rectify(gray, bgr, q);
     // Lines are grey in every layout; bright colour over them is what play leaves on a screen (the
     // selection, rings, hint marks) and no line. Digits keep the darker colours givens and entries have.
-    const Rectified flat{withoutColour(seen, 50, 0), seen.bgr};
+    const Rectified flat{withoutColour(seen, 100), seen.bgr};
     const cv::Mat digitGray = seen.gray;
     const auto grid = findGrid(flat.gray);
     if (!grid) continue;
@@ -274,7 +274,7 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     }
     const Edges edges = classifyEdges(flat, *grid);
     std::vector<CellDigit> cells = readDigits(digitGray, *grid);
-    const InkSplit inks = classifyInk(seen, digitGray, *grid, cells);
+    const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells);
     PictureReading r = (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
     if (r.ok()) place(r, seen, *grid, gray);
     return r;
@@ -291,10 +291,10 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
 // nothing.
 void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
   gray = inkDarkOnLight(gray);
-  std::vector<std::uint8_t> v(gray.begin<std::uint8_t>(), gray.end<std::uint8_t>());
-  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-  const int paper = v[v.size() / 2];
-  const int ink = *std::min_element(v.begin(), v.end());
+  const int paper = medianLevel(gray);
+  double least = 0;
+  cv::minMaxLoc(gray, &least);
+  const int ink = int(least);
   const int dark = paper - (paper - ink) / 2;
   const int w = gray.cols, h = gray.rows;
   // Cut: ink along much of the edge (the frame cut lengthwise), or lines that run into it (cut beyond).

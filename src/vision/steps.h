@@ -21,6 +21,8 @@ struct Decoded {
 std::optional<std::array<int, 2>> headerSize(std::span<const std::uint8_t> bytes);
 Decoded decodePicture(std::span<const std::uint8_t> bytes);
 
+// The level half the pixels lie below.
+int medianLevel(const cv::Mat& gray);
 // The gray picture with ink dark on light: a dark picture (a dark-mode screenshot) is inverted.
 cv::Mat inkDarkOnLight(const cv::Mat& gray);
 
@@ -81,15 +83,18 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
 std::vector<float> glyphFeature(const GlyphRaster& raster);
 CellDigit classifyGlyph(const std::vector<float>& feature);
 
-// The gray board with every pixel whiter out that is more colourful than chroma and lighter than
-// lightness (Lab units): what play paints over a screen's board.
-cv::Mat withoutColour(const Rectified& board, double chroma, double lightness);
+// A colour in CIE Lab: L 0 to 100, a and b about -100 to 100.
+cv::Vec3f labOf(const cv::Vec3b& bgr);
+
+// The gray board with every pixel whited out whose colour channels lie more than spread apart: what
+// play paints over a screen's board in bright colours.
+cv::Mat withoutColour(const Rectified& board, int spread);
 
 // How the digits split into printed ones and added ones: by colour (a screenshot; which colour is the
 // givens' is for the caller to settle), by darkness (pencil on print), or not at all. Sets pencil and
 // inkDoubt of the digits read.
 enum class InkSplit : std::uint8_t { none, colour, pencil };
-InkSplit classifyInk(const Rectified& board, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells);
+InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells);
 
 // The trained classifier's input for a glyph, and its reading; nullopt when no model was found (the
 // templates read then). The model file goes by kDigitModelName beside the program or in its data folder.
