@@ -1,7 +1,9 @@
 // murvel speaks one language per run: every command's help, a usage error and a normal run in Dutch,
 // English, German and French, with no text of another language in them; exit codes stay the same.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -20,7 +22,8 @@ struct Language {
 const Language kLanguages[] = {
     {"nl", "gebruik: "}, {"en", "usage: "}, {"de", "Aufruf: "}, {"fr", "usage : "}};
 
-// Dutch source -> text per language code, for murvel's own texts and the messages it shows.
+// Dutch source -> text per language code, of every text: murvel shows its own, the messages and the
+// records' texts.
 std::map<std::string, std::map<std::string, std::string>> texts() {
   std::map<std::string, std::map<std::string, std::string>> all;
   const struct {
@@ -32,8 +35,6 @@ std::map<std::string, std::map<std::string, std::string>> texts() {
                     {"fr", lang::frenchCatalog, lang::frenchCatalogSize}};
   for (const auto& c : catalogues) {
     for (std::size_t i = 0; i < c.size; ++i) {
-      const std::string context = c.entries[i].context;
-      if (context != "Cli" && context != "Message") continue;
       all[c.entries[i].source]["nl"] = c.entries[i].source;
       all[c.entries[i].source][c.code] = c.entries[i].text;
     }
@@ -68,6 +69,9 @@ std::set<std::string> foreign(const std::string& code) {
 
 TEST(CliLanguages, EveryCommandSpeaksOneLanguage) {
   const std::string puzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv";
+  const std::string damaged =
+      ::testing::TempDir() + "murvel_languages_" + std::to_string(::getpid()) + ".sqlite";
+  std::ofstream(damaged) << std::string(4096, 'Z');
   const std::vector<std::string> commands = {"patterns", "show",     "hints",  "solve",  "rate",  "check",
                                              "minimize", "generate", "export", "import", "daily", "stats"};
   for (const Language& l : kLanguages) {
@@ -89,6 +93,7 @@ TEST(CliLanguages, EveryCommandSpeaksOneLanguage) {
     run("hints " + puzzle + " --explain");
     run("check " + puzzle);
     run("stats --db /nonexistent/records.sqlite");
+    run("stats --db " + damaged);  // the records' own message, which comes from Qt's side in Dutch
     for (const auto& [args, r] : runs) {
       for (const std::string& text : others) {
         if (r.out.find(text) != std::string::npos)
@@ -102,7 +107,9 @@ TEST(CliLanguages, EveryCommandSpeaksOneLanguage) {
               std::string::npos)
         << runs[commands.size() + 1].second.out;
     EXPECT_EQ(runs[commands.size() + 3].second.status, 0) << runs[commands.size() + 3].second.out;
+    EXPECT_EQ(runs.back().second.status, 3) << runs.back().second.out;
   }
+  std::remove(damaged.c_str());
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ QUrl helpPageUrl() {
 }
 
 QUrl homePageUrl() {
-  return QUrl(QStringLiteral(MURVEL_HOME_URL));
+  // Without an address that leads somewhere, the logo opens the program's own page.
+  const QString configured = QStringLiteral(MURVEL_HOME_URL);
+  return configured.isEmpty() ? helpPageUrl() : QUrl::fromUserInput(configured);
 }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {

@@ -378,12 +378,15 @@ void Tprintform::optionscheckboxClick() {
 
 void Tprintform::selectBtnClick() {
   QPrintDialog dialog(&printer(), this);
-  dialog.exec();
-  printerSelected();
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  printerSelected(chosen);
 }
 
-void Tprintform::printerSelected() {
+void Tprintform::printerSelected(bool chosenInDialog) {
   QPrinter& current = printer();
+  // A file named in the print dialog is where the page goes: "afdrukken" asks no second time.
+  m_fileFromDialog = chosenInDialog && current.outputFormat() == QPrinter::PdfFormat &&
+                     !current.outputFileName().isEmpty();
   readPageSize(m_state, current);
   m_staticText1->setText(printerCaption(current));
   m_staticText2->setText(QString::number(m_state.pageWidth));
@@ -403,7 +406,9 @@ void Tprintform::printBtnClick() {
   }
   const bool toPdf = printer().outputFormat() == QPrinter::PdfFormat;
   QString pdfPath;
-  if (toPdf && choosePdfPath) {
+  if (toPdf && m_fileFromDialog) {
+    pdfPath = printer().outputFileName();
+  } else if (toPdf && choosePdfPath) {
     pdfPath = choosePdfPath();
     if (pdfPath.isEmpty()) {
       showMsg(QStringLiteral("niet afgedrukt"));

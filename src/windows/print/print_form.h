@@ -46,8 +46,9 @@ class Tprintform : public QDialog {
   void optionscheckboxClick();
   // Shows the print dialog, then printerSelected() whatever the answer.
   void selectBtnClick();
-  // Takes over the printer that is current after the dialog.
-  void printerSelected();
+  // Takes over the printer that is current after the dialog; chosenInDialog: the dialog was accepted, so
+  // a file it names is where the page goes.
+  void printerSelected(bool chosenInDialog = false);
   void printBtnClick();
   void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
   void PaintBox1MouseMove(int x, int y);
@@ -89,6 +90,7 @@ class Tprintform : public QDialog {
   QImage m_viewBitmap;
   QImage m_cellBitmap;
 
+  bool m_fileFromDialog = false;
   QWidget* m_page = nullptr;
   QScrollArea* m_scroll = nullptr;
   PaintBox* m_paintBox = nullptr;

@@ -10,6 +10,9 @@
 #include "windows/board/canvas.h"
 #include "windows/board/colours.h"
 
+#ifndef MURVEL_VERSION
+#define MURVEL_VERSION ""
+#endif
 #ifndef MURVEL_FOOTER_URL
 #define MURVEL_FOOTER_URL ""
 #endif
@@ -287,8 +290,11 @@ void drawHighlight(const PrintState& st, int p, Canvas& canvas) {
 }
 
 QString footerText() {
+  // The maker's address when one is configured; else the program's name and version, no address that
+  // leads nowhere.
+  const QString address = QStringLiteral(MURVEL_FOOTER_URL);
   return QStringLiteral("Kelvora Software") + QString(8, QLatin1Char(' ')) +
-         QStringLiteral(MURVEL_FOOTER_URL);
+         (address.isEmpty() ? QStringLiteral("murvelmate " MURVEL_VERSION) : address);
 }
 
 QFont footerFont(int scale) {

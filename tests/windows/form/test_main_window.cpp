@@ -371,6 +371,9 @@ TEST_F(MainWindowTest, HelpAndLogoOpenTheirPages) {
   click("Image1");
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], homePageUrl());
+  // No placeholder address: unless one is configured at build time, the logo opens the program's own page.
+  EXPECT_FALSE(opened[1].toString().contains(QStringLiteral("example"))) << opened[1].toString().toStdString();
+  EXPECT_TRUE(opened[1].isValid() && !opened[1].isEmpty());
 }
 
 TEST_F(MainWindowTest, KeysReachTheWindowWhateverHasTheFocus) {

@@ -240,6 +240,8 @@ TEST(PrintPage, PaperOfFortyEightBySixtyEightHundred) {
   EXPECT_GT(footer.right(), 80 + advance - 96) << "the whole footer line is written";
   EXPECT_TRUE(footerText().startsWith(QStringLiteral("Kelvora Software        ")));
   EXPECT_NE(footerText().at(24), QLatin1Char(' '));
+  EXPECT_FALSE(footerText().contains(QStringLiteral("example"))) << "no address that leads nowhere";
+  EXPECT_TRUE(footerText().endsWith(QStringLiteral("murvelmate " MURVEL_VERSION))) << footerText().toStdString();
 }
 
 TEST(PrintPage, PaperWithANegativeTopMargin) {

@@ -614,6 +614,13 @@ TEST_F(ShellWindowTest, PdfOutputAsksWhereToWriteAndSaysWhereItWent) {
   EXPECT_TRUE(bytes(choice).startsWith("%PDF"));
   EXPECT_FALSE(QFile::exists(path("fixed.pdf")));
   EXPECT_EQ(form().message(), QStringLiteral("afdruk opgeslagen in ") + choice);
+
+  // A file named in the print dialog itself: one question was enough, the page goes there.
+  printer.setOutputFileName(path("from_dialog.pdf"));
+  print.printerSelected(true);
+  print.printBtnClick();
+  EXPECT_EQ(suggestions.size(), 2U) << "not asked again";
+  EXPECT_TRUE(bytes(path("from_dialog.pdf")).startsWith("%PDF"));
   print.afterClose();
 }
 
