@@ -2068,6 +2068,10 @@ Anleitung: %1</translation>
         <source>code klopt niet: te lang</source>
         <translation>Code stimmt nicht: zu lang</translation>
     </message>
+    <message>
+        <source>murvelmate: %1</source>
+        <translation>murvelmate: %1</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -2069,6 +2069,10 @@ Manual: %1</translation>
         <source>code klopt niet: te lang</source>
         <translation>code is wrong: too long</translation>
     </message>
+    <message>
+        <source>murvelmate: %1</source>
+        <translation>murvelmate: %1</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

@@ -2071,6 +2071,10 @@ Manuel : %1</translation>
         <source>code klopt niet: te lang</source>
         <translation>code erroné : trop long</translation>
     </message>
+    <message>
+        <source>murvelmate: %1</source>
+        <translation>murvelmate: %1</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>

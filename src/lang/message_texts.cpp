@@ -48,6 +48,8 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "meer dan één oplossing"),
     QT_TRANSLATE_NOOP("Message", "geen oplossing"),
     QT_TRANSLATE_NOOP("Message", "een oplossing; niet gezocht naar een tweede"),
+    // A window's caption: the program, then what it shows.
+    QT_TRANSLATE_NOOP("Message", "murvelmate: %1"),
     QT_TRANSLATE_NOOP("Message", "alle ingevulde cijfers kloppen"),
     QT_TRANSLATE_NOOP("Message", "de groepen zijn nog niet gevormd"),
     QT_TRANSLATE_NOOP("Message", "kan alleen tijdens het oplossen"),

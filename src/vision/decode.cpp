@@ -23,13 +23,19 @@ Decoded decodePicture(std::span<const std::uint8_t> bytes) {
   const auto size = headerSize(bytes);
   if (!size) return {ReadError::undecodable, {}};
   if (std::int64_t((*size)[0]) * (*size)[1] > kMaxPixels) return {ReadError::tooLarge, {}};
-  RawPicture raw = decodeRaw(bytes, kMaxPixels);
+  Decoded d;
+  const RawPicture raw = decodeInto(bytes, kMaxPixels, [&d](int width, int height) -> std::uint8_t* {
+    try {
+      d.bgr.create(height, width, CV_8UC3);
+    } catch (const cv::Exception&) {
+      return nullptr;
+    }
+    return d.bgr.data;
+  });
   // A picture within the limits that does not fit the memory left is the host's problem to name.
   if (raw.outOfMemory) throw std::bad_alloc();
   // The header may lie about the size; the decoder checks what it allocates against the same limit.
-  if (raw.bgr.empty()) return {raw.problem == "too large" ? ReadError::tooLarge : ReadError::undecodable, {}};
-  Decoded d;
-  d.bgr = cv::Mat(raw.height, raw.width, CV_8UC3, raw.bgr.data()).clone();
+  if (!raw.problem.empty()) return {raw.problem == "too large" ? ReadError::tooLarge : ReadError::undecodable, {}};
   return d;
 }
 

@@ -209,7 +209,8 @@ int exifOrientation(j_decompress_ptr d) {
 }
 
 bool decodeJpegInto(JpegJob& job, jpeg_decompress_struct& d, std::span<const std::uint8_t> bytes,
-                    std::int64_t maxPixels, RawPicture& out, int& orientation) {
+                    std::int64_t maxPixels, RawPicture& out, int& orientation, const PixelPlace* place,
+                    std::uint8_t** placed) {
   if (setjmp(job.jump)) return false;
   jpeg_create_decompress(&d);
   d.mem->max_memory_to_use = kMaxJpegMemory;
@@ -225,29 +226,43 @@ bool decodeJpegInto(JpegJob& job, jpeg_decompress_struct& d, std::span<const std
   }
   orientation = exifOrientation(&d);
   const bool cmyk = d.jpeg_color_space == JCS_CMYK || d.jpeg_color_space == JCS_YCCK;
-  d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+  // Straight into three bytes a pixel; only CMYK needs a pass of its own.
+  d.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&d);
-  if (d.output_components != 4) {
+  const int channels = cmyk ? 4 : 3;
+  if (d.output_components != channels) {
     std::snprintf(job.message, sizeof job.message, "unexpected colour layout");
     return false;
   }
   out.width = int(d.output_width);
   out.height = int(d.output_height);
-  out.bgr.resize(std::size_t(out.width) * std::size_t(out.height) * 4);
+  // An upright plain JPEG goes straight where the caller wants its pixels.
+  std::uint8_t* rows = nullptr;
+  if (place && !cmyk && orientation <= 1) {
+    *placed = rows = (*place)(out.width, out.height);
+    if (!rows) {
+      std::snprintf(job.message, sizeof job.message, "no memory");
+      return false;
+    }
+  } else {
+    out.bgr.resize(std::size_t(out.width) * std::size_t(out.height) * std::size_t(channels));
+    rows = out.bgr.data();
+  }
   while (d.output_scanline < d.output_height) {
-    JSAMPROW row = out.bgr.data() + std::size_t(d.output_scanline) * std::size_t(out.width) * 4;
+    JSAMPROW row = rows + std::size_t(d.output_scanline) * std::size_t(out.width) * std::size_t(channels);
     jpeg_read_scanlines(&d, &row, 1);
   }
   if (cmyk) {
     // Adobe's CMYK JPEGs store the channels inverted: each is already 255 minus the ink.
-    for (std::size_t i = 0; i < out.bgr.size(); i += 4) {
-      const unsigned c = out.bgr[i], m = out.bgr[i + 1], y = out.bgr[i + 2], k = out.bgr[i + 3];
-      out.bgr[i] = std::uint8_t(y * k / 255);
-      out.bgr[i + 1] = std::uint8_t(m * k / 255);
-      out.bgr[i + 2] = std::uint8_t(c * k / 255);
+    const std::size_t pixels = std::size_t(out.width) * std::size_t(out.height);
+    for (std::size_t i = 0; i < pixels; ++i) {
+      const unsigned c = out.bgr[4 * i], m = out.bgr[4 * i + 1], y = out.bgr[4 * i + 2], k = out.bgr[4 * i + 3];
+      out.bgr[3 * i] = std::uint8_t(y * k / 255);
+      out.bgr[3 * i + 1] = std::uint8_t(m * k / 255);
+      out.bgr[3 * i + 2] = std::uint8_t(c * k / 255);
     }
+    out.bgr.resize(pixels * 3);
   }
-  for (std::size_t i = 3; i < out.bgr.size(); i += 4) out.bgr[i] = 255;
   return true;
 }
 
@@ -279,7 +294,8 @@ void orient(RawPicture& p, int orientation) {
   p.height = oh;
 }
 
-RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace* place = nullptr,
+                      std::uint8_t** placed = nullptr) {
   RawPicture out;
   JpegJob job;
   jpeg_decompress_struct d{};
@@ -287,18 +303,15 @@ RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixel
   job.err.error_exit = jpegError;
   job.err.emit_message = jpegMessage;
   int orientation = 1;
-  const bool ok = decodeJpegInto(job, d, bytes, maxPixels, out, orientation);
+  const bool ok = decodeJpegInto(job, d, bytes, maxPixels, out, orientation, place, placed);
   const bool noMemory = job.err.msg_code == JERR_OUT_OF_MEMORY;
   jpeg_destroy_decompress(&d);
   if (!ok) {
     out = RawPicture{};
     out.problem = job.message[0] ? job.message : "no memory";
-    out.outOfMemory = noMemory || !job.message[0];
+    out.outOfMemory = noMemory || !job.message[0] || out.problem == "no memory";
     return out;
   }
-  const std::size_t pixels = std::size_t(out.width) * std::size_t(out.height);
-  for (std::size_t i = 0; i < pixels; ++i) std::memmove(&out.bgr[3 * i], &out.bgr[4 * i], 3);
-  out.bgr.resize(pixels * 3);
   orient(out, orientation);
   return out;
 }
@@ -357,6 +370,24 @@ RawPicture decodeRaw(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
       return r;
     }
   }
+}
+
+RawPicture decodeInto(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace& place) {
+  std::uint8_t* placed = nullptr;
+  RawPicture r = pictureKind(bytes) == PictureKind::jpeg ? decodeJpeg(bytes, maxPixels, &place, &placed)
+                                                         : decodeRaw(bytes, maxPixels);
+  if (placed || !r.problem.empty()) return r;
+  // Decoded into a buffer of its own (a PNG, a CMYK or turned photo): copied where it belongs.
+  std::uint8_t* to = place(r.width, r.height);
+  if (!to) {
+    r = RawPicture{};
+    r.problem = "no memory";
+    r.outOfMemory = true;
+    return r;
+  }
+  std::memcpy(to, r.bgr.data(), r.bgr.size());
+  r.bgr = std::vector<std::uint8_t>();
+  return r;
 }
 
 std::vector<std::uint8_t> encodePng(const RawPicture& p) {

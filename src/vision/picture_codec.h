@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ PictureSize pictureSize(std::span<const std::uint8_t> bytes);
 
 // Decodes a PNG or JPEG of at most maxPixels; anything else, or a picture the limits stop, is a problem.
 RawPicture decodeRaw(std::span<const std::uint8_t> bytes, std::int64_t maxPixels);
+
+// As decodeRaw, but the pixels (rows of width * 3 bytes, no padding) go where place says once the size is
+// known, so a large photo is not copied; the picture returned then holds only its size, or the problem.
+// place returns nullptr when it cannot find the room.
+using PixelPlace = std::function<std::uint8_t*(int width, int height)>;
+RawPicture decodeInto(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace& place);
 
 // Writers, for tests, fuzz seeds and benchmarks.
 std::vector<std::uint8_t> encodePng(const RawPicture& p);

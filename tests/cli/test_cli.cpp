@@ -360,6 +360,13 @@ TEST_F(Cli, ImportReadsPicturesByContent) {
   }
 }
 
+// Sanitized builds run the reader without its memory limit: their shadow memory needs the address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReaderMemoryLimited = false;
+#else
+constexpr bool kReaderMemoryLimited = true;
+#endif
+
 // The reader runs as a child process: one that is missing, crashed, or ran out of time or memory is
 // named as such, and a picture made to keep a decoder busy is settled within a second of its time.
 TEST_F(Cli, ImportTellsAFailedReaderFromAMissingOne) {
@@ -389,6 +396,7 @@ TEST_F(Cli, ImportTellsAFailedReaderFromAMissingOne) {
       {"MURVEL_READ_SECONDS=1", busyJpeg, "geen afbeelding die gelezen kan worden"},
   };
   for (const auto& c : cases) {
+    if (c.environment.starts_with("MURVEL_READ_MEGABYTES") && !kReaderMemoryLimited) continue;
     const fs::path out = dir / "read.murv";
     const Outcome r = murvel::test::runShell("env " + c.environment + " timeout 60 " + std::string(MURVEL_CLI) +
                                              " import -o " + out.string() + " " + c.picture.string() + " 2>&1");

@@ -81,6 +81,24 @@ TEST(Decode, KeepsPixelsLaysTransparencyOnWhiteAndRefusesTheRest) {
   EXPECT_FALSE(decodeRaw(std::vector<std::uint8_t>{'B', 'M', 0, 0}, kMaxPixels).problem.empty());
 }
 
+TEST(Decode, IntoTheCallersRoomGivesThePixelsItsOwnDecodingDoes) {
+  const RawPicture plain = test::plainPicture(33, 17);
+  for (const auto& bytes : {encodePng(plain), encodeJpeg(plain, 90), encodeJpeg(plain, 90, true)}) {
+    const RawPicture own = decodeRaw(bytes, kMaxPixels);
+    std::vector<std::uint8_t> room;
+    const RawPicture placed = decodeInto(bytes, kMaxPixels, [&room](int w, int h) {
+      room.resize(std::size_t(w) * std::size_t(h) * 3);
+      return room.data();
+    });
+    EXPECT_TRUE(placed.problem.empty()) << placed.problem;
+    EXPECT_EQ(placed.width, 33);
+    EXPECT_EQ(placed.height, 17);
+    EXPECT_EQ(room, own.bgr);
+  }
+  const RawPicture none = decodeInto(encodeJpeg(plain, 90), kMaxPixels, [](int, int) { return nullptr; });
+  EXPECT_TRUE(none.outOfMemory);
+}
+
 TEST(Decode, TurnsAPhotoAsItsExifTagSays) {
   // 16 x 8: a dark left half, a light right half.
   RawPicture p = test::plainPicture(16, 8);

@@ -48,7 +48,8 @@ class Retranslator {
   void widget(QWidget* w) {
     if (m_seen.contains(w)) return;
     m_seen.insert(w);
-    if (w->isWindow()) w->setWindowTitle(text(w->windowTitle()));
+    // Also of widgets inside a window: the main window makes its caption from the form's title.
+    if (!w->windowTitle().isEmpty()) w->setWindowTitle(text(w->windowTitle()));
     w->setToolTip(text(w->toolTip()));
     w->setStatusTip(text(w->statusTip()));
     w->setAccessibleName(text(w->accessibleName()));

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -237,6 +238,11 @@ TEST_F(LanguageWalkTest, ALanguageChosenUnderHelpAppliesAtOnceAndIsRemembered) {
   window.show();
   window.libraryCommand();  // a window open beside it follows the change too
   ASSERT_NE(window.libraryWindow(), nullptr);
+  // A caption put together from a text of the catalogue, as the puzzle of the day's.
+  window.showNewBoard(
+      window.form().board(), mdLines,
+      QStringLiteral("murvelmate: ") +
+          QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(QStringLiteral("14-12-2026")));
   auto* digits = window.form().findChild<QAbstractButton*>(QStringLiteral("digitBtn"));
   QTest::mouseClick(digits, Qt::LeftButton);  // one group of 81: "fout: groep > 5"
   ASSERT_EQ(window.form().message(), QStringLiteral("fout: groep > 5"));
@@ -246,16 +252,19 @@ TEST_F(LanguageWalkTest, ALanguageChosenUnderHelpAppliesAtOnceAndIsRemembered) {
     const char* file;
     const char* digits;
     const char* message;
-  } steps[] = {{"de", "&Datei", "Ziffern", "Fehler: Gruppe > 5"},
-               {"fr", "&Fichier", "chiffres", "erreur : groupe > 5"},
-               {"en", "&File", "digits", "error: group > 5"},
-               {"nl", "&Bestand", "cijfers", "fout: groep > 5"}};
+    const char* caption;
+  } steps[] = {{"de", "&Datei", "Ziffern", "Fehler: Gruppe > 5", "murvelmate: Rätsel des Tages"},
+               {"fr", "&Fichier", "chiffres", "erreur : groupe > 5", "murvelmate: Grille du jour"},
+               {"en", "&File", "digits", "error: group > 5", "murvelmate: Puzzle of the day"},
+               {"nl", "&Bestand", "cijfers", "fout: groep > 5", "murvelmate: Puzzel van de dag"}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.code);
     window.findChild<QAction*>(QStringLiteral("actionLanguage_%1").arg(QLatin1String(s.code)))->trigger();
     EXPECT_EQ(QString::fromLatin1(lang::languageCode(lang::language())), QLatin1String(s.code));
     EXPECT_EQ(window.menuBar()->actions().front()->text(), QString::fromUtf8(s.file));
     EXPECT_EQ(digits->text(), QString::fromUtf8(s.digits));
+    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromUtf8(s.caption)))
+        << window.windowTitle().toStdString();
     EXPECT_EQ(window.form().message(), QString::fromUtf8(s.message));
     EXPECT_EQ(ShellSettings(settingsPath).language(), QLatin1String(s.code));
     // The manual opened next is the page of the language.

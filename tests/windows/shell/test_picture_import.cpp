@@ -164,6 +164,13 @@ struct Environment {
   }
 };
 
+// Sanitized builds run the reader without its memory limit: their shadow memory needs the address space.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReaderMemoryLimited = false;
+#else
+constexpr bool kReaderMemoryLimited = true;
+#endif
+
 TEST_F(PictureImportTest, AReaderThatFailedIsToldFromOneThatIsMissing) {
   const QString photo = kData + QStringLiteral("/picture_9x9_photo.jpg");
   const struct {
@@ -178,6 +185,7 @@ TEST_F(PictureImportTest, AReaderThatFailedIsToldFromOneThatIsMissing) {
       {nullptr, "30", "importeren mislukt: de afbeeldinglezer had te veel geheugen nodig"},
   };
   for (const auto& c : cases) {
+    if (c.megabytes && !kReaderMemoryLimited) continue;
     Environment env;
     env.set("MURVEL_READ_SECONDS", QStringLiteral("1"));
     if (c.reader)
