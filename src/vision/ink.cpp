@@ -67,7 +67,8 @@ cv::Mat withoutColour(const Rectified& board, int spread) {
   return out.empty() ? board.gray : out;
 }
 
-InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells) {
+InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std::vector<CellDigit>& cells,
+                     bool byDarkness) {
   const cv::Rect all(0, 0, gray.cols, gray.rows);
   std::vector<Ink> inks;
   for (int r = 0; r < g.rows(); ++r)
@@ -144,6 +145,7 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
     }
   }
 
+  if (!byDarkness) return InkSplit::none;
   // Darkness and regularity: hand-written digits are lighter than the print beside them, and match the
   // print faces less well. Split on both, then the lighter side must be lighter by far on darkness alone.
   std::vector<double> score;

@@ -3,6 +3,7 @@
 #include "vision/picture_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <opencv2/imgproc.hpp>
@@ -138,6 +139,7 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts, Draft* settled) {
 }
 
 constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
+constexpr double kLeastPencilCell = 30;  // picture pixels a cell needs before a hand is told from print
 
 // Where the reading lies in the picture, for a person to check it.
 void place(PictureReading& r, const Rectified& flat, const Grid& grid, const cv::Mat& picture) {
@@ -274,7 +276,10 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     }
     const Edges edges = classifyEdges(flat, *grid);
     std::vector<CellDigit> cells = readDigits(digitGray, *grid);
-    const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells);
+    // A hand is told from print only where the picture's cells have pixels enough.
+    const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
+                                        std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
+    const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
     PictureReading r = (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
     if (r.ok()) place(r, seen, *grid, gray);
     return r;

@@ -92,9 +92,10 @@ cv::Mat withoutColour(const Rectified& board, int spread);
 
 // How the digits split into printed ones and added ones: by colour (a screenshot; which colour is the
 // givens' is for the caller to settle), by darkness (pencil on print), or not at all. Sets pencil and
-// inkDoubt of the digits read.
+// inkDoubt of the digits read. byDarkness false leaves pencil out: small cells blur print too much.
 enum class InkSplit : std::uint8_t { none, colour, pencil };
-InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells);
+InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells,
+                     bool byDarkness);
 
 // The trained classifier's input for a glyph, and its reading; nullopt when no model was found (the
 // templates read then). The model file goes by kDigitModelName beside the program or in its data folder.
