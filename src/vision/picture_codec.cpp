@@ -69,7 +69,10 @@ struct PngJob {
   RawPicture* out = nullptr;
   std::vector<png_bytep>* rows = nullptr;
   bool interlaced = false;
+  bool alpha = false;  // decoded as four bytes a pixel, to be laid on white after
   bool done = false;
+  const PixelPlace* place = nullptr;
+  std::uint8_t* placed = nullptr;
 };
 
 void pngError(png_structp png, png_const_charp message) {
@@ -90,21 +93,29 @@ void pngInfo(png_structp png, png_infop info) {
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_bgr(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  job->alpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != std::size_t(w) * 4) png_error(png, "unexpected row layout");
+  const std::size_t channels = job->alpha ? 4 : 3;
+  if (png_get_rowbytes(png, info) != std::size_t(w) * channels) png_error(png, "unexpected row layout");
   bool allocated = true;  // a failed allocation must not throw through libpng
+  std::uint8_t* pixels = nullptr;
   try {
     job->out->width = int(w);
     job->out->height = int(h);
-    job->out->bgr.resize(std::size_t(w * h) * 4);
     job->rows->resize(std::size_t(h));
+    // A picture without transparency goes straight where the caller wants its pixels.
+    if (job->place && !job->alpha) {
+      pixels = job->placed = (*job->place)(int(w), int(h));
+    } else {
+      job->out->bgr.resize(std::size_t(w * h) * channels);
+      pixels = job->out->bgr.data();
+    }
   } catch (const std::bad_alloc&) {
     allocated = false;
   }
-  if (!allocated) png_error(png, "no memory");
-  for (std::int64_t y = 0; y < h; ++y) (*job->rows)[std::size_t(y)] = job->out->bgr.data() + std::size_t(y * w) * 4;
+  if (!allocated || !pixels) png_error(png, "no memory");
+  for (std::int64_t y = 0; y < h; ++y) (*job->rows)[std::size_t(y)] = pixels + std::size_t(y * w) * channels;
 }
 
 void pngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
@@ -133,11 +144,13 @@ bool decodePngInto(PngJob& job, png_structp png, png_infop info, std::span<const
   return true;
 }
 
-RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace* place = nullptr,
+                     std::uint8_t** placed = nullptr) {
   RawPicture out;
   std::vector<png_bytep> rows;
   PngJob job;
   job.maxPixels = maxPixels;
+  job.place = place;
   job.out = &out;
   job.rows = &rows;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, pngError, pngWarning);
@@ -151,7 +164,8 @@ RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
                       out.problem.find("Insufficient memory") != std::string::npos;
     return out;
   }
-  flattenOnWhite(out.bgr, std::size_t(out.width) * std::size_t(out.height));
+  if (job.alpha) flattenOnWhite(out.bgr, std::size_t(out.width) * std::size_t(out.height));
+  if (placed) *placed = job.placed;
   return out;
 }
 
@@ -374,8 +388,10 @@ RawPicture decodeRaw(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 
 RawPicture decodeInto(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace& place) {
   std::uint8_t* placed = nullptr;
-  RawPicture r = pictureKind(bytes) == PictureKind::jpeg ? decodeJpeg(bytes, maxPixels, &place, &placed)
-                                                         : decodeRaw(bytes, maxPixels);
+  const PictureKind kind = pictureKind(bytes);
+  RawPicture r = kind == PictureKind::jpeg  ? decodeJpeg(bytes, maxPixels, &place, &placed)
+                 : kind == PictureKind::png ? decodePng(bytes, maxPixels, &place, &placed)
+                                            : decodeRaw(bytes, maxPixels);
   if (placed || !r.problem.empty()) return r;
   // Decoded into a buffer of its own (a PNG, a CMYK or turned photo): copied where it belongs.
   std::uint8_t* to = place(r.width, r.height);
