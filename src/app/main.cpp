@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,6 +42,14 @@ class AfterFirstPaint : public QObject {
 
  private:
   std::function<void()> m_job;
+};
+
+// Lines of Qt's own help text that Qt's translations leave out in some languages (French): ours fills them
+// in, since Qt's translator gives nothing for them.
+[[maybe_unused]] const char* const kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
 };
 
 // True when the command line asks for the help text or the version (before a "--").
