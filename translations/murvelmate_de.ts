@@ -1577,14 +1577,6 @@ Anleitung: %1</translation>
         <translation>Lösung gezeigt</translation>
     </message>
     <message>
-        <source>buur opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Nachbarkandidaten:...klicke TIPP oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
-    </message>
-    <message>
-        <source>proberen:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Probieren:...klicke TIPP oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
-    </message>
-    <message>
         <source>geen hints gevonden: deze puzzel heeft meer dan één oplossing</source>
         <translation>keine Tipps gefunden: dieses Rätsel hat mehr als eine Lösung</translation>
     </message>
@@ -2072,6 +2064,22 @@ Anleitung: %1</translation>
         <source>murvelmate: %1</source>
         <translation>murvelmate: %1</translation>
     </message>
+    <message>
+        <source>buur opties: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>Nachbarkandidaten: %1 kann nicht %2 sein...klicke die Lampe oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+    </message>
+    <message>
+        <source>proberen: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>Probieren: %1 kann nicht %2 sein...klicke die Lampe oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+    </message>
+    <message>
+        <source>%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat al in de groep of in een cel die %1 raakt.</source>
+        <translation>%1 hat keinen Kandidaten mehr: jede Ziffer, die die Gruppe erlaubt, steht schon in der Gruppe oder in einer Zelle, die %1 berührt.</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 nergens meer staan: geen lege cel van de groep heeft %2 nog als optie.</source>
+        <translation>In %1 kann %2 nirgends mehr stehen: keine leere Zelle der Gruppe hat %2 noch als Kandidaten.</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2162,10 +2170,6 @@ Anleitung: %1</translation>
         <translation>Warum?</translation>
     </message>
     <message>
-        <source>Er is geen hint: klik HINT of &lt;enter&gt; om er een te vragen.</source>
-        <translation>Es gibt keinen Tipp: klicke TIPP oder &lt;Enter&gt;, um einen zu bekommen.</translation>
-    </message>
-    <message>
         <source>&amp;Diepe hints</source>
         <translation>&amp;Tiefe Tipps</translation>
     </message>
@@ -2176,6 +2180,10 @@ Anleitung: %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistik…</translation>
+    </message>
+    <message>
+        <source>Er is geen hint: klik de lamp of &lt;enter&gt; om er een te vragen.</source>
+        <translation>Es gibt keinen Tipp: klicke die Lampe oder &lt;Enter&gt;, um einen zu erfragen.</translation>
     </message>
 </context>
 <context>

@@ -1578,14 +1578,6 @@ Manual: %1</translation>
         <translation>solution shown</translation>
     </message>
     <message>
-        <source>buur opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>touching set:...click HINT or &lt;enter&gt; to remove the red options</translation>
-    </message>
-    <message>
-        <source>proberen:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>trial:...click HINT or &lt;enter&gt; to remove the red options</translation>
-    </message>
-    <message>
         <source>geen hints gevonden: deze puzzel heeft meer dan één oplossing</source>
         <translation>no hints found: this puzzle has more than one solution</translation>
     </message>
@@ -2073,6 +2065,22 @@ Manual: %1</translation>
         <source>murvelmate: %1</source>
         <translation>murvelmate: %1</translation>
     </message>
+    <message>
+        <source>buur opties: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>touching set: %1 cannot be %2...click the lamp or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>proberen: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>trial: %1 cannot be %2...click the lamp or &lt;enter&gt; to remove the red options</translation>
+    </message>
+    <message>
+        <source>%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat al in de groep of in een cel die %1 raakt.</source>
+        <translation>%1 has no option left: every digit its group allows is in the group already or in a cell touching %1.</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 nergens meer staan: geen lege cel van de groep heeft %2 nog als optie.</source>
+        <translation>In %1, %2 has no place left: no empty cell of the group still has %2 as an option.</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2163,10 +2171,6 @@ Manual: %1</translation>
         <translation>Why?</translation>
     </message>
     <message>
-        <source>Er is geen hint: klik HINT of &lt;enter&gt; om er een te vragen.</source>
-        <translation>There is no hint: click HINT or &lt;enter&gt; to ask for one.</translation>
-    </message>
-    <message>
         <source>&amp;Diepe hints</source>
         <translation>&amp;Deep hints</translation>
     </message>
@@ -2177,6 +2181,10 @@ Manual: %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistics…</translation>
+    </message>
+    <message>
+        <source>Er is geen hint: klik de lamp of &lt;enter&gt; om er een te vragen.</source>
+        <translation>There is no hint: click the lamp or &lt;enter&gt; to ask for one.</translation>
     </message>
 </context>
 <context>

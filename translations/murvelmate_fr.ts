@@ -1580,14 +1580,6 @@ Manuel : %1</translation>
         <translation>solution affichée</translation>
     </message>
     <message>
-        <source>buur opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>candidats voisins :...cliquez INDICE ou &lt;Entrée&gt; pour retirer les candidats rouges</translation>
-    </message>
-    <message>
-        <source>proberen:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>essai :...cliquez INDICE ou &lt;Entrée&gt; pour retirer les candidats rouges</translation>
-    </message>
-    <message>
         <source>geen hints gevonden: deze puzzel heeft meer dan één oplossing</source>
         <translation>aucun indice trouvé : cette grille a plus d&apos;une solution</translation>
     </message>
@@ -2075,6 +2067,22 @@ Manuel : %1</translation>
         <source>murvelmate: %1</source>
         <translation>murvelmate: %1</translation>
     </message>
+    <message>
+        <source>buur opties: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>candidats voisins : %1 ne peut pas être %2...cliquez la lampe ou &lt;Entrée&gt; pour retirer les candidats rouges</translation>
+    </message>
+    <message>
+        <source>proberen: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
+        <translation>essai : %1 ne peut pas être %2...cliquez la lampe ou &lt;Entrée&gt; pour retirer les candidats rouges</translation>
+    </message>
+    <message>
+        <source>%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat al in de groep of in een cel die %1 raakt.</source>
+        <translation>%1 n&apos;a plus aucun candidat : chaque chiffre que le groupe permet est déjà dans le groupe ou dans une case qui touche %1.</translation>
+    </message>
+    <message>
+        <source>In %1 kan %2 nergens meer staan: geen lege cel van de groep heeft %2 nog als optie.</source>
+        <translation>Dans %1, %2 n&apos;a plus de place : aucune case vide du groupe n&apos;a encore %2 comme candidat.</translation>
+    </message>
 </context>
 <context>
     <name>Patterns</name>
@@ -2165,10 +2173,6 @@ Manuel : %1</translation>
         <translation>Pourquoi ?</translation>
     </message>
     <message>
-        <source>Er is geen hint: klik HINT of &lt;enter&gt; om er een te vragen.</source>
-        <translation>Il n&apos;y a pas d&apos;indice : cliquez INDICE ou &lt;Entrée&gt; pour en demander un.</translation>
-    </message>
-    <message>
         <source>&amp;Diepe hints</source>
         <translation>Indices &amp;approfondis</translation>
     </message>
@@ -2179,6 +2183,10 @@ Manuel : %1</translation>
     <message>
         <source>&amp;Statistieken…</source>
         <translation>&amp;Statistiques…</translation>
+    </message>
+    <message>
+        <source>Er is geen hint: klik de lamp of &lt;enter&gt; om er een te vragen.</source>
+        <translation>Il n&apos;y a pas d&apos;indice : cliquez la lampe ou &lt;Entrée&gt; pour en demander un.</translation>
     </message>
 </context>
 <context>

@@ -29,8 +29,8 @@ const char* const messageTexts[] = {
     QT_TRANSLATE_NOOP("Message", "interne blok opties:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "groepOpties:...klik HINT of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "geen hints gevonden"),
-    QT_TRANSLATE_NOOP("Message", "buur opties:...klik HINT of <enter> om rode opties te verwijderen"),
-    QT_TRANSLATE_NOOP("Message", "proberen:...klik HINT of <enter> om rode opties te verwijderen"),
+    QT_TRANSLATE_NOOP("Message", "buur opties: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen"),
+    QT_TRANSLATE_NOOP("Message", "proberen: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen"),
     QT_TRANSLATE_NOOP("Message", "geen hints gevonden: deze puzzel heeft meer dan één oplossing"),
     // The same hints without the window's invitation to press on, as murvel prints them.
     QT_TRANSLATE_NOOP("Message", "cel met 1 optie: %1"),

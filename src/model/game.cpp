@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/explain.h"
 #include "model/refusal.h"
 
 namespace murvel {
@@ -202,6 +203,10 @@ void Game::modeCommand(std::uint8_t code) {
       break;
   }
   endStep();
+}
+
+std::string Game::contradictionExplanation() const {
+  return m_state.mode == mdLines ? std::string() : explainContradiction(m_board);
 }
 
 bool Game::wouldRemoveDigits(std::uint8_t code) const {

@@ -187,6 +187,8 @@ class Game : private HintView {
   bool deepHints() const { return m_deepHints; }
   // Why the pending hint holds, in Dutch; empty when no hint is pending.
   std::string hintExplanation() const { return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation; }
+  // What the contradiction on the board is, in words; empty when there is none.
+  std::string contradictionExplanation() const;
 
   // The Puzzel menu. checkPuzzle answers on the message line and rings cells, and is no undo step;
   // showSolution fills in every cell from the unique solution as one step; revealDigit fills in one cell:

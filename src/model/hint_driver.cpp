@@ -12,6 +12,8 @@ namespace {
 
 const char* const kFillIn = "klik HINT of <enter> om cijfer in te vullen";
 const char* const kRemoveRed = "klik HINT of <enter> om rode opties te verwijderen";
+// The same for the kinds beyond the five, whose lines are ours: they name the lamp as it is labelled.
+const char* const kRemoveRedLamp = "klik de lamp of <enter> om rode opties te verwijderen";
 
 void countHint(HintState& state) {
   if (state.hintCount < kMaxHintCount) ++state.hintCount;
@@ -87,6 +89,22 @@ namespace {
 
 const char* const kSeveral = "geen hints gevonden: deze puzzel heeft meer dan één oplossing";
 
+// The lines of the kinds beyond the five name the cell and the digits, as the first kinds do, and the
+// lamp as it is labelled.
+std::string deepLine(const char* dutch, const Board& b, int cell, std::uint8_t digits) {
+  std::string list;
+  for (int d = 1; d <= kMaxGroupSize; ++d) {
+    if (!(digits & digitBit(d))) continue;
+    if (!list.empty()) list += "/";
+    list += std::to_string(d);
+  }
+  // Dutch, as every line of the play layer: the hosts turn it into the language in use.
+  std::string out(dutch);
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"%1", cellLabel(b, cell)}, {"%2", list}})
+    if (const auto at = out.find(key); at != std::string::npos) out.replace(at, 2, value);
+  return out;
+}
+
 // Kinds 6 and 7; true when one was found. several is set when nothing is left and the solver finds more
 // than one solution.
 bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
@@ -95,7 +113,12 @@ bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
     for (int e = 1; e <= kHintListSize && state.deepMarks[e].red == 0; ++e)
       view.paintCell(state.deepMarks[e].cell, true);
     view.drawHintMarks(state.deepMarks);
-    view.showMsg(std::string("buur opties:...") + kRemoveRed);
+    int struck = 0;
+    for (int e = 1; e <= kHintListSize && struck == 0; ++e)
+      if (state.deepMarks[e].red != 0) struck = e;
+    view.showMsg(deepLine("buur opties: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen",
+                          b, struck != 0 ? state.deepMarks[struck].cell : 0,
+                          struck != 0 ? state.deepMarks[struck].red : 0));
     return true;
   }
   bool found = findTrial(b, state.trial, state.deepMarks);
@@ -112,7 +135,8 @@ bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
   state.hintKind = hkTrial;
   view.paintCell(state.trial.cell, true);
   view.drawHintMarks(state.deepMarks);
-  view.showMsg(std::string("proberen:...") + kRemoveRed);
+  view.showMsg(deepLine("proberen: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen",
+                        b, state.trial.cell, digitBit(state.trial.digit)));
   return true;
 }
 
@@ -179,7 +203,7 @@ void lampBtnClick(Board& b, PatternTable& table, HintState& state, HintView& vie
 }
 
 std::string withoutInvitation(const std::string& message) {
-  for (const char* invitation : {kFillIn, kRemoveRed}) {
+  for (const char* invitation : {kFillIn, kRemoveRed, kRemoveRedLamp}) {
     const std::size_t at = message.rfind(invitation);
     if (at == std::string::npos || at + std::string_view(invitation).size() != message.size()) continue;
     std::size_t end = at;

@@ -302,9 +302,18 @@ TEST(DeepHints, PendingDeepHintIsCountedCarriedOutAndDropped) {
   }
   const HintState pending = game.hints();
   ASSERT_GE(pending.hintKind, hkTouchingSet);
-  EXPECT_TRUE(game.message() == "buur opties:...klik HINT of <enter> om rode opties te verwijderen" ||
-              game.message() == "proberen:...klik HINT of <enter> om rode opties te verwijderen")
-      << game.message();
+  // The line names the cell and the digit, as the first kinds do, and the lamp as it is labelled.
+  const std::string line = game.message();
+  const bool touching = line.rfind("buur opties: ", 0) == 0, trial = line.rfind("proberen: ", 0) == 0;
+  EXPECT_TRUE(touching || trial) << line;
+  const int cell = pending.hintKind == hkTrial ? pending.trial.cell : [&] {
+    for (int e = 1; e <= kHintListSize; ++e)
+      if (pending.deepMarks[e].red != 0) return int(pending.deepMarks[e].cell);
+    return 0;
+  }();
+  EXPECT_NE(line.find(cellLabel(game.board(), cell) + " kan geen "), std::string::npos) << line;
+  EXPECT_NE(line.find("...klik de lamp of <enter> om rode opties te verwijderen"), std::string::npos) << line;
+  EXPECT_EQ(line.find("HINT"), std::string::npos) << line;
   EXPECT_FALSE(game.hintExplanation().empty());
 
   // Dropped, the same hint comes back and counts again; the next press carries it out.

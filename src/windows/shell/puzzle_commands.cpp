@@ -12,10 +12,12 @@
 namespace murvel {
 
 void showWhy(QWidget* parent, const Game& game) {
-  const std::string why = game.hintExplanation();
+  // The pending hint's reason; else what the contradiction on the board is, which no hint gets past.
+  std::string why = game.hintExplanation();
+  if (why.empty()) why = game.contradictionExplanation();
   const QString title = QCoreApplication::translate("PuzzleCommands", "Waarom?");
   const QString text = why.empty() ? QCoreApplication::translate(
-                                         "PuzzleCommands", "Er is geen hint: klik HINT of <enter> om er een te vragen.")
+                                         "PuzzleCommands", "Er is geen hint: klik de lamp of <enter> om er een te vragen.")
                                    : QString::fromStdString(why);
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("whyBox"));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/explain.h"
 #include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
 #include "windows/shell/puzzle_commands.h"
@@ -182,7 +183,7 @@ TEST_F(PuzzleMenuWindow, WaaromShowsTheExplanationOfThePendingHint) {
   showWhyBox = [&shown](QMessageBox& box) { shown = box.text(); };
   window->showNewBoard(sevenPuzzle(kGivens), mdSearch, QStringLiteral("zeven"));
   trigger("actionWhy");
-  EXPECT_EQ(shown, QStringLiteral("Er is geen hint: klik HINT of <enter> om er een te vragen."));
+  EXPECT_EQ(shown, QStringLiteral("Er is geen hint: klik de lamp of <enter> om er een te vragen."));
 
   // The options shown, so that the lamp reaches the kinds this puzzle needs.
   auto* options = form().findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
@@ -199,6 +200,33 @@ TEST_F(PuzzleMenuWindow, WaaromShowsTheExplanationOfThePendingHint) {
   trigger("actionWhy");
   EXPECT_EQ(shown, why);
   EXPECT_NE(form().message(), line) << "the message line still announces the hint itself";
+  showWhyBox = nullptr;
+}
+
+}  // namespace
+}  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+// After a contradiction no hint is pending: Waarom? says what the contradiction is.
+TEST_F(PuzzleMenuWindow, WaaromExplainsAContradiction) {
+  QString shown;
+  showWhyBox = [&shown](QMessageBox& box) { shown = box.text(); };
+  window->showNewBoard(sevenPuzzle(kGivens), mdSearch, QStringLiteral("zeven"));
+  // Every option of the first empty cell struck by hand: that cell can hold nothing.
+  Game& game = form().game();
+  std::uint8_t cell = 0;
+  for (int c = 1; c <= game.board().cellCount() && cell == 0; ++c)
+    if (game.board().cells[c].digit == 0) cell = std::uint8_t(c);
+  ASSERT_NE(cell, 0);
+  game.selectCell(cell);
+  for (std::uint8_t d = 1; d <= 5; ++d) game.strikeOption(d);
+  form().lampBtnClick();
+  EXPECT_EQ(game.hints().hintKind, hkNone);
+  trigger("actionWhy");
+  const QString name = QString::fromStdString(cellLabel(game.board(), cell));
+  EXPECT_TRUE(shown.startsWith(name + QStringLiteral(" heeft geen enkele optie meer"))) << shown.toStdString();
   showWhyBox = nullptr;
 }
 
