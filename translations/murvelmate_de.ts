@@ -722,6 +722,86 @@ Liest DATEI (einen Datensatz, einen Text, ein Bild oder einen Code) und schreibt
 Gruppenbezeichnungen, Ziffern), als PNG des Spielfelds, wie das Fenster es zeichnet, samt Bezeichnungen, oder als PDF
 mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der Endung von AUS (.png, .pdf), sonst Text.</translation>
     </message>
+    <message>
+        <source>%1: de groepen van deze puzzel zijn nog niet gevormd</source>
+        <translation>%1: die Gruppen dieses Rätsels sind noch nicht gebildet</translation>
+    </message>
+    <message>
+        <source>--size %1: geef kolommen en rijen als KxR, elk 4..15 (9x9, 12x10)</source>
+        <translation>--size %1: gib Spalten und Zeilen als SxZ an, je 4..15 (9x9, 12x10)</translation>
+    </message>
+    <message>
+        <source>--per-page %1: 1, 2, 4 of 6</source>
+        <translation>--per-page %1: 1, 2, 4 oder 6</translation>
+    </message>
+    <message>
+        <source>--date %1: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date %1: gib ein Datum als JJJJ-MM-TT an</translation>
+    </message>
+    <message>
+        <source>--date &apos;%1&apos;: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date &apos;%1&apos;: gib ein Datum als JJJJ-MM-TT an</translation>
+    </message>
+    <message>
+        <source>--library: de voorbeeldpuzzels zijn niet geïnstalleerd</source>
+        <translation>--library: die Beispielrätsel sind nicht installiert</translation>
+    </message>
+    <message>
+        <source>--count %1: hoogstens 10000 puzzels, zaden binnen 64 bits</source>
+        <translation>--count %1: höchstens 10000 Rätsel, Startwerte innerhalb von 64 Bit</translation>
+    </message>
+    <message>
+        <source>geen puzzels: noem BESTANDen of codes, --library, of --count N met --size en --level</source>
+        <translation>keine Rätsel: nenne DATEIen oder Codes, --library oder --count N mit --size und --level</translation>
+    </message>
+    <message>
+        <source>--date %1: die dag staat niet in de kalender</source>
+        <translation>--date %1: diesen Tag gibt es im Kalender nicht</translation>
+    </message>
+    <message>
+        <source>voor %1 kon geen puzzel worden gemaakt</source>
+        <translation>für %1 konnte kein Rätsel erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1: de map kan niet worden gemaakt</source>
+        <translation>%1: der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>de ingebouwde patroontabel is beschadigd</source>
+        <translation>die eingebaute Mustertabelle ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra is niet geïnstalleerd</source>
+        <translation>%1: murvel-extra ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra kon niet worden gestart</source>
+        <translation>%1: murvel-extra konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>onbekend formaat &apos;%1&apos; (text, png of pdf)</source>
+        <translation>unbekanntes Format &apos;%1&apos; (text, png oder pdf)</translation>
+    </message>
+    <message>
+        <source>de schaal moet 1 of 2 zijn</source>
+        <translation>die Skala muss 1 oder 2 sein</translation>
+    </message>
+    <message>
+        <source>%1: zou de puzzel vervangen waaruit het gemaakt wordt; geef een andere -o UIT</source>
+        <translation>%1: würde das Rätsel ersetzen, aus dem es entsteht; gib ein anderes -o AUS an</translation>
+    </message>
+    <message>
+        <source>standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)</source>
+        <translation>das Lesen der Standardeingabe braucht -o AUS.murv (oder -o - für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv</source>
+        <translation>%1: würde durch seinen eigenen Import ersetzt; gib -o AUS.murv an</translation>
+    </message>
+    <message>
+        <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
+        <translation>%1: gib AUS.murv für eine Rätseldatei oder AUS.txt für einen Text an</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

@@ -723,6 +723,86 @@ Reads FILE (a record, a text, a picture or a code) and writes it as text (size a
 labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone
 on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .pdf), else text.</translation>
     </message>
+    <message>
+        <source>%1: de groepen van deze puzzel zijn nog niet gevormd</source>
+        <translation>%1: the groups of this puzzle are not formed yet</translation>
+    </message>
+    <message>
+        <source>--size %1: geef kolommen en rijen als KxR, elk 4..15 (9x9, 12x10)</source>
+        <translation>--size %1: give columns and rows as CxR, each 4..15 (9x9, 12x10)</translation>
+    </message>
+    <message>
+        <source>--per-page %1: 1, 2, 4 of 6</source>
+        <translation>--per-page %1: 1, 2, 4 or 6</translation>
+    </message>
+    <message>
+        <source>--date %1: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date %1: give a date as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--date &apos;%1&apos;: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date &apos;%1&apos;: give a date as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--library: de voorbeeldpuzzels zijn niet geïnstalleerd</source>
+        <translation>--library: the example puzzles are not installed</translation>
+    </message>
+    <message>
+        <source>--count %1: hoogstens 10000 puzzels, zaden binnen 64 bits</source>
+        <translation>--count %1: at most 10000 puzzles, seeds within 64 bits</translation>
+    </message>
+    <message>
+        <source>geen puzzels: noem BESTANDen of codes, --library, of --count N met --size en --level</source>
+        <translation>no puzzles: name FILEs or codes, --library, or --count N with --size and --level</translation>
+    </message>
+    <message>
+        <source>--date %1: die dag staat niet in de kalender</source>
+        <translation>--date %1: no such day in the calendar</translation>
+    </message>
+    <message>
+        <source>voor %1 kon geen puzzel worden gemaakt</source>
+        <translation>no puzzle could be made for %1</translation>
+    </message>
+    <message>
+        <source>%1: de map kan niet worden gemaakt</source>
+        <translation>%1: the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>de ingebouwde patroontabel is beschadigd</source>
+        <translation>the built-in pattern table is damaged</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra is niet geïnstalleerd</source>
+        <translation>%1: murvel-extra is not installed</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra kon niet worden gestart</source>
+        <translation>%1: murvel-extra could not be started</translation>
+    </message>
+    <message>
+        <source>onbekend formaat &apos;%1&apos; (text, png of pdf)</source>
+        <translation>unknown format &apos;%1&apos; (text, png or pdf)</translation>
+    </message>
+    <message>
+        <source>de schaal moet 1 of 2 zijn</source>
+        <translation>scale must be 1 or 2</translation>
+    </message>
+    <message>
+        <source>%1: zou de puzzel vervangen waaruit het gemaakt wordt; geef een andere -o UIT</source>
+        <translation>%1: would replace the puzzle it is made from; give another -o OUT</translation>
+    </message>
+    <message>
+        <source>standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)</source>
+        <translation>reading standard input needs -o OUT.murv (or -o - for standard output)</translation>
+    </message>
+    <message>
+        <source>%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv</source>
+        <translation>%1: would be replaced by its own import; give -o OUT.murv</translation>
+    </message>
+    <message>
+        <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
+        <translation>%1: give OUT.murv for a puzzle file or OUT.txt for a text</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

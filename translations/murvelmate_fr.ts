@@ -725,6 +725,86 @@ Lit FICHIER (un enregistrement, un texte, une image ou un code) et l&apos;écrit
 groupes, chiffres), en PNG de la grille telle que la fenêtre la dessine, étiquettes comprises, ou en PDF avec la grille
 seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE (.png, .pdf), sinon texte.</translation>
     </message>
+    <message>
+        <source>%1: de groepen van deze puzzel zijn nog niet gevormd</source>
+        <translation>%1 : les groupes de cette grille ne sont pas encore formés</translation>
+    </message>
+    <message>
+        <source>--size %1: geef kolommen en rijen als KxR, elk 4..15 (9x9, 12x10)</source>
+        <translation>--size %1 : donnez colonnes et lignes en CxL, chacune 4..15 (9x9, 12x10)</translation>
+    </message>
+    <message>
+        <source>--per-page %1: 1, 2, 4 of 6</source>
+        <translation>--per-page %1 : 1, 2, 4 ou 6</translation>
+    </message>
+    <message>
+        <source>--date %1: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date %1 : donnez une date en AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--date &apos;%1&apos;: geef een datum als JJJJ-MM-DD</source>
+        <translation>--date &apos;%1&apos; : donnez une date en AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--library: de voorbeeldpuzzels zijn niet geïnstalleerd</source>
+        <translation>--library : les grilles d&apos;exemple ne sont pas installées</translation>
+    </message>
+    <message>
+        <source>--count %1: hoogstens 10000 puzzels, zaden binnen 64 bits</source>
+        <translation>--count %1 : au plus 10000 grilles, graines sur 64 bits</translation>
+    </message>
+    <message>
+        <source>geen puzzels: noem BESTANDen of codes, --library, of --count N met --size en --level</source>
+        <translation>aucune grille : nommez des FICHIERs ou des codes, --library, ou --count N avec --size et --level</translation>
+    </message>
+    <message>
+        <source>--date %1: die dag staat niet in de kalender</source>
+        <translation>--date %1 : ce jour n&apos;existe pas dans le calendrier</translation>
+    </message>
+    <message>
+        <source>voor %1 kon geen puzzel worden gemaakt</source>
+        <translation>aucune grille n&apos;a pu être créée pour %1</translation>
+    </message>
+    <message>
+        <source>%1: de map kan niet worden gemaakt</source>
+        <translation>%1 : le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>de ingebouwde patroontabel is beschadigd</source>
+        <translation>la table intégrée des motifs est endommagée</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra is niet geïnstalleerd</source>
+        <translation>%1 : murvel-extra n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>%1: murvel-extra kon niet worden gestart</source>
+        <translation>%1 : murvel-extra n&apos;a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>onbekend formaat &apos;%1&apos; (text, png of pdf)</source>
+        <translation>format inconnu &apos;%1&apos; (text, png ou pdf)</translation>
+    </message>
+    <message>
+        <source>de schaal moet 1 of 2 zijn</source>
+        <translation>l&apos;échelle doit être 1 ou 2</translation>
+    </message>
+    <message>
+        <source>%1: zou de puzzel vervangen waaruit het gemaakt wordt; geef een andere -o UIT</source>
+        <translation>%1 : remplacerait la grille dont il est tiré ; donnez un autre -o SORTIE</translation>
+    </message>
+    <message>
+        <source>standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)</source>
+        <translation>lire l&apos;entrée standard demande -o SORTIE.murv (ou -o - pour la sortie standard)</translation>
+    </message>
+    <message>
+        <source>%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv</source>
+        <translation>%1 : serait remplacé par sa propre importation ; donnez -o SORTIE.murv</translation>
+    </message>
+    <message>
+        <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
+        <translation>%1 : donnez SORTIE.murv pour un fichier de grille ou SORTIE.txt pour un texte</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

@@ -9,7 +9,9 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
@@ -86,6 +88,49 @@ class Formatter : public CLI::Formatter {
     CLI::detail::format_help(out, sub->get_name(), text.substr(0, text.find('\n')), column_width_);
     return out.str();
   }
+};
+
+// murvel's messages on standard error, which the commands write in English, put into the language in use
+// a whole line at a time; a line that is not "murvel: " and a message, or is in the language already,
+// passes as it is. Only whole lines go on: std::cerr flushes after every <<.
+class MessageLines : public std::streambuf {
+ public:
+  explicit MessageLines(std::streambuf* to) : m_to(to) {}
+  ~MessageLines() override { finish(); }
+  void finish() {
+    if (!m_line.empty()) writeLine();
+    m_to->pubsync();
+  }
+
+ protected:
+  int overflow(int c) override {
+    if (c == traits_type::eof()) return 0;
+    m_line += char(c);
+    if (c == '\n' && !writeLine()) return traits_type::eof();
+    return c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    for (std::streamsize i = 0; i < n; ++i) {
+      if (overflow(traits_type::to_int_type(text[i])) == traits_type::eof()) return i;
+    }
+    return n;
+  }
+  int sync() override { return m_to->pubsync(); }
+
+ private:
+  bool writeLine() {
+    std::string line = std::exchange(m_line, std::string());
+    static const std::string prefix = "murvel: ";
+    if (line.starts_with(prefix)) {
+      const bool ends = line.ends_with('\n');
+      const std::string body = line.substr(prefix.size(), line.size() - prefix.size() - (ends ? 1 : 0));
+      line = prefix + lang::fromEnglish(body) + (ends ? "\n" : "");
+    }
+    return m_to->sputn(line.data(), std::streamsize(line.size())) == std::streamsize(line.size());
+  }
+
+  std::streambuf* m_to;
+  std::string m_line;
 };
 
 // The command words as typed: "murvel hints".
@@ -243,12 +288,18 @@ int main(int argc, char** argv) {
   ::signal(SIGPIPE, SIG_IGN);
   // Messages in the desktop's language; help texts, exit codes and file formats stay as they are.
   murvel::lang::setLanguage(murvel::lang::languageFromEnvironment());
+  MessageLines messages(std::cerr.rdbuf());
+  std::streambuf* const errors = std::cerr.rdbuf(&messages);
   const int exit = run(argc, argv);
   // A report that never reached its reader is no success: a full disk, a closed pipe end.
   if (!finishStandardOutput()) {
     if (!standardOutputReported())
       std::cerr << "murvel: " << murvel::lang::message("standaarduitvoer: schrijffout") << "\n";
+    messages.finish();
+    std::cerr.rdbuf(errors);
     return exWriteFailed;
   }
+  messages.finish();
+  std::cerr.rdbuf(errors);
   return exit;
 }

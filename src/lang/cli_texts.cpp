@@ -224,6 +224,26 @@ const char* const cliTexts[] = {
         "Leest BESTAND (een record, een tekst, een afbeelding of een code) en schrijft het als tekst (grootte en modus,\n"
         "groepslabels, cijfers), als PNG van het bord zoals het venster het tekent, labels inbegrepen, of als PDF met alleen\n"
         "het bord op een A4-pagina. Zonder --format volgt het formaat de extensie van UIT (.png, .pdf), anders tekst."),
+    QT_TRANSLATE_NOOP("Cli", "%1: de groepen van deze puzzel zijn nog niet gevormd"),
+    QT_TRANSLATE_NOOP("Cli", "--size %1: geef kolommen en rijen als KxR, elk 4..15 (9x9, 12x10)"),
+    QT_TRANSLATE_NOOP("Cli", "--per-page %1: 1, 2, 4 of 6"),
+    QT_TRANSLATE_NOOP("Cli", "--date %1: geef een datum als JJJJ-MM-DD"),
+    QT_TRANSLATE_NOOP("Cli", "--date '%1': geef een datum als JJJJ-MM-DD"),
+    QT_TRANSLATE_NOOP("Cli", "--library: de voorbeeldpuzzels zijn niet geïnstalleerd"),
+    QT_TRANSLATE_NOOP("Cli", "--count %1: hoogstens 10000 puzzels, zaden binnen 64 bits"),
+    QT_TRANSLATE_NOOP("Cli", "geen puzzels: noem BESTANDen of codes, --library, of --count N met --size en --level"),
+    QT_TRANSLATE_NOOP("Cli", "--date %1: die dag staat niet in de kalender"),
+    QT_TRANSLATE_NOOP("Cli", "voor %1 kon geen puzzel worden gemaakt"),
+    QT_TRANSLATE_NOOP("Cli", "%1: de map kan niet worden gemaakt"),
+    QT_TRANSLATE_NOOP("Cli", "de ingebouwde patroontabel is beschadigd"),
+    QT_TRANSLATE_NOOP("Cli", "%1: murvel-extra is niet geïnstalleerd"),
+    QT_TRANSLATE_NOOP("Cli", "%1: murvel-extra kon niet worden gestart"),
+    QT_TRANSLATE_NOOP("Cli", "onbekend formaat '%1' (text, png of pdf)"),
+    QT_TRANSLATE_NOOP("Cli", "de schaal moet 1 of 2 zijn"),
+    QT_TRANSLATE_NOOP("Cli", "%1: zou de puzzel vervangen waaruit het gemaakt wordt; geef een andere -o UIT"),
+    QT_TRANSLATE_NOOP("Cli", "standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)"),
+    QT_TRANSLATE_NOOP("Cli", "%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv"),
+    QT_TRANSLATE_NOOP("Cli", "%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst"),
 };
 
 }  // namespace murvel::lang

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "vision/hostile_pictures.h"
 #include "files/puzzle_file.h"
 #include "model/solver.h"
+#include "vision/hostile_pictures.h"
 
 namespace fs = std::filesystem;
 using namespace murvel;
@@ -140,7 +140,7 @@ TEST_F(Cli, OutcomesAndExitCodes) {
   const Case cases[] = {
       {"hints --no-options " + kPuzzle, 1, "no hint without options: leave out --no-options for more\n"},
       {"hints " + contradiction, 2, "contradiction at A2 | geen opties in veld \n"},
-      {"hints " + lines, 3, "not formed"},
+      {"hints " + lines, 3, "nog niet gevormd"},
       {"hints " + (dir / "missing.murv").string(), 3, "file niet gevonden"},
       {"show " + (dir / "short.murv").string(), 3, "leesfout"},
       {"hints", 64, "gebruik: murvel hints"},
@@ -291,7 +291,7 @@ TEST_F(Cli, ImportRefusalsAndUsage) {
       {"import " + bad, 3, "murvel: " + bad + ": regel 3, kolom 5: rij te lang: meer dan 4 velden\n"},
       {"import -o " + (dir / "x.murv").string() + " " + (dir / "missing.txt").string(), 3,
        "missing.txt: file niet gevonden"},
-      {"import -", 64, "needs -o"},
+      {"import -", 64, "vraagt -o"},
       {"import -o " + (dir / "no" / "such.murv").string() + " " + good, 4, "schrijffout"},
       {"export --format gif " + kPuzzle, 64, "gif"},
       {"export --scale 3 " + kPuzzle, 64, "3"},
@@ -379,27 +379,33 @@ TEST_F(Cli, ImportTellsAFailedReaderFromAMissingOne) {
   const fs::path busyPng = dir / "busy.png", busyJpeg = dir / "busy.jpg";
   {
     const std::vector<std::uint8_t> png = vision::test::pngWithZlibTail(4096);  // 4 GiB after the rows
-    std::ofstream(busyPng, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(busyPng, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     const std::vector<std::uint8_t> jpeg = vision::test::jpegWithRepeatedScan(2000, 512);
-    std::ofstream(busyJpeg, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+    std::ofstream(busyJpeg, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
   }
   const struct {
     std::string environment;
     fs::path picture;
     std::string text;
   } cases[] = {
-      {"MURVEL_READER=" + (dir / "none").string(), data / "picture_6x6.png", "de afbeeldinglezer murvel-read ontbreekt of start niet"},
+      {"MURVEL_READER=" + (dir / "none").string(), data / "picture_6x6.png",
+       "de afbeeldinglezer murvel-read ontbreekt of start niet"},
       {"MURVEL_READER=" + crash.string(), data / "picture_6x6.png", "de afbeeldinglezer is vastgelopen"},
-      {"MURVEL_READ_SECONDS=1 MURVEL_READER=" + stuck.string(), data / "picture_6x6.png", "de afbeeldinglezer had te veel tijd nodig"},
-      {"MURVEL_READ_MEGABYTES=30", data / "picture_9x9_photo.jpg", "de afbeeldinglezer had te veel geheugen nodig"},
+      {"MURVEL_READ_SECONDS=1 MURVEL_READER=" + stuck.string(), data / "picture_6x6.png",
+       "de afbeeldinglezer had te veel tijd nodig"},
+      {"MURVEL_READ_MEGABYTES=30", data / "picture_9x9_photo.jpg",
+       "de afbeeldinglezer had te veel geheugen nodig"},
       {"MURVEL_READ_SECONDS=1", busyPng, "geen puzzel gevonden in de afbeelding"},
       {"MURVEL_READ_SECONDS=1", busyJpeg, "geen afbeelding die gelezen kan worden"},
   };
   for (const auto& c : cases) {
     if (c.environment.starts_with("MURVEL_READ_MEGABYTES") && !kReaderMemoryLimited) continue;
     const fs::path out = dir / "read.murv";
-    const Outcome r = murvel::test::runShell("env " + c.environment + " timeout 60 " + std::string(MURVEL_CLI) +
-                                             " import -o " + out.string() + " " + c.picture.string() + " 2>&1");
+    const Outcome r =
+        murvel::test::runShell("env " + c.environment + " timeout 60 " + std::string(MURVEL_CLI) +
+                               " import -o " + out.string() + " " + c.picture.string() + " 2>&1");
     EXPECT_EQ(r.status, 3) << c.environment << "\n" << r.out;
     EXPECT_NE(r.out.find(c.text), std::string::npos) << c.environment << "\n" << r.out;
     EXPECT_FALSE(fs::exists(out)) << c.environment;

@@ -95,7 +95,8 @@ TEST_F(CliCodes, ImportWritesWhatTheNameSaysOrRefuses) {
 
   const Outcome refused = runMurvel("import " + kData + "/picture_6x6.png -o " + at("photo.png"));
   EXPECT_EQ(refused.status, 64) << refused.out;
-  EXPECT_NE(refused.out.find("give OUT.murv for a puzzle file or OUT.txt for a text"), std::string::npos);
+  EXPECT_NE(refused.out.find("geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst"),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(at("photo.png")));
 }
 

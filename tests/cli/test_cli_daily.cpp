@@ -58,8 +58,12 @@ TEST_F(CliDaily, WrongDatesAreRefused) {
     const char* says;
   };
   const Case cases[] = {
-      {"2026-1-01", "YYYY-MM-DD"},   {"today", "YYYY-MM-DD"},       {"''", "YYYY-MM-DD"},
-      {"2027-02-29", "no such day"}, {"2026-02-30", "no such day"}, {"0000-01-01", "no such day"},
+      {"2026-1-01", "JJJJ-MM-DD"},
+      {"today", "JJJJ-MM-DD"},
+      {"''", "JJJJ-MM-DD"},
+      {"2027-02-29", "niet in de kalender"},
+      {"2026-02-30", "niet in de kalender"},
+      {"0000-01-01", "niet in de kalender"},
   };
   for (const Case& c : cases) {
     const auto r = runMurvel(std::string("daily --date ") + c.date + " -o " + (dir / "x.murv").string());
