@@ -2841,6 +2841,10 @@ Anleitung: %1</translation>
         <source>&amp;Niet opslaan</source>
         <translation>&amp;Nicht speichern</translation>
     </message>
+    <message>
+        <source>De rode opties staan hier in oranje gestippelde kaders</source>
+        <translation>Die roten Kandidaten stehen hier in orange gestrichelten Rahmen</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>

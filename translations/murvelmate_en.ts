@@ -2842,6 +2842,10 @@ Manual: %1</translation>
         <source>&amp;Niet opslaan</source>
         <translation>&amp;Don&apos;t save</translation>
     </message>
+    <message>
+        <source>De rode opties staan hier in oranje gestippelde kaders</source>
+        <translation>The red options are drawn here in orange dashed frames</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>

@@ -2844,6 +2844,10 @@ Manuel : %1</translation>
         <source>&amp;Niet opslaan</source>
         <translation>&amp;Ne pas enregistrer</translation>
     </message>
+    <message>
+        <source>De rode opties staan hier in oranje gestippelde kaders</source>
+        <translation>Les candidats rouges sont ici dans des cadres orange en pointillés</translation>
+    </message>
 </context>
 <context>
     <name>SolutionPath</name>

@@ -105,6 +105,9 @@ void Game::revealDigit() {
     paintBoard();
     if (isComplete(m_board)) modeCommand(cmSolved);
   }
+  // The line says what is true now: a contradiction left on the board, else nothing (never an old message
+  // about options that have changed since).
+  if (m_state.mode == mdSearch && reportErrors()) showMsg("");
   endStep();
 }
 

@@ -356,3 +356,41 @@ TEST(Explanation, ACellThatLosesTwoOptionsIsNeitherOfThem) {
 
 }  // namespace
 }  // namespace murvel
+
+namespace murvel {
+namespace {
+
+// Undo of a carried-out hint brings back the state before the press: the hint pending, its line inviting
+// the press that carries it out; that press fills it in rather than announcing it again.
+TEST(HintUndo, TheLineAfterUndoingACarriedOutHintIsWhatTheNextPressDoes) {
+  ShownView view;
+  Game game(view);
+  game.patterns() = builtinPatterns();
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "solvable_6x6.murv", b, mode), opLoaded);
+  game.loadPuzzle(b, Mode(mode));
+  game.modeCommand(cmPlay);
+  ASSERT_EQ(game.mode(), mdSearch);
+  game.requestHint();
+  const HintState first = game.hints();
+  ASSERT_NE(first.hintKind, hkNone);
+  const std::string announced = game.message();
+  const int filled = [&] {
+    int n = 0;
+    for (int c = 1; c <= game.board().cellCount(); ++c) n += game.board().cells[c].digit != 0;
+    return n;
+  }();
+  game.requestHint();  // carries it out, announces the next
+  ASSERT_TRUE(game.undo());
+  EXPECT_EQ(game.hints().hintKind, first.hintKind);
+  EXPECT_EQ(game.message(), announced);
+  game.requestHint();
+  int now = 0;
+  for (int c = 1; c <= game.board().cellCount(); ++c) now += game.board().cells[c].digit != 0;
+  EXPECT_EQ(now, filled + 1) << "the press fills the hint in";
+  EXPECT_NE(game.message(), announced);
+}
+
+}  // namespace
+}  // namespace murvel

@@ -283,5 +283,16 @@ TEST(PuzzleMenu, RevealFillsTheSelectedCellElseTheHintCellElseTheFirstEmpty) {
   }
 }
 
+// An old message about options (here: of a group that missed one) does not outlive a reveal: the line is
+// emptied, or says the contradiction that is left.
+TEST(PuzzleMenu, RevealReplacesAnOldMessageWithWhatIsTrue) {
+  Menu m(sevenBoard(kSevenGivens), mdSearch);
+  m.game.showMsg("optie 2 mist in groep ");
+  m.game.selectCell(30);
+  m.game.revealDigit();
+  ASSERT_EQ(m.game.board().cells[30].digit, solutionDigit(30));
+  EXPECT_EQ(m.game.message(), "");
+}
+
 }  // namespace
 }  // namespace murvel

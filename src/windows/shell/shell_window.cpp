@@ -110,7 +110,14 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   m_scroll->setWidget(m_form);
   setCentralWidget(m_scroll);
   m_form->show();
-  connect(m_form, &TForm1::messageChanged, this, [this] { updateMessageEcho(); });
+  connect(m_form, &TForm1::messageChanged, this, [this] {
+    updateMessageEcho();
+    // The line's words are fixed ("rode opties"); with colour-blind-safe marks they are drawn otherwise,
+    // and the status bar says how.
+    if (m_looks.colourBlindSafe && m_statusLabel != nullptr &&
+        m_form->game().message().find("rode opties") != std::string::npos)
+      showStatus(QCoreApplication::translate("Shell", "De rode opties staan hier in oranje gestippelde kaders"));
+  });
   for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
     connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { updateMessageEcho(); });

@@ -455,3 +455,20 @@ TEST_F(LooksTest, TheDarkThemeDarkensTheMenuBarAndTheStatusBar) {
 
 }  // namespace
 }  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+TEST_F(LooksTest, ColourBlindMarksAreNamedTrulyInTheStatusBar) {
+  const std::string line = "blok optie killer:...klik HINT of <enter> om rode opties te verwijderen";
+  form().game().showMsg(line);
+  EXPECT_FALSE(window->statusText().contains(QStringLiteral("oranje"))) << "red is red in the classic look";
+  action("actionColourBlindSafe")->trigger();
+  form().game().showMsg("");
+  form().game().showMsg(line);
+  EXPECT_EQ(form().game().message(), line) << "the line keeps its words";
+  EXPECT_EQ(window->statusText(), QStringLiteral("De rode opties staan hier in oranje gestippelde kaders"));
+}
+
+}  // namespace
+}  // namespace murvel::test

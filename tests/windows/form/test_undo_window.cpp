@@ -171,3 +171,34 @@ TEST(UndoShellTest, OneKeyPressIsOneUndoWhetherTheMenuOrTheFormTakesIt) {
 
 }  // namespace
 }  // namespace murvel::test
+
+namespace murvel::test {
+namespace {
+
+// The same with the window's own keys: Enter, Enter, Ctrl+Z, Enter.
+TEST(UndoHintKeys, EnterAfterUndoingACarriedOutHintFillsItIn) {
+  QTemporaryDir dir;
+  ShellWindow w(std::make_unique<ShellSettings>(dir.filePath("settings.ini")));
+  w.askRemoveDigits = [](std::uint8_t, bool&) { return true; };
+  w.start({QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv")});
+  w.form().playBtnClick();
+  ASSERT_EQ(w.form().mode(), mdSearch);
+  auto filled = [&w] {
+    int n = 0;
+    for (int c = 1; c <= w.form().board().cellCount(); ++c) n += w.form().board().cells[c].digit != 0;
+    return n;
+  };
+  QTest::keyClick(&w, Qt::Key_Return);
+  const QString announced = w.form().message();
+  const int before = filled();
+  QTest::keyClick(&w, Qt::Key_Return);
+  QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(filled(), before);
+  EXPECT_EQ(w.form().message(), announced);
+  EXPECT_NE(w.form().game().hints().hintKind, hkNone) << "the line's invitation is what Enter does";
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(filled(), before + 1);
+}
+
+}  // namespace
+}  // namespace murvel::test
