@@ -802,6 +802,18 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
         <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
         <translation>%1: gib AUS.murv für eine Rätseldatei oder AUS.txt für einen Text an</translation>
     </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 (%3) uit zaad %4 na %5 pogingen in %6 s: deze grootte haalt dat niveau nauwelijks</source>
+        <translation>kein Rätsel %1 der Stufe %2 (%3) aus Startwert %4 nach %5 Versuchen in %6 s: diese Größe erreicht die Stufe kaum</translation>
+    </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 uit zaad %3</source>
+        <translation>kein Rätsel %1 der Stufe %2 aus Startwert %3</translation>
+    </message>
+    <message>
+        <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
+        <translation>--seed %1 --count %2: der letzte Startwert ginge über %3 hinaus</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

@@ -803,6 +803,18 @@ on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .
         <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
         <translation>%1: give OUT.murv for a puzzle file or OUT.txt for a text</translation>
     </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 (%3) uit zaad %4 na %5 pogingen in %6 s: deze grootte haalt dat niveau nauwelijks</source>
+        <translation>no %1 puzzle of level %2 (%3) from seed %4 after %5 tries in %6 s: this size hardly reaches that level</translation>
+    </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 uit zaad %3</source>
+        <translation>no %1 puzzle of level %2 from seed %3</translation>
+    </message>
+    <message>
+        <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
+        <translation>--seed %1 --count %2: the last seed would pass %3</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

@@ -805,6 +805,18 @@ seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE 
         <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
         <translation>%1 : donnez SORTIE.murv pour un fichier de grille ou SORTIE.txt pour un texte</translation>
     </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 (%3) uit zaad %4 na %5 pogingen in %6 s: deze grootte haalt dat niveau nauwelijks</source>
+        <translation>aucune grille %1 de niveau %2 (%3) depuis la graine %4 après %5 essais en %6 s : cette taille atteint à peine ce niveau</translation>
+    </message>
+    <message>
+        <source>geen puzzel van %1 op niveau %2 uit zaad %3</source>
+        <translation>aucune grille %1 de niveau %2 depuis la graine %3</translation>
+    </message>
+    <message>
+        <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
+        <translation>--seed %1 --count %2 : la dernière graine dépasserait %3</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

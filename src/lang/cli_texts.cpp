@@ -244,6 +244,9 @@ const char* const cliTexts[] = {
     QT_TRANSLATE_NOOP("Cli", "standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)"),
     QT_TRANSLATE_NOOP("Cli", "%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv"),
     QT_TRANSLATE_NOOP("Cli", "%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst"),
+    QT_TRANSLATE_NOOP("Cli", "geen puzzel van %1 op niveau %2 (%3) uit zaad %4 na %5 pogingen in %6 s: deze grootte haalt dat niveau nauwelijks"),
+    QT_TRANSLATE_NOOP("Cli", "geen puzzel van %1 op niveau %2 uit zaad %3"),
+    QT_TRANSLATE_NOOP("Cli", "--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan"),
 };
 
 }  // namespace murvel::lang

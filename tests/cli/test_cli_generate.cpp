@@ -97,9 +97,9 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
 TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
   const Outcome r = run("generate --size 4x4 --level 4 --seed 1 --time 1 -o " + dir.string());
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("murvel: no 4x4 puzzle of level 4 (zeer moeilijk) from seed 1 after "), std::string::npos)
+  EXPECT_NE(r.out.find("murvel: geen puzzel van 4x4 op niveau 4 (zeer moeilijk) uit zaad 1 na "), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(" tries in 1 s: this size hardly reaches that level"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" pogingen in 1 s: deze grootte haalt dat niveau nauwelijks"), std::string::npos) << r.out;
   EXPECT_TRUE(fs::is_empty(dir));
 }
 
