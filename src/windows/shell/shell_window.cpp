@@ -1141,6 +1141,10 @@ void ShellWindow::dropEvent(QDropEvent* event) {
 
 bool ShellWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Resize:
+      // The room the form is shown in changed (the window's layout settles after its own resize).
+      if (m_scroll != nullptr && watched == m_scroll->viewport()) updateMessageEcho();
+      break;
     case QEvent::Paint:
       if (watched == m_form && !m_startFile.isEmpty()) {
         // Shortly after, so that the write does not hold up the events that complete the picture.
