@@ -814,6 +814,30 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
         <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
         <translation>--seed %1 --count %2: der letzte Startwert ginge über %3 hinaus</translation>
     </message>
+    <message>
+        <source>de puzzels kwamen niet door</source>
+        <translation>die Rätsel kamen nicht an</translation>
+    </message>
+    <message>
+        <source>het boekje kon niet worden gemaakt</source>
+        <translation>das Heft konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1: onbekende opdracht; murvel start dit programma</source>
+        <translation>%1: unbekannter Befehl; murvel startet dieses Programm</translation>
+    </message>
+    <message>
+        <source>het bord kwam niet door</source>
+        <translation>das Spielfeld kam nicht an</translation>
+    </message>
+    <message>
+        <source>de afbeelding kon niet worden gemaakt</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>puzzel %1: %2</source>
+        <translation>Rätsel %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

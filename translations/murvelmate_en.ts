@@ -815,6 +815,30 @@ on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .
         <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
         <translation>--seed %1 --count %2: the last seed would pass %3</translation>
     </message>
+    <message>
+        <source>de puzzels kwamen niet door</source>
+        <translation>the puzzles did not come through</translation>
+    </message>
+    <message>
+        <source>het boekje kon niet worden gemaakt</source>
+        <translation>the booklet could not be made</translation>
+    </message>
+    <message>
+        <source>%1: onbekende opdracht; murvel start dit programma</source>
+        <translation>%1: unknown command; murvel starts this program</translation>
+    </message>
+    <message>
+        <source>het bord kwam niet door</source>
+        <translation>the board did not come through</translation>
+    </message>
+    <message>
+        <source>de afbeelding kon niet worden gemaakt</source>
+        <translation>the picture could not be made</translation>
+    </message>
+    <message>
+        <source>puzzel %1: %2</source>
+        <translation>puzzle %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

@@ -817,6 +817,30 @@ seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE 
         <source>--seed %1 --count %2: het laatste zaad zou voorbij %3 gaan</source>
         <translation>--seed %1 --count %2 : la dernière graine dépasserait %3</translation>
     </message>
+    <message>
+        <source>de puzzels kwamen niet door</source>
+        <translation>les grilles ne sont pas arrivées</translation>
+    </message>
+    <message>
+        <source>het boekje kon niet worden gemaakt</source>
+        <translation>le livret n&apos;a pas pu être fait</translation>
+    </message>
+    <message>
+        <source>%1: onbekende opdracht; murvel start dit programma</source>
+        <translation>%1 : commande inconnue ; murvel lance ce programme</translation>
+    </message>
+    <message>
+        <source>het bord kwam niet door</source>
+        <translation>la grille n&apos;est pas arrivée</translation>
+    </message>
+    <message>
+        <source>de afbeelding kon niet worden gemaakt</source>
+        <translation>l&apos;image n&apos;a pas pu être faite</translation>
+    </message>
+    <message>
+        <source>puzzel %1: %2</source>
+        <translation>grille %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Codes</name>

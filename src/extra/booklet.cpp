@@ -52,7 +52,7 @@ int extra_booklet(int argc, char** argv) {
       std::strcmp(argv[2], "letter") == 0 ? murvel::BookletPaper::letter : murvel::BookletPaper::a4;
   std::string input;
   if (!readAll(input)) {
-    std::fputs("murvel-extra: the puzzles did not come through\n", stderr);
+    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the puzzles did not come through").c_str());
     return 3;
   }
   std::vector<std::string> lines;
@@ -70,8 +70,8 @@ int extra_booklet(int argc, char** argv) {
     std::string why;
     const murvel::CodeResult r = murvel::readPuzzleCode(lines[i], b);
     if (!r.ok || !murvel::bookletPuzzleOf(b, p, why)) {
-      std::fprintf(stderr, "murvel-extra: puzzle %zu: %s\n", i - 1,
-                   murvel::lang::message(r.ok ? why : r.message).c_str());
+      const std::string line = "puzzle " + std::to_string(i - 1) + ": " + murvel::lang::message(r.ok ? why : r.message);
+      std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish(line).c_str());
       return 3;
     }
     puzzles.push_back(std::move(p));
@@ -92,7 +92,7 @@ int extra_booklet(int argc, char** argv) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!murvel::writeBooklet(puzzles, layout, buffer)) {
-    std::fputs("murvel-extra: the booklet could not be made\n", stderr);
+    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the booklet could not be made").c_str());
     return 4;
   }
   const QByteArray& data = buffer.data();

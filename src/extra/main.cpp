@@ -1,6 +1,7 @@
 // murvel-extra: runs one of the commands listed in commands.def; murvel starts it, people need not.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "lang/lang.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     for (const Command& c : kCommands)
       if (std::strcmp(argv[1], c.name) == 0) return c.run(argc - 1, argv + 1);
   }
-  std::fprintf(stderr, "murvel-extra: %s: unknown command; murvel starts this program\n",
-               argc >= 2 ? argv[1] : "(none)");
+  const std::string named = argc >= 2 ? argv[1] : "(none)";
+  std::fprintf(stderr, "murvel-extra: %s\n",
+               murvel::lang::fromEnglish(named + ": unknown command; murvel starts this program").c_str());
   return 64;
 }

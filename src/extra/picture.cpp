@@ -11,6 +11,7 @@
 #include <string>
 
 #include "files/puzzle_file.h"
+#include "lang/lang.h"
 #include "windows/print/board_export.h"
 
 namespace {
@@ -48,7 +49,7 @@ int extra_picture(int argc, char** argv) {
   if (!readRecord(bytes) ||
       murvel::readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                               murvel::fkCurrent, b, mode) != murvel::opLoaded) {
-    std::fputs("murvel-extra: the board did not come through\n", stderr);
+    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the board did not come through").c_str());
     return 3;
   }
 
@@ -66,7 +67,7 @@ int extra_picture(int argc, char** argv) {
                          : murvel::writePng(murvel::boardPicture(b, murvel::Mode(mode), options, 1), buffer,
                                             scale == 2 ? 2 : 1);
   if (!drawn) {
-    std::fputs("murvel-extra: the picture could not be made\n", stderr);
+    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the picture could not be made").c_str());
     return 4;
   }
   const QByteArray& data = buffer.data();

@@ -7,6 +7,13 @@ namespace murvel::lang {
 
 extern const char* const cliTexts[];
 const char* const cliTexts[] = {
+    // murvel-extra's own lines.
+    QT_TRANSLATE_NOOP("Cli", "de puzzels kwamen niet door"),
+    QT_TRANSLATE_NOOP("Cli", "het boekje kon niet worden gemaakt"),
+    QT_TRANSLATE_NOOP("Cli", "%1: onbekende opdracht; murvel start dit programma"),
+    QT_TRANSLATE_NOOP("Cli", "het bord kwam niet door"),
+    QT_TRANSLATE_NOOP("Cli", "de afbeelding kon niet worden gemaakt"),
+    QT_TRANSLATE_NOOP("Cli", "puzzel %1: %2"),
     QT_TRANSLATE_NOOP("Cli", "een puzzelbestand beoordelen: oplossingen, niveau en weg te laten gegevens\n"
         "Drukt BESTAND: OORDEEL af. Met precies één oplossing volgen het niveau en de gegevens die één voor één\n"
         "weg kunnen terwijl de oplossing uniek blijft, elk als CEL CIJFER met het niveau zonder dat gegeven\n"

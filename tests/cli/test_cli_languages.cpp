@@ -112,5 +112,26 @@ TEST(CliLanguages, EveryCommandSpeaksOneLanguage) {
   std::remove(damaged.c_str());
 }
 
+#ifdef MURVEL_EXTRA_PROGRAM
+// murvel-extra's own lines, which reach the user when it fails, speak the language in use too.
+TEST(CliLanguages, TheHelperProgramSpeaksTheLanguageInUse) {
+  const struct {
+    const char* code;
+    const char* line;
+  } cases[] = {
+      {"nl", "murvel-extra: frob: onbekende opdracht; murvel start dit programma\n"},
+      {"en", "murvel-extra: frob: unknown command; murvel starts this program\n"},
+      {"de", "murvel-extra: frob: unbekannter Befehl; murvel startet dieses Programm\n"},
+      {"fr", "murvel-extra: frob : commande inconnue ; murvel lance ce programme\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r =
+        runShell(std::string("LANGUAGE=") + c.code + " " + MURVEL_EXTRA_PROGRAM + " frob 2>&1");
+    EXPECT_EQ(r.status, 64) << c.code;
+    EXPECT_EQ(r.out, c.line) << c.code;
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace murvel::test
