@@ -2,7 +2,9 @@
 #include "lang/lang.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -236,8 +238,58 @@ const char* translate(const char* context, const char* source) {
   return translate(g_language, context, source);
 }
 
+namespace {
+
+// The whole text's entry as the made table would find it first (the first entry of that text that is no
+// template), without making the table: a short run of murvel looks up a few texts, and making a table
+// costs more than all of its own work.
+const char* exactEntry(Language l, Way way, const std::string& text) {
+  std::size_t size = 0;
+  const CatalogEntry* entries = entriesOf(l, size);
+  for (std::size_t i = 0; i < size; ++i) {
+    const CatalogEntry& e = entries[i];
+    if (e.text[0] == 0) continue;
+    if (way == Way::messages && std::string_view(e.context) != "Message") continue;
+    const char* from = way == Way::back ? e.text : e.source;
+    if (from[0] != text[0] || text != from) continue;
+    Template t;
+    if (splitTemplate(from, t)) continue;
+    return way == Way::back ? e.source : e.text;
+  }
+  return nullptr;
+}
+
+// A run that looks up more than a few texts makes the table after all.
+bool fewLookupsSoFar(Language l, Way way) {
+  static std::atomic<int> lookups[4][4] = {};
+  return lookups[int(l) & 3][int(way) & 3].fetch_add(1, std::memory_order_relaxed) < 32;
+}
+
+std::string through(Language l, Way way, const std::string& text) {
+  if (text.empty()) return text;
+  if (fewLookupsSoFar(l, way)) {
+    if (const char* found = exactEntry(l, way, text)) return found;
+  }
+  return render(catalogue(l, way), text);
+}
+
+// translate()'s lookup by context and source, likewise without the table.
+const char* exactText(Language l, const char* context, const char* source) {
+  std::size_t size = 0;
+  const CatalogEntry* entries = entriesOf(l, size);
+  for (std::size_t i = 0; i < size; ++i) {
+    const CatalogEntry& e = entries[i];
+    if (e.text[0] != 0 && std::strcmp(e.source, source) == 0 && std::strcmp(e.context, context) == 0)
+      return e.text;
+  }
+  return source;
+}
+
+}  // namespace
+
 const char* translate(Language l, const char* context, const char* source) {
   if (l == Language::dutch) return source;
+  if (fewLookupsSoFar(l, Way::messages)) return exactText(l, context, source);
   const auto& exact = catalogue(l).exact;
   const auto it = exact.find(key(context, source));
   return it == exact.end() ? source : it->second;
@@ -249,13 +301,13 @@ std::string message(const std::string& dutch) {
 
 std::string message(Language l, const std::string& dutch) {
   if (l == Language::dutch) return dutch;
-  return render(catalogue(l), dutch);
+  return through(l, Way::messages, dutch);
 }
 
 std::string retranslate(Language from, Language to, const std::string& text) {
   if (from == to) return text;
-  const std::string dutch = from == Language::dutch ? text : render(catalogue(from, Way::back), text);
-  return to == Language::dutch ? dutch : render(catalogue(to, Way::everything), dutch);
+  const std::string dutch = from == Language::dutch ? text : through(from, Way::back, text);
+  return to == Language::dutch ? dutch : through(to, Way::everything, dutch);
 }
 
 std::string fromEnglish(const std::string& english) {
