@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+
+#include "files/puzzle_file.h"
 
 namespace murvel::test {
 
@@ -35,6 +39,29 @@ inline Outcome runShell(const std::string& command) {
 inline Outcome runMurvel(const std::string& args, int seconds = 60, const std::string& redirect = "") {
   return runShell("timeout " + std::to_string(seconds) + " " + std::string(MURVEL_CLI) + " " + args +
                   " 2>&1 " + redirect);
+}
+
+// An empty folder of this test's own under the system's temporary folder, named after the test and this
+// process, so that runs side by side never share one.
+inline std::filesystem::path freshTestFolder(const std::string& prefix) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A copy of the puzzle file `from`, changed by f, saved in dir under name; its path.
+inline std::string puzzleVariant(const std::filesystem::path& dir, const std::string& from, const char* name,
+                                 const std::function<void(Board&, std::uint8_t&)>& f) {
+  Board b;
+  std::uint8_t mode = 0;
+  EXPECT_EQ(openPuzzlePath(from, b, mode), 0);
+  f(b, mode);
+  const std::filesystem::path path = dir / name;
+  EXPECT_EQ(savePuzzleTo(path, b, mode), 0);
+  return path.string();
 }
 
 inline std::string fileText(const std::filesystem::path& path) {

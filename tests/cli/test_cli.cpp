@@ -28,21 +28,12 @@ const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv"
 struct Cli : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("murvel_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = murvel::test::freshTestFolder("murvel_cli_");
   }
   void TearDown() override { fs::remove_all(dir); }
   // The fixture puzzle changed by f and saved under a new name.
   std::string variant(const char* name, const std::function<void(Board&, std::uint8_t&)>& f) {
-    Board b;
-    std::uint8_t mode = 0;
-    EXPECT_EQ(openPuzzlePath(kPuzzle, b, mode), 0);
-    f(b, mode);
-    const fs::path path = dir / name;
-    EXPECT_EQ(savePuzzleTo(path, b, mode), 0);
-    return path.string();
+    return murvel::test::puzzleVariant(dir, kPuzzle, name, f);
   }
   // The fixture puzzle with its first empty cell given a wrong digit the rules allow.
   std::string wrongEntryVariant() {

@@ -20,11 +20,7 @@ namespace {
 struct CliDaily : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("murvel_daily_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = murvel::test::freshTestFolder("murvel_daily_");
   }
   void TearDown() override { fs::remove_all(dir); }
 };

@@ -30,11 +30,7 @@ const std::string kData = MURVEL_TEST_DATA;
 struct CliGenerate : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("murvel_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = murvel::test::freshTestFolder("murvel_gen_");
   }
   void TearDown() override { fs::remove_all(dir); }
 };
