@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <iostream>
 
 #include "cli/cli.h"
+#include "cli/extra.h"
 #include "cli/transfer.h"
 #include "files/puzzle_text.h"
 #include "lang/lang.h"
@@ -77,28 +77,10 @@ vision::ReaderEnd runReader(const std::string& input, std::string& output) {
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  pid_t pid = 0;
   int in[2];
   int out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return vision::ReaderEnd::missing;
-  if (::pipe2(out, O_CLOEXEC) != 0) {
-    ::close(in[0]);
-    ::close(in[1]);
-    return vision::ReaderEnd::missing;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(in[0]);
-  ::close(out[1]);
-  if (spawned != 0) {
-    ::close(in[1]);
-    ::close(out[0]);
-    return vision::ReaderEnd::missing;
-  }
+  if (!spawnWithPipes(program, argv, pid, in[1], out[0])) return vision::ReaderEnd::missing;
   ::fcntl(in[1], F_SETFL, O_NONBLOCK);
   // A reader that stops reading early must not kill us with SIGPIPE.
   struct sigaction ignore {};

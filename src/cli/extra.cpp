@@ -47,6 +47,34 @@ bool writeAllTo(int fd, const std::string& data) {
 
 }  // namespace
 
+bool spawnWithPipes(const std::string& program, std::vector<char*>& argv, pid_t& pid, int& toChild,
+                    int& fromChild) {
+  int in[2];
+  int out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) return false;
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    ::close(in[0]);
+    ::close(in[1]);
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+  if (spawned != 0) {
+    ::close(in[1]);
+    ::close(out[0]);
+    return false;
+  }
+  toChild = in[1];
+  fromChild = out[0];
+  return true;
+}
+
 int runExtra(const std::vector<std::string>& args, const std::string& input, std::string& output) {
   const std::string program = extraProgram();
   if (program.empty()) return -1;
@@ -57,28 +85,10 @@ int runExtra(const std::vector<std::string>& args, const std::string& input, std
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  pid_t pid = 0;
   int in[2];
   int out[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return -1;
-  if (::pipe2(out, O_CLOEXEC) != 0) {
-    ::close(in[0]);
-    ::close(in[1]);
-    return -1;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(in[0]);
-  ::close(out[1]);
-  if (spawned != 0) {
-    ::close(in[1]);
-    ::close(out[0]);
-    return -1;
-  }
+  if (!spawnWithPipes(program, argv, pid, in[1], out[0])) return -1;
   // A companion that stops reading early must not kill us with SIGPIPE; the input fits a pipe's buffer.
   struct sigaction ignore {};
   struct sigaction previous {};
