@@ -19,8 +19,6 @@
 #include "model/explain.h"
 #include "vision/reading_text.h"
 
-extern char** environ;
-
 namespace murvel::cli {
 
 namespace {
