@@ -501,7 +501,7 @@ $XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.
     </message>
     <message>
         <source>standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
-        <translation>die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
+        <translation>die Standardausgabe trägt den Bericht: geben Sie AUS einen Dateinamen</translation>
     </message>
     <message>
         <source>opgelost: %1</source>
@@ -585,7 +585,7 @@ $XDG_DATA_HOME/murvelmate/records.sqlite; stats liest sie nur und legt keine an.
     </message>
     <message>
         <source>%1: standaarduitvoer draagt het verslag: geef UIT een bestandsnaam</source>
-        <translation>%1: die Standardausgabe trägt den Bericht: gib AUS einen Dateinamen</translation>
+        <translation>%1: die Standardausgabe trägt den Bericht: geben Sie AUS einen Dateinamen</translation>
     </message>
     <message>
         <source>de puzzelcode van een puzzel afdrukken
@@ -728,7 +728,7 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
     </message>
     <message>
         <source>--size %1: geef kolommen en rijen als KxR, elk 4..15 (9x9, 12x10)</source>
-        <translation>--size %1: gib Spalten und Zeilen als SxZ an, je 4..15 (9x9, 12x10)</translation>
+        <translation>--size %1: geben Sie Spalten und Zeilen als SxZ an, je 4..15 (9x9, 12x10)</translation>
     </message>
     <message>
         <source>--per-page %1: 1, 2, 4 of 6</source>
@@ -736,11 +736,11 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
     </message>
     <message>
         <source>--date %1: geef een datum als JJJJ-MM-DD</source>
-        <translation>--date %1: gib ein Datum als JJJJ-MM-TT an</translation>
+        <translation>--date %1: geben Sie ein Datum als JJJJ-MM-TT an</translation>
     </message>
     <message>
         <source>--date &apos;%1&apos;: geef een datum als JJJJ-MM-DD</source>
-        <translation>--date &apos;%1&apos;: gib ein Datum als JJJJ-MM-TT an</translation>
+        <translation>--date &apos;%1&apos;: geben Sie ein Datum als JJJJ-MM-TT an</translation>
     </message>
     <message>
         <source>--library: de voorbeeldpuzzels zijn niet geïnstalleerd</source>
@@ -788,7 +788,7 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
     </message>
     <message>
         <source>%1: zou de puzzel vervangen waaruit het gemaakt wordt; geef een andere -o UIT</source>
-        <translation>%1: würde das Rätsel ersetzen, aus dem es entsteht; gib ein anderes -o AUS an</translation>
+        <translation>%1: würde das Rätsel ersetzen, aus dem es entsteht; geben Sie ein anderes -o AUS an</translation>
     </message>
     <message>
         <source>standaardinvoer lezen vraagt -o UIT.murv (of -o - voor standaarduitvoer)</source>
@@ -796,11 +796,11 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
     </message>
     <message>
         <source>%1: zou door zijn eigen import worden vervangen; geef -o UIT.murv</source>
-        <translation>%1: würde durch seinen eigenen Import ersetzt; gib -o AUS.murv an</translation>
+        <translation>%1: würde durch seinen eigenen Import ersetzt; geben Sie -o AUS.murv an</translation>
     </message>
     <message>
         <source>%1: geef UIT.murv voor een puzzelbestand of UIT.txt voor een tekst</source>
-        <translation>%1: gib AUS.murv für eine Rätseldatei oder AUS.txt für einen Text an</translation>
+        <translation>%1: geben Sie AUS.murv für eine Rätseldatei oder AUS.txt für einen Text an</translation>
     </message>
     <message>
         <source>geen puzzel van %1 op niveau %2 (%3) uit zaad %4 na %5 pogingen in %6 s: deze grootte haalt dat niveau nauwelijks</source>
@@ -1374,27 +1374,27 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>cel met 1 optie: %1  klik HINT of &lt;enter&gt; om cijfer in te vullen</source>
-        <translation>Zelle mit 1 Kandidaten: %1  klicke TIPP oder &lt;Enter&gt;, um die Ziffer einzutragen</translation>
+        <translation>Zelle mit 1 Kandidaten: %1  TIPP klicken oder &lt;Enter&gt; drücken, um die Ziffer einzutragen</translation>
     </message>
     <message>
         <source>enige cel voor optie %1 klik HINT of &lt;enter&gt; om cijfer in te vullen</source>
-        <translation>einzige Zelle für Kandidat %1 klicke TIPP oder &lt;Enter&gt;, um die Ziffer einzutragen</translation>
+        <translation>einzige Zelle für Kandidat %1 TIPP klicken oder &lt;Enter&gt; drücken, um die Ziffer einzutragen</translation>
     </message>
     <message>
         <source>selecteer OPTIES voor meer hulp</source>
-        <translation>wähle KAND. für mehr Hilfe</translation>
+        <translation>KAND. wählen für mehr Hilfe</translation>
     </message>
     <message>
         <source>blok optie killer:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Block-Kandidatenkiller:...klicke TIPP oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+        <translation>Block-Kandidatenkiller:...TIPP klicken oder &lt;Enter&gt; drücken, um die roten Kandidaten zu streichen</translation>
     </message>
     <message>
         <source>interne blok opties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>innere Block-Kandidaten:...klicke TIPP oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+        <translation>innere Block-Kandidaten:...TIPP klicken oder &lt;Enter&gt; drücken, um die roten Kandidaten zu streichen</translation>
     </message>
     <message>
         <source>groepOpties:...klik HINT of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Gruppenkandidaten:...klicke TIPP oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+        <translation>Gruppenkandidaten:...TIPP klicken oder &lt;Enter&gt; drücken, um die roten Kandidaten zu streichen</translation>
     </message>
     <message>
         <source>geen hints gevonden</source>
@@ -2182,11 +2182,11 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>buur opties: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Nachbarkandidaten: %1 kann nicht %2 sein...klicke die Lampe oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+        <translation>Nachbarkandidaten: %1 kann nicht %2 sein...die Lampe klicken oder &lt;Enter&gt; drücken, um die roten Kandidaten zu streichen</translation>
     </message>
     <message>
         <source>proberen: %1 kan geen %2 zijn...klik de lamp of &lt;enter&gt; om rode opties te verwijderen</source>
-        <translation>Probieren: %1 kann nicht %2 sein...klicke die Lampe oder &lt;Enter&gt;, um die roten Kandidaten zu streichen</translation>
+        <translation>Probieren: %1 kann nicht %2 sein...die Lampe klicken oder &lt;Enter&gt; drücken, um die roten Kandidaten zu streichen</translation>
     </message>
     <message>
         <source>%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat al in de groep of in een cel die %1 raakt.</source>
@@ -2299,7 +2299,7 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>Er is geen hint: klik de lamp of &lt;enter&gt; om er een te vragen.</source>
-        <translation>Es gibt keinen Tipp: klicke die Lampe oder &lt;Enter&gt;, um einen zu erfragen.</translation>
+        <translation>Es gibt keinen Tipp: die Lampe klicken oder &lt;Enter&gt; drücken, um einen zu erfragen.</translation>
     </message>
 </context>
 <context>
@@ -2790,7 +2790,7 @@ Anleitung: %1</translation>
     </message>
     <message>
         <source>Typ cijfers in de gekozen cel; lamp of Enter geeft een hint; rechtsklik streept een optie weg</source>
-        <translation>Tippe Ziffern in die gewählte Zelle; Lampe oder Enter gibt einen Tipp; Rechtsklick streicht einen Kandidaten</translation>
+        <translation>Tippen Sie Ziffern in die gewählte Zelle; Lampe oder Enter gibt einen Tipp; Rechtsklick streicht einen Kandidaten</translation>
     </message>
     <message>
         <source>Het herstelbestand %1 komt van een nieuwere versie van murvelmate en wordt niet geladen; het blijft bewaard.</source>
