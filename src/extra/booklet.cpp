@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "extra/output.h"
 #include "files/puzzle_booklet.h"
 #include "files/puzzle_code.h"
 #include "lang/lang.h"
@@ -92,12 +93,7 @@ int extra_booklet(int argc, char** argv) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!murvel::writeBooklet(puzzles, layout, buffer)) {
-    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the booklet could not be made").c_str());
-    return 4;
+    return murvel::extra::notMade("the booklet could not be made");
   }
-  const QByteArray& data = buffer.data();
-  if (std::fwrite(data.constData(), 1, std::size_t(data.size()), stdout) != std::size_t(data.size()) ||
-      std::fflush(stdout) != 0)
-    return 4;
-  return 0;
+  return murvel::extra::handOver(buffer.data());
 }

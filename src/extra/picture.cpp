@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "extra/output.h"
 #include "files/puzzle_file.h"
 #include "lang/lang.h"
 #include "windows/print/board_export.h"
@@ -67,12 +68,7 @@ int extra_picture(int argc, char** argv) {
                          : murvel::writePng(murvel::boardPicture(b, murvel::Mode(mode), options, 1), buffer,
                                             scale == 2 ? 2 : 1);
   if (!drawn) {
-    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the picture could not be made").c_str());
-    return 4;
+    return murvel::extra::notMade("the picture could not be made");
   }
-  const QByteArray& data = buffer.data();
-  if (std::fwrite(data.constData(), 1, std::size_t(data.size()), stdout) != std::size_t(data.size()) ||
-      std::fflush(stdout) != 0)
-    return 4;
-  return 0;
+  return murvel::extra::handOver(buffer.data());
 }
