@@ -19,8 +19,7 @@
 
 namespace murvel::cli {
 
-namespace {
-}
+namespace {}
 
 std::string cellName(const Board& b, int c) {
   return std::string(1, char('A' + rowOf(b, c))) + std::to_string(columnOf(b, c) + 1);
@@ -62,8 +61,8 @@ void printDigits(std::ostream& out, const Board& b) {
 }
 
 void printBoard(std::ostream& out, const Board& b, std::uint8_t mode) {
-  out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode "
-      << textModeName(mode) << "\n";  // the words of the text form, not the program's names
+  out << "size " << int(b.hCount) << " x " << int(b.vCount) << ", mode " << textModeName(mode)
+      << "\n";  // the words of the text form, not the program's names
   printDigits(out, b);
   printBlock(out, b, "groups:", [](const TCell& c) { return std::to_string(c.group); });
   printBlock(out, b, "options (of empty cells):", [](const TCell& c) {
@@ -82,7 +81,8 @@ bool openFile(const std::string& path, Board& b, std::uint8_t& mode, const Impor
   std::string bytes;
   const InputResult read = readInput(path, bytes, kMaxPicture);
   // A code given in place of a file name is read as the code.
-  if (read == InputResult::notFound && looksLikePuzzleCode(path)) bytes = path;
+  if (read == InputResult::notFound && looksLikePuzzleCode(path))
+    bytes = path;
   else if (read != InputResult::ok) {
     std::cerr << "murvel: " << path << ": "
               << lang::message(read == InputResult::notFound   ? openMessage(opNotFound)
@@ -154,7 +154,9 @@ namespace {
 bool g_standardOutputReported = false;
 }  // namespace
 
-bool standardOutputReported() { return g_standardOutputReported; }
+bool standardOutputReported() {
+  return g_standardOutputReported;
+}
 
 bool writeOutput(const std::string& out, std::span<const std::uint8_t> bytes) {
   if (isStandardOutput(out)) {

@@ -13,7 +13,7 @@ namespace murvel::cli {
 
 namespace {
 
-const char* const kKindNames[] = {"none",           "single-option", "only-cell", "block-killer",
+const char* const kKindNames[] = {"none",           "single-option", "only-cell",    "block-killer",
                                   "internal-block", "group-pattern", "touching-set", "trial"};
 
 struct HintsOptions {
@@ -134,7 +134,8 @@ int runHints(const HintsOptions& o) {
     }
     const bool stopped = path.ending == PathEnd::unchanged;
     if (stopped) {
-      std::cout << "stopped: hint " << path.steps.size() << " changed nothing on the board when carried out\n";
+      std::cout << "stopped: hint " << path.steps.size()
+                << " changed nothing on the board when carried out\n";
     } else if (path.ending != PathEnd::contradiction && path.endMode == mdSearch) {
       // The window's "selecteer OPTIES" names its check box; here the option is --no-options.
       std::cout << (o.noOptions && path.endMessage == "selecteer OPTIES voor meer hulp"
@@ -189,13 +190,16 @@ void addHintsCommand(CLI::App& app, int& exit) {
   cmd->add_flag("--no-options", o->noOptions,
                 "leave the option display off, so only the two simplest kinds are tried");
   cmd->add_flag("--basic", o->basic, "use the five basic kinds alone, as with Deep hints off in the window");
-  cmd->add_flag("--explain", o->explain,
-                "print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)");
+  cmd->add_flag(
+      "--explain", o->explain,
+      "print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)");
   cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
       ->type_name("OUT")
       ->check(nonEmpty())
       ->check(aFileName());
-  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+  cmd->add_option(
+         "FILE", o->file,
+         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runHints(*o); });

@@ -30,7 +30,8 @@ bool exchange(int in, int out, const std::string& input, std::string& output,
   if (input.empty()) ::close(in), in = -1;
   char buffer[65536];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd fds[2] = {{out, POLLIN, 0}, {in, POLLOUT, 0}};
     const int n = ::poll(fds, in >= 0 ? 2 : 1, int(std::min<long long>(left.count(), 1000)));
@@ -70,7 +71,8 @@ vision::ReaderEnd runReader(const std::string& input, std::string& output) {
   if (program.empty()) return vision::ReaderEnd::missing;
   const long seconds = vision::readerSeconds();
   const long megabytes = vision::readerMegabytes();
-  std::vector<std::string> args = {program, "--seconds", std::to_string(seconds), "--megabytes", std::to_string(megabytes)};
+  std::vector<std::string> args = {program, "--seconds", std::to_string(seconds), "--megabytes",
+                                   std::to_string(megabytes)};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -106,7 +108,7 @@ vision::ReaderEnd runReader(const std::string& input, std::string& output) {
   }
   if (WIFSIGNALED(status))
     return WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL ? vision::ReaderEnd::outOfTime
-                                                                        : vision::ReaderEnd::crashed;
+                                                                      : vision::ReaderEnd::crashed;
   // 127: posix_spawn found the program but could not run it.
   if (WEXITSTATUS(status) == 127) return vision::ReaderEnd::missing;
   if (WEXITSTATUS(status) == 3) return vision::ReaderEnd::outOfMemory;

@@ -53,7 +53,8 @@ int extra_booklet(int argc, char** argv) {
       std::strcmp(argv[2], "letter") == 0 ? murvel::BookletPaper::letter : murvel::BookletPaper::a4;
   std::string input;
   if (!readAll(input)) {
-    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the puzzles did not come through").c_str());
+    std::fprintf(stderr, "murvel-extra: %s\n",
+                 murvel::lang::fromEnglish("the puzzles did not come through").c_str());
     return 3;
   }
   std::vector<std::string> lines;
@@ -71,7 +72,8 @@ int extra_booklet(int argc, char** argv) {
     std::string why;
     const murvel::CodeResult r = murvel::readPuzzleCode(lines[i], b);
     if (!r.ok || !murvel::bookletPuzzleOf(b, p, why)) {
-      const std::string line = "puzzle " + std::to_string(i - 1) + ": " + murvel::lang::message(r.ok ? why : r.message);
+      const std::string line =
+          "puzzle " + std::to_string(i - 1) + ": " + murvel::lang::message(r.ok ? why : r.message);
       std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish(line).c_str());
       return 3;
     }

@@ -50,7 +50,8 @@ int extra_picture(int argc, char** argv) {
   if (!readRecord(bytes) ||
       murvel::readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                               murvel::fkCurrent, b, mode) != murvel::opLoaded) {
-    std::fprintf(stderr, "murvel-extra: %s\n", murvel::lang::fromEnglish("the board did not come through").c_str());
+    std::fprintf(stderr, "murvel-extra: %s\n",
+                 murvel::lang::fromEnglish("the board did not come through").c_str());
     return 3;
   }
 

@@ -187,8 +187,8 @@ std::uint8_t openPuzzleFileAsCurrent(const std::filesystem::path& path, Board& b
   std::string bytes;
   if (readFileStart(path, kRecordSize, bytes) != ReadResult::ok) return opReadError;
   const std::uint8_t kind = bytes.starts_with(kOldRecordTag) ? fkOld : fkCurrent;
-  return readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kind, b,
-                         mode);
+  return readPuzzleBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), kind,
+                         b, mode);
 }
 
 std::uint8_t savePuzzleTo(const std::filesystem::path& path, const Board& b, std::uint8_t mode) {

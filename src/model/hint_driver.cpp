@@ -100,7 +100,8 @@ std::string deepLine(const char* dutch, const Board& b, int cell, std::uint8_t d
   }
   // Dutch, as every line of the play layer: the hosts turn it into the language in use.
   std::string out(dutch);
-  for (const auto& [key, value] : {std::pair<std::string, std::string>{"%1", cellLabel(b, cell)}, {"%2", list}})
+  for (const auto& [key, value] :
+       {std::pair<std::string, std::string>{"%1", cellLabel(b, cell)}, {"%2", list}})
     if (const auto at = out.find(key); at != std::string::npos) out.replace(at, 2, value);
   return out;
 }
@@ -116,9 +117,9 @@ bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
     int struck = 0;
     for (int e = 1; e <= kHintListSize && struck == 0; ++e)
       if (state.deepMarks[e].red != 0) struck = e;
-    view.showMsg(deepLine("buur opties: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen",
-                          b, struck != 0 ? state.deepMarks[struck].cell : 0,
-                          struck != 0 ? state.deepMarks[struck].red : 0));
+    view.showMsg(deepLine(
+        "buur opties: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen", b,
+        struck != 0 ? state.deepMarks[struck].cell : 0, struck != 0 ? state.deepMarks[struck].red : 0));
     return true;
   }
   bool found = findTrial(b, state.trial, state.deepMarks);
@@ -135,8 +136,9 @@ bool findDeepHint(Board& b, HintState& state, HintView& view, bool& several) {
   state.hintKind = hkTrial;
   view.paintCell(state.trial.cell, true);
   view.drawHintMarks(state.deepMarks);
-  view.showMsg(deepLine("proberen: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen",
-                        b, state.trial.cell, digitBit(state.trial.digit)));
+  view.showMsg(
+      deepLine("proberen: %1 kan geen %2 zijn...klik de lamp of <enter> om rode opties te verwijderen", b,
+               state.trial.cell, digitBit(state.trial.digit)));
   return true;
 }
 

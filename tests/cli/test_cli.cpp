@@ -27,9 +27,7 @@ const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv"
 
 struct Cli : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_cli_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_cli_"); }
   void TearDown() override { fs::remove_all(dir); }
   // The fixture puzzle changed by f and saved under a new name.
   std::string variant(const char* name, const std::function<void(Board&, std::uint8_t&)>& f) {

@@ -125,8 +125,7 @@ TEST(CliLanguages, TheHelperProgramSpeaksTheLanguageInUse) {
       {"fr", "murvel-extra: frob : commande inconnue ; murvel lance ce programme\n"},
   };
   for (const auto& c : cases) {
-    const Outcome r =
-        runShell(std::string("LANGUAGE=") + c.code + " " + MURVEL_EXTRA_PROGRAM + " frob 2>&1");
+    const Outcome r = runShell(std::string("LANGUAGE=") + c.code + " " + MURVEL_EXTRA_PROGRAM + " frob 2>&1");
     EXPECT_EQ(r.status, 64) << c.code;
     EXPECT_EQ(r.out, c.line) << c.code;
   }

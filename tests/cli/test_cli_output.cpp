@@ -23,9 +23,7 @@ const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv"
 
 struct CliOutput : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_out_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_out_"); }
   void TearDown() override { fs::remove_all(dir); }
   std::string at(const std::string& name) const { return (dir / name).string(); }
 };
@@ -156,12 +154,12 @@ TEST_F(CliOutput, OutputNobodyReadsIsReportedWithExit4) {
     const char* what;
     std::string command;
   } cases[] = {
-      {"generate", "{ sleep 0.3; " + murvel + " generate --size 6x6 --level 1 --count 200 -o " + at("made") +
-                       err + gone},
+      {"generate",
+       "{ sleep 0.3; " + murvel + " generate --size 6x6 --level 1 --count 200 -o " + at("made") + err + gone},
       {"patterns", "{ sleep 0.3; " + murvel + " patterns" + err + gone},
       {"hints", "{ sleep 0.3; " + murvel + " hints --explain " + kPuzzle + err + gone},
-      {"a full disk", "{ " + murvel + " generate --size 6x6 --level 1 --count 2 -o " + at("full") +
-                          " >/dev/full" + err},
+      {"a full disk",
+       "{ " + murvel + " generate --size 6x6 --level 1 --count 2 -o " + at("full") + " >/dev/full" + err},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

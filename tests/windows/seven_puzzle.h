@@ -10,8 +10,10 @@
 
 namespace murvel::test {
 
-inline const char* const kGroups[] = {"aabbbcc", "aaabbcc", "ddeeecf", "gddhhff", "gghhhfi", "ggjiiii", "jjjjkkk"};
-inline const char* const kSolution[] = {"4324121", "2515343", "3432151", "5214323", "3452141", "2134352", "5421213"};
+inline const char* const kGroups[] = {"aabbbcc", "aaabbcc", "ddeeecf", "gddhhff",
+                                      "gghhhfi", "ggjiiii", "jjjjkkk"};
+inline const char* const kSolution[] = {"4324121", "2515343", "3432151", "5214323",
+                                        "3452141", "2134352", "5421213"};
 
 inline std::uint8_t solutionDigit(int c) {
   return std::uint8_t(kSolution[(c - 1) / 7][(c - 1) % 7] - '0');
