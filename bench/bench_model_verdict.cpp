@@ -189,7 +189,12 @@ void BM_RedundantGivens15(benchmark::State& st) {
   st.counters["max_givens"] = givens;
   st.counters["max_spare"] = spare;
 }
-BENCHMARK(BM_RedundantGivens15)->ArgName("many")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RedundantGivens15)
+    ->ArgName("many")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // Overbodige cijfers weghalen (level kept) on the same puzzles with many givens to spare.
 void BM_RemoveRedundant15(benchmark::State& st) {

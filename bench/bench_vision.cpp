@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "vision/drawn_puzzle.h"
-#include "vision_pictures.h"
 #include "vision/picture_reader.h"
+#include "vision_pictures.h"
 
 namespace {
 
@@ -45,7 +45,10 @@ void BM_ReadScreenshotPng1000(benchmark::State& state) {
     benchmark::DoNotOptimize(r.board.cells[1]);
   }
 }
-BENCHMARK(BM_ReadScreenshotPng1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadScreenshotPng1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same photo as a JPEG file's bytes: decoding included.
 void BM_ReadPhotoJpeg4000x3000(benchmark::State& state) {
@@ -56,6 +59,9 @@ void BM_ReadPhotoJpeg4000x3000(benchmark::State& state) {
     benchmark::DoNotOptimize(r.board.cells[1]);
   }
 }
-BENCHMARK(BM_ReadPhotoJpeg4000x3000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadPhotoJpeg4000x3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

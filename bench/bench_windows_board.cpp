@@ -9,8 +9,8 @@
 
 #include "model/board.h"
 #include "print_fixture.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace {
 
@@ -74,7 +74,12 @@ void BM_FullRepaint15WithOptionsZoomed(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
-BENCHMARK(BM_FullRepaint15WithOptionsZoomed)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint15WithOptionsZoomed)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
 
 // The model part of a typed solving digit: place it, test for completion, run the warning check.
 void BM_TypedDigitModelWork(benchmark::State& state) {

@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   const std::vector<std::uint8_t> png = test::png(bench::screenshot());
   const std::vector<std::uint8_t> jpeg = encodeJpeg(test::toRaw(bench::photo()), 85);
-  std::ofstream(dir / "screenshot1000.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  std::ofstream(dir / "photo4000x3000.jpg", std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
+  std::ofstream(dir / "screenshot1000.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  std::ofstream(dir / "photo4000x3000.jpg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg.data()), std::streamsize(jpeg.size()));
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace murvel {
 

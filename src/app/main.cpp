@@ -18,8 +18,8 @@
 
 #include "windows/common/data_files.h"
 #include "windows/common/file_names.h"
-#include "windows/shell/languages.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/languages.h"
 #include "windows/shell/puzzle_maker.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_style.h"
@@ -90,13 +90,33 @@ int answerInformation(int argc, char** argv) {
 // What is wrong with the command line, or empty: an option that neither we nor Qt know, or a second file.
 // Qt's own options (-platform NAME, -style NAME, -reverse, ...) pass, as QApplication takes them.
 QString wrongArgument(int argc, char** argv) {
-  static const char* const withValue[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
-                                          "-qwindowgeometry", "-qwindowtitle", "-qwindowicon", "-style",
-                                          "-stylesheet", "-display", "-geometry", "-title", "-session",
-                                          "-name", "-visual", "-fn", "-font", "-bg", "-background",
-                                          "-fg", "-foreground", "-btn", "-button", "-im", "-inputstyle"};
-  static const char* const alone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-cmap",
-                                      "-testability"};
+  static const char* const withValue[] = {"-platform",
+                                          "-platformpluginpath",
+                                          "-platformtheme",
+                                          "-plugin",
+                                          "-qwindowgeometry",
+                                          "-qwindowtitle",
+                                          "-qwindowicon",
+                                          "-style",
+                                          "-stylesheet",
+                                          "-display",
+                                          "-geometry",
+                                          "-title",
+                                          "-session",
+                                          "-name",
+                                          "-visual",
+                                          "-fn",
+                                          "-font",
+                                          "-bg",
+                                          "-background",
+                                          "-fg",
+                                          "-foreground",
+                                          "-btn",
+                                          "-button",
+                                          "-im",
+                                          "-inputstyle"};
+  static const char* const alone[] = {"-reverse", "-widgetcount", "-nograb",     "-dograb",
+                                      "-sync",    "-cmap",        "-testability"};
   int files = 0;
   bool afterDashes = false;
   for (int i = 1; i < argc; ++i) {
@@ -130,8 +150,10 @@ int refuseArguments(int argc, char** argv, const QString& wrong) {
   const QString text =
       (wrong.startsWith(QLatin1Char('-'))
            ? QCoreApplication::translate("Main", "murvelmate: onbekende optie %1").arg(wrong)
-           : QCoreApplication::translate("Main", "murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)").arg(wrong)) +
-      QLatin1Char('\n') + QCoreApplication::translate("Main", "gebruik: murvelmate [--help] [--version] [BESTAND]") +
+           : QCoreApplication::translate("Main", "murvelmate: één puzzelbestand tegelijk (ook %1 gegeven)")
+                 .arg(wrong)) +
+      QLatin1Char('\n') +
+      QCoreApplication::translate("Main", "gebruik: murvelmate [--help] [--version] [BESTAND]") +
       QLatin1Char('\n');
   std::fputs(text.toLocal8Bit().constData(), stderr);
   return 64;
@@ -143,7 +165,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("murvelmate"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MURVEL_VERSION));
   if (asksInformation(argc, argv)) return answerInformation(argc, argv);
-  if (const QString wrong = wrongArgument(argc, argv); !wrong.isEmpty()) return refuseArguments(argc, argv, wrong);
+  if (const QString wrong = wrongArgument(argc, argv); !wrong.isEmpty())
+    return refuseArguments(argc, argv, wrong);
 
   // fontconfig reads its whole configuration before the first text can be measured, and Qt only asks
   // for it once the window is built. Read on another core while the display connection is made, it

@@ -110,7 +110,9 @@ void addCheckCommand(CLI::App& app, int& exit) {
       "Exit status: 0 exactly one solution, 1 more than one, 2 none (or a given breaks the rules),\n"
       "             3 the file cannot be used (also lines that form no groups), 64 wrong usage.");
   auto file = std::make_shared<std::string>();
-  cmd->add_option("FILE", *file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+  cmd->add_option(
+         "FILE", *file,
+         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, file] { exit = runCheck(*file); });
@@ -136,7 +138,9 @@ void addMinimizeCommand(CLI::App& app, int& exit) {
       ->required()
       ->check(nonEmpty())
       ->check(aFileName());
-  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+  cmd->add_option(
+         "FILE", o->file,
+         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runMinimize(*o); });

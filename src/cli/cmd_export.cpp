@@ -12,7 +12,8 @@ void addExportCommand(CLI::App& app, int& exit) {
       "export",
       "write a puzzle file as text or as a picture\n"
       "Reads FILE (a record, a text, a picture or a code) and writes it as text (size and mode, group\n"
-      "labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the board alone\n"
+      "labels, digits), as a PNG of the board as the window draws it, labels included, or as a PDF with the "
+      "board alone\n"
       "on an A4 page. Without --format the format follows OUT's extension (.png, .pdf), else text.");
   cmd->footer("Exit status: 0 written, 3 the file cannot be used, 4 OUT cannot be written, 64 wrong usage.");
   auto o = std::make_shared<ExportOptions>();
@@ -26,7 +27,9 @@ void addExportCommand(CLI::App& app, int& exit) {
   cmd->add_option("-o", o->out, "where to write; - (the default) is standard output")
       ->type_name("OUT")
       ->check(nonEmpty());
-  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+  cmd->add_option(
+         "FILE", o->file,
+         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runExport(*o, std::cerr); });

@@ -173,7 +173,9 @@ int runGenerate(const GenerateOptions& o) {
 }
 
 // A range check that leaves the option's name in the usage line alone.
-CLI::Validator range(int low, int high) { return wholeNumber(low, high); }
+CLI::Validator range(int low, int high) {
+  return wholeNumber(low, high);
+}
 
 // A whole number of 64 bits as typed, never wrapped or clamped; with positive, 0 too is refused.
 CLI::Validator unsigned64(bool positive) {

@@ -60,7 +60,8 @@ void addRateCommand(CLI::App& app, int& exit) {
       "Exit status: 0 every file graded, 3 a file cannot be used (the others are still graded),\n"
       "             64 wrong usage.");
   auto files = std::make_shared<std::vector<std::string>>();
-  cmd->add_option("FILE", *files, "puzzles: records, texts, pictures or codes, whatever their names; - for standard input")
+  cmd->add_option("FILE", *files,
+                  "puzzles: records, texts, pictures or codes, whatever their names; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, files] { exit = runRate(*files); });

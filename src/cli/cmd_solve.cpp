@@ -98,7 +98,9 @@ void addSolveCommand(CLI::App& app, int& exit) {
       ->type_name("OUT")
       ->check(nonEmpty())
       ->check(aFileName());
-  cmd->add_option("FILE", o->file, "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+  cmd->add_option(
+         "FILE", o->file,
+         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
       ->required()
       ->check(nonEmpty());
   cmd->callback([&exit, o] { exit = runSolve(*o); });

@@ -18,8 +18,8 @@ struct ExportOptions {
 };
 
 struct ImportOptions {
-  std::string file;  // text file, "-" for standard input
-  std::string out;   // puzzle file, "-" for standard output; empty: the text file's name with .murv
+  std::string file;      // text file, "-" for standard input
+  std::string out;       // puzzle file, "-" for standard output; empty: the text file's name with .murv
   bool verbose = false;  // of a picture: print what was found
 };
 

@@ -78,21 +78,24 @@ int printStats(const std::string& file) {
 int extra_stats(int argc, char** argv) {
   using murvel::lang::fromEnglish;
   CLI::App app(
-      fromEnglish("personal records\n"
-                  "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
-                  "solved with the best and the median time, the streak of days with a solve up to today (or\n"
-                  "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
-                  "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves or\n"
-                  "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
-                  "named with the reason."),
+      fromEnglish(
+          "personal records\n"
+          "Prints the figures of the puzzles solved in murvelmate: how many, by size and level the number\n"
+          "solved with the best and the median time, the streak of days with a solve up to today (or\n"
+          "yesterday, while today has none yet) and the same streak for the puzzle of the day. The records\n"
+          "live in $XDG_DATA_HOME/murvelmate/records.sqlite; stats only reads them: it never makes, moves "
+          "or\n"
+          "changes a database, and one that is damaged, another program's, of a newer version or locked is\n"
+          "named with the reason."),
       "murvel stats");
   app.get_formatter()->label("Usage", fromEnglish("Usage"));
   app.get_formatter()->label("OPTIONS", fromEnglish("OPTIONS"));
   app.get_formatter()->label("FILE", fromEnglish("FILE"));
   app.option_defaults()->group(fromEnglish("Options"));
   app.set_help_flag("-h,--help", fromEnglish("Print this help message and exit"));
-  app.footer(fromEnglish(
-      "Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, locked), 64 wrong usage."));
+  app.footer(
+      fromEnglish("Exit status: 0 printed, 3 the records cannot be read (damaged, another program's, newer, "
+                  "locked), 64 wrong usage."));
   std::string file;
   app.add_option("--db", file, fromEnglish("another records database"))
       ->type_name("FILE")

@@ -310,13 +310,15 @@ std::string explainContradiction(const Board& b) {
   const std::uint16_t code = checkConsistency(b);
   const auto low = std::uint8_t(code & 0xFF);
   if (code & 0x4000)
-    return say(QT_TRANSLATE_NOOP("Message", "%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat "
-                                            "al in de groep of in een cel die %1 raakt."),
+    return say(QT_TRANSLATE_NOOP("Message",
+                                 "%1 heeft geen enkele optie meer: elk cijfer dat de groep toelaat, staat "
+                                 "al in de groep of in een cel die %1 raakt."),
                {cellLabel(b, low)});
   if (code & 0x8000) {
     const std::uint8_t d = lowestOption(std::uint8_t((code & 0x3F00) >> 8));
-    return say(QT_TRANSLATE_NOOP("Message", "In %1 kan %2 nergens meer staan: geen lege cel van de groep heeft %2 nog "
-                                            "als optie."),
+    return say(QT_TRANSLATE_NOOP("Message",
+                                 "In %1 kan %2 nergens meer staan: geen lege cel van de groep heeft %2 nog "
+                                 "als optie."),
                {groupText(b, low), std::to_string(d)});
   }
   return {};

@@ -186,7 +186,9 @@ class Game : private HintView {
   void setDeepHints(bool on) { m_deepHints = on; }
   bool deepHints() const { return m_deepHints; }
   // Why the pending hint holds, in Dutch; empty when no hint is pending.
-  std::string hintExplanation() const { return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation; }
+  std::string hintExplanation() const {
+    return m_hints.hintKind == hkNone ? std::string() : m_hints.explanation;
+  }
   // What the contradiction on the board is, in words; empty when there is none.
   std::string contradictionExplanation() const;
 

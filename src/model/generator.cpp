@@ -93,8 +93,8 @@ bool reduce(Board& b, std::uint8_t level, const std::vector<std::uint8_t>& order
 // back, last taken first, until the hints solve it within the level; taking away what the level allows
 // then makes it irreducible. It ends where the reduction within the level ends, in a fraction of the
 // hint runs, since most givens are settled by the solver before any hint runs.
-bool reduceFromAbove(Board& b, const Board& filled, std::uint8_t level, const std::vector<std::uint8_t>& order,
-                     const GenerateSettings& s) {
+bool reduceFromAbove(Board& b, const Board& filled, std::uint8_t level,
+                     const std::vector<std::uint8_t>& order, const GenerateSettings& s) {
   if (!reduce(b, kAnyLevel, order, s)) return false;
   if (hintsSolveWithin(b, level)) return reduce(b, level, order, s);
   for (auto it = order.rbegin(); it != order.rend(); ++it) {

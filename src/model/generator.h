@@ -33,7 +33,7 @@ struct GenerateResult {
   Board board;  // on ok: groups formed, the givens placed, options as the given digits leave them
   Grade grade;
   int givens = 0;
-  int tries = 0;        // fresh boards and reworked ones alike
+  int tries = 0;  // fresh boards and reworked ones alike
   bool timedOut = false;
   double elapsedMs = 0;
   // Tries that ended at each grade, glEasy to glTrial (a minimal puzzle is never glInvalid).

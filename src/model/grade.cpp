@@ -54,8 +54,8 @@ const PatternTable& builtinTable() {
 }
 
 // The hardest kind each ceiling allows.
-constexpr std::array<std::uint8_t, 6> kKindCeiling = {0,           hkOnlyCell,    hkInternalBlock,
-                                                      hkGroupPattern, hkTouchingSet, hkTrial};
+constexpr std::array<std::uint8_t, 6> kKindCeiling = {
+    0, hkOnlyCell, hkInternalBlock, hkGroupPattern, hkTouchingSet, hkTrial};
 
 HintRun runHints(const Board& b, std::uint8_t ceiling, bool untilTrial = false) {
   HintRun run;

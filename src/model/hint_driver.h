@@ -37,8 +37,8 @@ struct HintState {
   HintList killerMarks{};
   HintList internalMarks{};
   HintList patternMarks{};
-  HintList deepMarks{};  // kinds 6 and 7
-  TrialResult trial;     // kind 7: the assumption and its chain
+  HintList deepMarks{};     // kinds 6 and 7
+  TrialResult trial;        // kind 7: the assumption and its chain
   std::string explanation;  // why the pending hint holds, in Dutch
 };
 

@@ -71,8 +71,8 @@ SolutionPath solutionPath(const Board& b, Mode mode, const PathSettings& setting
     path.endMode = game.mode();
     if (path.endMessage.empty()) path.endMessage = game.message();
     for (std::size_t k = 0; k < path.steps.size(); ++k)
-      describeChanges(n, path.steps[k].before, k + 1 < path.steps.size() ? path.steps[k + 1].before : path.end,
-                      path.steps[k]);
+      describeChanges(n, path.steps[k].before,
+                      k + 1 < path.steps.size() ? path.steps[k + 1].before : path.end, path.steps[k]);
     for (int kind = 1; kind <= kHintKinds; ++kind)
       if (path.kinds[kind] > 0) path.hardest = std::uint8_t(kind);
     if (ending == PathEnd::solved) path.level = levelOfRun(path.kinds, true);
@@ -173,7 +173,8 @@ StepMarks stepMarks(const HintState& hint) {
     }
     case hkTouchingSet:
       for (int e = 1; e <= kHintListSize && hint.deepMarks[std::size_t(e)].red == 0; ++e)
-        if (hint.deepMarks[std::size_t(e)].cell != 0) marks.highlighted.push_back(hint.deepMarks[std::size_t(e)].cell);
+        if (hint.deepMarks[std::size_t(e)].cell != 0)
+          marks.highlighted.push_back(hint.deepMarks[std::size_t(e)].cell);
       marks.list = &hint.deepMarks;
       break;
     case hkTrial:

@@ -23,9 +23,9 @@ struct CellChange {
 };
 
 struct PathStep {
-  HintState hint;       // the hint as announced: its kind, marks and explanation (language in use)
-  std::string message;  // the message line that announced it, in Dutch
-  CellRow before{};     // the cells just before the hint is carried out
+  HintState hint;                  // the hint as announced: its kind, marks and explanation (language in use)
+  std::string message;             // the message line that announced it, in Dutch
+  CellRow before{};                // the cells just before the hint is carried out
   std::vector<CellChange> placed;  // what carrying it out placed, in reading order
   std::vector<CellChange> struck;  // options it struck from cells that stayed empty; none for a placement
 };
@@ -40,9 +40,9 @@ enum class PathEnd : std::uint8_t {
 };
 
 struct SolutionPath {
-  Board board;                // the board the path starts from, in mdSearch when it could be entered
+  Board board;  // the board the path starts from, in mdSearch when it could be entered
   std::vector<PathStep> steps;
-  CellRow end{};              // the cells after the last step
+  CellRow end{};  // the cells after the last step
   Mode endMode = mdLines;
   PathEnd ending = PathEnd::notSolving;
   std::string endMessage;     // the message line at the end, in Dutch
@@ -50,7 +50,7 @@ struct SolutionPath {
   std::uint8_t ringGroup = 0;
   std::array<int, kHintKinds + 1> kinds{};  // steps of each kind 1..7; element 0 unused
   std::uint8_t hardest = hkNone;
-  std::uint8_t level = 0;     // the level the steps show (glEasy..glTrial), 0 unless solved
+  std::uint8_t level = 0;  // the level the steps show (glEasy..glTrial), 0 unless solved
 };
 
 struct PathSettings {

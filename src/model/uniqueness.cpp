@@ -65,7 +65,8 @@ GivenChoice chooseGiven(const Board& b) {
     choice.cell = std::uint8_t(c);
     choice.digit = 0;
     for (int d = 1; d <= kMaxGroupSize; ++d)
-      if (count[d] > 0 && (choice.digit == 0 || count[d] < count[choice.digit])) choice.digit = std::uint8_t(d);
+      if (count[d] > 0 && (choice.digit == 0 || count[d] < count[choice.digit]))
+        choice.digit = std::uint8_t(d);
   }
   return choice;
 }

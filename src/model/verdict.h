@@ -21,9 +21,9 @@ enum class VerdictKind : std::uint8_t {
 
 struct LiveVerdict {
   VerdictKind kind = VerdictKind::undecided;
-  std::string message;    // in Dutch, as the play layer's messages are; lang::message translates it
-  std::uint8_t cell = 0;  // the cell the message names: the group's first cell, or the given at fault
-  std::uint8_t level = 0; // with one: the grade, glEasy..glTrial
+  std::string message;     // in Dutch, as the play layer's messages are; lang::message translates it
+  std::uint8_t cell = 0;   // the cell the message names: the group's first cell, or the given at fault
+  std::uint8_t level = 0;  // with one: the grade, glEasy..glTrial
   std::uint64_t nodes = 0;
 };
 

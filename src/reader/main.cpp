@@ -9,22 +9,22 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <new>
-#include <system_error>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <span>
 #include <string>
+#include <system_error>
 
 #include "files/whole_file.h"
 #include "vision/picture_codec.h"
 #include "vision/picture_reader.h"
-#include "vision/steps.h"
 #include "vision/reading_text.h"
+#include "vision/steps.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MURVEL_READ_SANITIZED 1
@@ -121,7 +121,8 @@ int run(int argc, char** argv) {
     // Only as many bytes as the file holds are set aside; a pipe or a device is refused before any read.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    const ReadResult got = readFileStart(file, ec ? 1 : std::size_t(std::min<std::uintmax_t>(size, vision::kMaxPictureBytes)) + 1, data);
+    const ReadResult got = readFileStart(
+        file, ec ? 1 : std::size_t(std::min<std::uintmax_t>(size, vision::kMaxPictureBytes)) + 1, data);
     if (got == ReadResult::notFound) return refuse(vision::ReadError::emptyFile, "file niet gevonden");
     if (got != ReadResult::ok) return refuse(vision::ReadError::emptyFile, "leesfout");
   } else if (!readStdin(data)) {
@@ -136,7 +137,8 @@ int run(int argc, char** argv) {
     // A refusal is worded by the reading itself, which refuses it again at once.
     if (d.error != vision::ReadError::none) return answer(vision::readPicture(bytes), {});
     data = std::string();
-    r = vision::readPicture(vision::PixelView{d.bgr.data, d.bgr.cols, d.bgr.rows, d.bgr.step, vision::PixelFormat::bgr});
+    r = vision::readPicture(
+        vision::PixelView{d.bgr.data, d.bgr.cols, d.bgr.rows, d.bgr.step, vision::PixelFormat::bgr});
     vetReading(r);
     if (r.ok()) r.preview = previewOf(d.bgr, int(preview));
   } else {
@@ -166,7 +168,8 @@ int run(int argc, char** argv) {
     if (e.code == cv::Error::StsNoMem) outOfMemory();
   } catch (const std::system_error& e) {
     // A thread that could not be started for want of memory.
-    if (e.code() == std::errc::resource_unavailable_try_again || e.code() == std::errc::not_enough_memory) outOfMemory();
+    if (e.code() == std::errc::resource_unavailable_try_again || e.code() == std::errc::not_enough_memory)
+      outOfMemory();
   } catch (...) {
   }
   std::abort();

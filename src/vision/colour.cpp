@@ -9,7 +9,7 @@ namespace murvel::vision {
 
 namespace {
 
-constexpr int kRootSteps = 16384;           // table steps per unit of t
+constexpr int kRootSteps = 16384;             // table steps per unit of t
 constexpr int kRootEnd = kRootSteps * 9 / 8;  // white lies a little above 1 in X and Z
 
 double linear(double c) {
@@ -95,8 +95,8 @@ void bgrToLab(const cv::Mat& bgr, cv::Mat& out) {
         const float Z = tab.share[2][0][r] + tab.share[2][1][g] + tab.share[2][2][bl];
         float l, a, b;
         labOfXyz(X, Y, Z, fNear(tab, X), fNear(tab, Y), fNear(tab, Z), l, a, b);
-        q[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(l * 255 / 100), cv::saturate_cast<std::uint8_t>(a + 128),
-                         cv::saturate_cast<std::uint8_t>(b + 128));
+        q[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(l * 255 / 100),
+                         cv::saturate_cast<std::uint8_t>(a + 128), cv::saturate_cast<std::uint8_t>(b + 128));
       }
     } else {
       const cv::Vec3f* p = bgr.ptr<cv::Vec3f>(y);

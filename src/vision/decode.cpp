@@ -1,8 +1,8 @@
 // Decoding a picture file's bytes, with the size taken from the header first so a huge picture costs nothing.
+#include <new>
+
 #include "vision/picture_codec.h"
 #include "vision/steps.h"
-
-#include <new>
 
 namespace murvel::vision {
 
@@ -35,7 +35,8 @@ Decoded decodePicture(std::span<const std::uint8_t> bytes) {
   // A picture within the limits that does not fit the memory left is the host's problem to name.
   if (raw.outOfMemory) throw std::bad_alloc();
   // The header may lie about the size; the decoder checks what it allocates against the same limit.
-  if (!raw.problem.empty()) return {raw.problem == "too large" ? ReadError::tooLarge : ReadError::undecodable, {}};
+  if (!raw.problem.empty())
+    return {raw.problem == "too large" ? ReadError::tooLarge : ReadError::undecodable, {}};
   return d;
 }
 

@@ -67,7 +67,8 @@ Model& model() {
 
 std::vector<float> digitFeature(const GlyphRaster& raster) {
   cv::Mat m(kGlyphSide, kGlyphSide, CV_32F);
-  for (int i = 0; i < kGlyphSide * kGlyphSide; ++i) m.at<float>(i / kGlyphSide, i % kGlyphSide) = raster[std::size_t(i)] / 255.0f;
+  for (int i = 0; i < kGlyphSide * kGlyphSide; ++i)
+    m.at<float>(i / kGlyphSide, i % kGlyphSide) = raster[std::size_t(i)] / 255.0f;
   cv::GaussianBlur(m, m, cv::Size(3, 3), 0.7);
   cv::Mat gx, gy;
   cv::Sobel(m, gx, CV_32F, 1, 0, 3);
@@ -94,7 +95,9 @@ std::vector<float> digitFeature(const GlyphRaster& raster) {
   return f;
 }
 
-bool digitModelLoaded() { return !model().net.empty(); }
+bool digitModelLoaded() {
+  return !model().net.empty();
+}
 
 std::optional<CellDigit> classifyWithModel(const std::vector<float>& feature) {
   Model& m = model();

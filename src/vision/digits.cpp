@@ -1,8 +1,8 @@
 // Reading the digit of a cell: the ink scaled to a small raster and compared with the digits of common fonts.
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <opencv2/imgproc.hpp>
+#include <string>
 
 #include "vision/steps.h"
 
@@ -37,7 +37,8 @@ const std::vector<std::pair<std::uint8_t, std::vector<float>>>& templateFeatures
           cv::Mat m(64, 64, CV_8U, cv::Scalar(255));
           cv::putText(m, text, cv::Point((64 - size.width) / 2, (64 + size.height) / 2), face, scale,
                       cv::Scalar(0), weight, cv::LINE_AA);
-          if (const auto r = glyphRaster(m(cv::Rect(9, 9, 46, 46)))) v.emplace_back(std::uint8_t(digit), glyphFeature(*r));
+          if (const auto r = glyphRaster(m(cv::Rect(9, 9, 46, 46))))
+            v.emplace_back(std::uint8_t(digit), glyphFeature(*r));
         }
     return v;
   }();
@@ -129,7 +130,8 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, do
 
 std::vector<float> glyphFeature(const GlyphRaster& raster) {
   cv::Mat m(kGlyphSide, kGlyphSide, CV_32F);
-  for (int i = 0; i < kGlyphSide * kGlyphSide; ++i) m.at<float>(i / kGlyphSide, i % kGlyphSide) = raster[std::size_t(i)] / 255.0f;
+  for (int i = 0; i < kGlyphSide * kGlyphSide; ++i)
+    m.at<float>(i / kGlyphSide, i % kGlyphSide) = raster[std::size_t(i)] / 255.0f;
   // A little blur so a stroke a pixel off still overlaps its template.
   cv::GaussianBlur(m, m, cv::Size(3, 3), 0.8);
   m -= cv::mean(m)[0];
@@ -173,7 +175,8 @@ void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
   const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
   const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
   const double side = std::min(x1 - x0, y1 - y0), cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const cv::Rect box = cv::Rect(int(x0 + side * 0.05), int(y0 + side * 0.05), int(x1 - x0 - side * 0.1), int(y1 - y0 - side * 0.1)) &
+  const cv::Rect box = cv::Rect(int(x0 + side * 0.05), int(y0 + side * 0.05), int(x1 - x0 - side * 0.1),
+                                int(y1 - y0 - side * 0.1)) &
                        cv::Rect(0, 0, gray.cols, gray.rows);
   if (side < 12 || box.width < 8 || box.height < 8) return;
   cv::Mat cell = gray(box);
@@ -191,7 +194,8 @@ void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
     const double ca = std::cos(a), sa = std::sin(a);
     for (double rad = 0.30 * side; rad <= 0.47 * side; rad += 0.5) {
       const int x = int(std::lround(cx + rad * ca)), y = int(std::lround(cy + rad * sa));
-      if (x >= 0 && y >= 0 && x < gray.cols && y < gray.rows && gray.at<std::uint8_t>(y, x) < cut) return true;
+      if (x >= 0 && y >= 0 && x < gray.cols && y < gray.rows && gray.at<std::uint8_t>(y, x) < cut)
+        return true;
     }
     return false;
   };
@@ -212,7 +216,8 @@ void wipeRings(cv::Mat& gray, const Grid& g, int r, int c) {
   }
   if (inked < 0.85 * kAngles) return;
   cv::Mat ring(gray.size(), CV_8U, cv::Scalar(0));
-  cv::circle(ring, cv::Point(int(cx), int(cy)), int(0.385 * side), cv::Scalar(255), std::max(2, int(0.2 * side)));
+  cv::circle(ring, cv::Point(int(cx), int(cy)), int(0.385 * side), cv::Scalar(255),
+             std::max(2, int(0.2 * side)));
   gray.setTo(paper, ring);
 }
 

@@ -88,8 +88,10 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
             ++count;
           }
         cv::Vec3b m(255, 255, 255);
-        if (count) m = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / count), cv::saturate_cast<std::uint8_t>(sum[1] / count),
-                                 cv::saturate_cast<std::uint8_t>(sum[2] / count));
+        if (count)
+          m = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / count),
+                        cv::saturate_cast<std::uint8_t>(sum[1] / count),
+                        cv::saturate_cast<std::uint8_t>(sum[2] / count));
         small.at<cv::Vec3b>(0, r * cols + c) = m;
       }
     for (int i = 0; i < cols * rows; ++i) tint[std::size_t(i)] = labOf(small.at<cv::Vec3b>(0, i));
@@ -102,15 +104,15 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
     for (int c = 0; c + 1 < cols; ++c) {
       const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
       const double cw = g.xs[std::size_t(c + 2)] - g.xs[std::size_t(c)];
-      ink.push_back(inkAcross(gray, true, g.xs[std::size_t(c + 1)], y0 + 0.25 * (y1 - y0), y1 - 0.25 * (y1 - y0),
-                              cw * 0.035, std::min(bgOf(r, c), bgOf(r, c + 1))));
+      ink.push_back(inkAcross(gray, true, g.xs[std::size_t(c + 1)], y0 + 0.25 * (y1 - y0),
+                              y1 - 0.25 * (y1 - y0), cw * 0.035, std::min(bgOf(r, c), bgOf(r, c + 1))));
     }
   for (int r = 0; r + 1 < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
       const double ch = g.ys[std::size_t(r + 2)] - g.ys[std::size_t(r)];
-      ink.push_back(inkAcross(gray, false, g.ys[std::size_t(r + 1)], x0 + 0.25 * (x1 - x0), x1 - 0.25 * (x1 - x0),
-                              ch * 0.035, std::min(bgOf(r, c), bgOf(r + 1, c))));
+      ink.push_back(inkAcross(gray, false, g.ys[std::size_t(r + 1)], x0 + 0.25 * (x1 - x0),
+                              x1 - 0.25 * (x1 - x0), ch * 0.035, std::min(bgOf(r, c), bgOf(r + 1, c))));
     }
 
   // Two kinds of line: split the log of the ink where the two sides are tightest (one-dimensional k-means).
@@ -123,7 +125,8 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
   {
     const std::size_t n = sorted.size();
     std::vector<double> pre(n + 1, 0), pre2(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) pre[i + 1] = pre[i] + sorted[i], pre2[i + 1] = pre2[i] + sorted[i] * sorted[i];
+    for (std::size_t i = 0; i < n; ++i)
+      pre[i + 1] = pre[i] + sorted[i], pre2[i + 1] = pre2[i] + sorted[i] * sorted[i];
     double best = 1e300;
     for (std::size_t k = 1; k < n; ++k) {
       const double m1 = pre[k] / k, m2 = (pre[n] - pre[k]) / (n - k);
@@ -150,7 +153,8 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c + 1 < cols; ++c) classify(r * cols + c, r * cols + c + 1, e.vertical, e.verticalDoubt);
   for (int r = 0; r + 1 < rows; ++r)
-    for (int c = 0; c < cols; ++c) classify(r * cols + c, (r + 1) * cols + c, e.horizontal, e.horizontalDoubt);
+    for (int c = 0; c < cols; ++c)
+      classify(r * cols + c, (r + 1) * cols + c, e.horizontal, e.horizontalDoubt);
   return e;
 }
 

@@ -74,7 +74,8 @@ std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
   std::vector<double> at(std::size_t(bestN) + 1);
   at[0] = first;
   at[std::size_t(bestN)] = last;
-  for (int i = 1; i < bestN; ++i) peakNear(p, first + i * cell, std::max(1.5, cell * 0.2), &at[std::size_t(i)]);
+  for (int i = 1; i < bestN; ++i)
+    peakNear(p, first + i * cell, std::max(1.5, cell * 0.2), &at[std::size_t(i)]);
   return at;
 }
 
@@ -110,7 +111,8 @@ std::optional<Grid> gridOf(const cv::Mat& ink, int side, int gap) {
     g.xs = linesAlong(columnProfile(v), margin);
     g.ys = linesAlong(columnProfile(ht), margin);
     if (g.xs.empty() || g.ys.empty()) return std::nullopt;
-    const double cell = std::min((g.xs.back() - g.xs.front()) / g.columns(), (g.ys.back() - g.ys.front()) / g.rows());
+    const double cell =
+        std::min((g.xs.back() - g.xs.front()) / g.columns(), (g.ys.back() - g.ys.front()) / g.rows());
     const int next = int(cell * 0.8);
     if (next <= length) break;
     length = next;

@@ -159,7 +159,8 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
   if (!lights || !darks || dark / darks - light / lights < 0.2) return InkSplit::none;
   for (std::size_t i = 0; i < inks.size(); ++i) {
     cells[inks[i].cell].pencil = score[i] < s.at;
-    cells[inks[i].cell].inkDoubt = float(std::clamp(1.0 - std::abs(score[i] - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
+    cells[inks[i].cell].inkDoubt =
+        float(std::clamp(1.0 - std::abs(score[i] - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
   }
   return InkSplit::pencil;
 }

@@ -2,11 +2,10 @@
 // lives in a frame the jump leaves, and what a decoder made lives in the caller's frame.
 #include "vision/picture_codec.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
 #include <png.h>
 #include <stdio.h>  // jpeglib.h needs FILE declared first
-
-#include <jpeglib.h>
-#include <jerror.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -55,7 +54,8 @@ PictureSize jpegHeaderSize(std::span<const std::uint8_t> b) {
 void flattenOnWhite(std::vector<std::uint8_t>& px, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels; ++i) {
     const unsigned a = px[4 * i + 3];
-    for (std::size_t k = 0; k < 3; ++k) px[3 * i + k] = std::uint8_t((px[4 * i + k] * a + 255 * (255 - a) + 127) / 255);
+    for (std::size_t k = 0; k < 3; ++k)
+      px[3 * i + k] = std::uint8_t((px[4 * i + k] * a + 255 * (255 - a) + 127) / 255);
   }
   px.resize(pixels * 3);
 }
@@ -93,7 +93,8 @@ void pngInfo(png_structp png, png_infop info) {
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_bgr(png);
-  job->alpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  job->alpha =
+      (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   const std::size_t channels = job->alpha ? 4 : 3;
@@ -139,13 +140,14 @@ bool decodePngInto(PngJob& job, png_structp png, png_infop info, std::span<const
   png_set_progressive_read_fn(png, &job, pngInfo, pngRow, pngEnd);
   constexpr std::size_t kPiece = 16384;
   for (std::size_t at = 0; at < bytes.size() && !job.done; at += kPiece)
-    png_process_data(png, info, const_cast<png_bytep>(bytes.data() + at), std::min(kPiece, bytes.size() - at));
+    png_process_data(png, info, const_cast<png_bytep>(bytes.data() + at),
+                     std::min(kPiece, bytes.size() - at));
   if (!job.done) png_error(png, "file ends early");
   return true;
 }
 
-RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace* place = nullptr,
-                     std::uint8_t** placed = nullptr) {
+RawPicture decodePng(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
+                     const PixelPlace* place = nullptr, std::uint8_t** placed = nullptr) {
   RawPicture out;
   std::vector<png_bytep> rows;
   PngJob job;
@@ -199,7 +201,8 @@ void jpegProgress(j_common_ptr c) {
 // The EXIF orientation (1 to 8) from an APP1 marker, 1 when there is none.
 int exifOrientation(j_decompress_ptr d) {
   for (jpeg_saved_marker_ptr m = d->marker_list; m; m = m->next) {
-    if (m->marker != JPEG_APP0 + 1 || m->data_length < 14 || std::memcmp(m->data, "Exif\0\0", 6) != 0) continue;
+    if (m->marker != JPEG_APP0 + 1 || m->data_length < 14 || std::memcmp(m->data, "Exif\0\0", 6) != 0)
+      continue;
     const std::span<const std::uint8_t> t(m->data + 6, m->data_length - 6);
     const bool little = t[0] == 'I';
     if (!little && t[0] != 'M') return 1;
@@ -270,7 +273,8 @@ bool decodeJpegInto(JpegJob& job, jpeg_decompress_struct& d, std::span<const std
     // Adobe's CMYK JPEGs store the channels inverted: each is already 255 minus the ink.
     const std::size_t pixels = std::size_t(out.width) * std::size_t(out.height);
     for (std::size_t i = 0; i < pixels; ++i) {
-      const unsigned c = out.bgr[4 * i], m = out.bgr[4 * i + 1], y = out.bgr[4 * i + 2], k = out.bgr[4 * i + 3];
+      const unsigned c = out.bgr[4 * i], m = out.bgr[4 * i + 1], y = out.bgr[4 * i + 2],
+                     k = out.bgr[4 * i + 3];
       out.bgr[3 * i] = std::uint8_t(y * k / 255);
       out.bgr[3 * i + 1] = std::uint8_t(m * k / 255);
       out.bgr[3 * i + 2] = std::uint8_t(c * k / 255);
@@ -291,14 +295,29 @@ void orient(RawPicture& p, int orientation) {
     for (int x = 0; x < ow; ++x) {
       int sx = x, sy = y;
       switch (orientation) {
-        case 2: sx = w - 1 - x; break;
-        case 3: sx = w - 1 - x, sy = h - 1 - y; break;
-        case 4: sy = h - 1 - y; break;
-        case 5: sx = y, sy = x; break;
-        case 6: sx = y, sy = h - 1 - x; break;
-        case 7: sx = w - 1 - y, sy = h - 1 - x; break;
-        case 8: sx = w - 1 - y, sy = x; break;
-        default: break;
+        case 2:
+          sx = w - 1 - x;
+          break;
+        case 3:
+          sx = w - 1 - x, sy = h - 1 - y;
+          break;
+        case 4:
+          sy = h - 1 - y;
+          break;
+        case 5:
+          sx = y, sy = x;
+          break;
+        case 6:
+          sx = y, sy = h - 1 - x;
+          break;
+        case 7:
+          sx = w - 1 - y, sy = h - 1 - x;
+          break;
+        case 8:
+          sx = w - 1 - y, sy = x;
+          break;
+        default:
+          break;
       }
       std::memcpy(&o[(std::size_t(y) * std::size_t(ow) + std::size_t(x)) * 3],
                   &p.bgr[(std::size_t(sy) * std::size_t(w) + std::size_t(sx)) * 3], 3);
@@ -308,8 +327,8 @@ void orient(RawPicture& p, int orientation) {
   p.height = oh;
 }
 
-RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixels, const PixelPlace* place = nullptr,
-                      std::uint8_t** placed = nullptr) {
+RawPicture decodeJpeg(std::span<const std::uint8_t> bytes, std::int64_t maxPixels,
+                      const PixelPlace* place = nullptr, std::uint8_t** placed = nullptr) {
   RawPicture out;
   JpegJob job;
   jpeg_decompress_struct d{};
@@ -339,12 +358,12 @@ void pngWrite(png_structp png, png_bytep data, png_size_t count) {
 
 void pngFlush(png_structp) {}
 
-bool encodePngInto(PngJob& job, png_structp png, png_infop info, const RawPicture& p, std::vector<std::uint8_t>& out,
-                   std::vector<png_bytep>& rows) {
+bool encodePngInto(PngJob& job, png_structp png, png_infop info, const RawPicture& p,
+                   std::vector<std::uint8_t>& out, std::vector<png_bytep>& rows) {
   if (setjmp(job.jump)) return false;
   png_set_write_fn(png, &out, pngWrite, pngFlush);
-  png_set_IHDR(png, info, png_uint_32(p.width), png_uint_32(p.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(p.width), png_uint_32(p.height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_bgr(png);
   png_write_info(png, info);
   png_write_image(png, rows.data());
@@ -355,7 +374,8 @@ bool encodePngInto(PngJob& job, png_structp png, png_infop info, const RawPictur
 }  // namespace
 
 PictureKind pictureKind(std::span<const std::uint8_t> b) {
-  if (b.size() >= 8 && std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin())) return PictureKind::png;
+  if (b.size() >= 8 && std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin()))
+    return PictureKind::png;
   if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return PictureKind::jpeg;
   return PictureKind::none;
 }
@@ -437,7 +457,8 @@ std::vector<std::uint8_t> encodeJpeg(const RawPicture& p, int quality, bool prog
   if (progressive) jpeg_simple_progression(&c);
   jpeg_start_compress(&c, TRUE);
   while (c.next_scanline < c.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(p.bgr.data() + std::size_t(c.next_scanline) * std::size_t(p.width) * 3);
+    JSAMPROW row =
+        const_cast<JSAMPROW>(p.bgr.data() + std::size_t(c.next_scanline) * std::size_t(p.width) * 3);
     jpeg_write_scanlines(&c, &row, 1);
   }
   jpeg_finish_compress(&c);

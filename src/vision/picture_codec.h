@@ -25,7 +25,7 @@ struct RawPicture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> bgr;
-  std::string problem;  // why decoding failed, for tests and fuzzing; empty when decoded
+  std::string problem;       // why decoding failed, for tests and fuzzing; empty when decoded
   bool outOfMemory = false;  // the decoder could not allocate what the picture needs
 };
 

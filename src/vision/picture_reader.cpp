@@ -138,7 +138,7 @@ PictureReading settle(Draft draft, std::vector<Doubt> doubts, Draft* settled) {
   return r;
 }
 
-constexpr float kDoubtful = 0.35f;  // below this a reading is taken as sure
+constexpr float kDoubtful = 0.35f;       // below this a reading is taken as sure
 constexpr double kLeastPencilCell = 30;  // picture pixels a cell needs before a hand is told from print
 
 // Where the reading lies in the picture, for a person to check it.
@@ -225,11 +225,13 @@ Attempt attempt(int cols, int rows, const Edges& edges, const std::vector<CellDi
   for (std::size_t i = 0; i < edges.vertical.size(); ++i)
     if (edges.verticalDoubt[i] >= kDoubtful) doubts.push_back({edges.verticalDoubt[i], true, true, i, 0});
   for (std::size_t i = 0; i < edges.horizontal.size(); ++i)
-    if (edges.horizontalDoubt[i] >= kDoubtful) doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
+    if (edges.horizontalDoubt[i] >= kDoubtful)
+      doubts.push_back({edges.horizontalDoubt[i], true, false, i, 0});
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const bool printed = cells[i].digit && !cells[i].pencil;
     d.digits.push_back(printed ? cells[i].digit : 0);
-    if (printed && cells[i].doubt >= kDoubtful) doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
+    if (printed && cells[i].doubt >= kDoubtful)
+      doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
   }
   Attempt a{{}, d};
   a.reading = settle(d, std::move(doubts), &a.settled);
@@ -280,7 +282,9 @@ PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
     const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
                                         std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
     const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
-    PictureReading r = (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells)).reading;
+    PictureReading r =
+        (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells))
+            .reading;
     if (r.ok()) place(r, seen, *grid, gray);
     return r;
   }
@@ -309,7 +313,8 @@ void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
     cv::Mat along;
     cv::reduce(inked, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
     int runs = 0;
-    for (int i = 0; i < int(along.total()); ++i) runs += along.at<std::uint8_t>(int(i)) && (i == 0 || !along.at<std::uint8_t>(i - 1));
+    for (int i = 0; i < int(along.total()); ++i)
+      runs += along.at<std::uint8_t>(int(i)) && (i == 0 || !along.at<std::uint8_t>(i - 1));
     return runs >= 4;
   };
   const bool sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
@@ -317,13 +322,17 @@ void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
   cv::copyMakeBorder(gray, gray, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(paper));
   cv::copyMakeBorder(bgr, bgr, pad, pad, pad, pad, cv::BORDER_REPLICATE);
   const int line = std::max(2, pad / 2);
-  const cv::Rect edges[4] = {{pad - line, pad, line, h}, {pad, pad - line, w, line}, {pad + w, pad, line, h}, {pad, pad + h, w, line}};
+  const cv::Rect edges[4] = {{pad - line, pad, line, h},
+                             {pad, pad - line, w, line},
+                             {pad + w, pad, line, h},
+                             {pad, pad + h, w, line}};
   for (int k = 0; k < 4; ++k)
     if (sides[k]) gray(edges[k]).setTo(ink);
 }
 
 PictureReading readBgr(const cv::Mat& picture) {
-  if (picture.cols < 8 || picture.rows < 8) return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
+  if (picture.cols < 8 || picture.rows < 8)
+    return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
   cv::Mat gray, bgr = picture;
   cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
   try {
@@ -343,16 +352,20 @@ std::string cellLabel(int columns, int cell) {
 }
 
 PictureReading buildReading(int cols, int rows, const std::vector<std::uint8_t>& vertical,
-                            const std::vector<std::uint8_t>& horizontal, const std::vector<std::uint8_t>& digits) {
+                            const std::vector<std::uint8_t>& horizontal,
+                            const std::vector<std::uint8_t>& digits) {
   const int n = cols * rows;
   // Areas of cells joined by edges that are no border.
   std::vector<int> parent(static_cast<std::size_t>(n));
   std::iota(parent.begin(), parent.end(), 0);
-  std::function<int(int)> root = [&](int a) { return parent[std::size_t(a)] == a ? a : parent[std::size_t(a)] = root(parent[std::size_t(a)]); };
+  std::function<int(int)> root = [&](int a) {
+    return parent[std::size_t(a)] == a ? a : parent[std::size_t(a)] = root(parent[std::size_t(a)]);
+  };
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int i = r * cols + c;
-      if (c + 1 < cols && !vertical[std::size_t(r * (cols - 1) + c)]) parent[std::size_t(root(i))] = root(i + 1);
+      if (c + 1 < cols && !vertical[std::size_t(r * (cols - 1) + c)])
+        parent[std::size_t(root(i))] = root(i + 1);
       if (r + 1 < rows && !horizontal[std::size_t(i)]) parent[std::size_t(root(i))] = root(i + cols);
     }
   std::vector<int> areaSize(std::size_t(n), 0);
@@ -383,8 +396,7 @@ PictureReading buildReading(int cols, int rows, const std::vector<std::uint8_t>&
       b.cells[std::size_t(i + cols + 1)].lines |= lnTop;
     }
   }
-  if (buildGroups(b) != 0)
-    return failure(ReadError::groupTooLarge, "meer groepen dan een puzzel kan hebben");
+  if (buildGroups(b) != 0) return failure(ReadError::groupTooLarge, "meer groepen dan een puzzel kan hebben");
   for (int i = 0; i < n; ++i) {
     TCell& cell = b.cells[std::size_t(i + 1)];
     cell.digit = digits[std::size_t(i)];
@@ -417,7 +429,8 @@ PictureReading readPicture(const PixelView& px) {
   if (std::int64_t(px.width) * px.height > kMaxPixels)
     return failure(ReadError::tooLarge, "afbeelding te groot: meer dan 50 megapixels");
   static constexpr int kTypes[] = {CV_8UC1, CV_8UC3, CV_8UC4, CV_8UC3, CV_8UC4};
-  static constexpr int kCodes[] = {cv::COLOR_GRAY2BGR, -1, cv::COLOR_BGRA2BGR, cv::COLOR_RGB2BGR, cv::COLOR_RGBA2BGR};
+  static constexpr int kCodes[] = {cv::COLOR_GRAY2BGR, -1, cv::COLOR_BGRA2BGR, cv::COLOR_RGB2BGR,
+                                   cv::COLOR_RGBA2BGR};
   const auto f = std::size_t(px.format);
   const cv::Mat view(px.height, px.width, kTypes[f], const_cast<std::uint8_t*>(px.data), px.stride);
   cv::Mat bgr;
@@ -431,8 +444,7 @@ PictureReading readPicture(const PixelView& px) {
 std::string readingSummary(const PictureReading& r) {
   std::string s = "ingelezen: " + std::to_string(r.columns) + " x " + std::to_string(r.rows) + ", " +
                   countText(r.groups, "groep", "groepen") + ", " + countText(r.digits, "cijfer", "cijfers");
-  if (!r.uncertain.empty())
-    s += "; " + countText(int(r.uncertain.size()), "cel", "cellen") + " onzeker";
+  if (!r.uncertain.empty()) s += "; " + countText(int(r.uncertain.size()), "cel", "cellen") + " onzeker";
   return s;
 }
 

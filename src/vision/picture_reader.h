@@ -48,7 +48,7 @@ struct PictureReading {
   int rows = 0;
   int groups = 0;
   int digits = 0;
-  bool unique = false;                 // the reading has exactly one solution
+  bool unique = false;                  // the reading has exactly one solution
   std::vector<std::uint8_t> uncertain;  // cells whose reading stayed in doubt, ascending
   std::vector<CellReading> cells;       // one per cell, row by row; empty when the reading failed
   // Where the board lies: the picture's size, the grid's corners in its pixels (top left, top right,

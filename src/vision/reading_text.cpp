@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -69,8 +69,9 @@ bool cellReadings(const std::vector<std::string_view>& w, std::vector<CellReadin
     const std::string_view t = w[i];
     const std::size_t a = t.find('/'), b = a == std::string_view::npos ? a : t.find('/', a + 1);
     int digit = -1, ink = -1, sure = -1;
-    if (b == std::string_view::npos || !parseNumber(t.substr(0, a), digit) || !parseNumber(t.substr(a + 1, b - a - 1), ink) ||
-        !parseNumber(t.substr(b + 1), sure) || digit < 0 || digit > kMaxGroupSize || ink < 0 || ink > 2 || sure < 0 || sure > 100)
+    if (b == std::string_view::npos || !parseNumber(t.substr(0, a), digit) ||
+        !parseNumber(t.substr(a + 1, b - a - 1), ink) || !parseNumber(t.substr(b + 1), sure) || digit < 0 ||
+        digit > kMaxGroupSize || ink < 0 || ink > 2 || sure < 0 || sure > 100)
       return false;
     out.push_back({std::uint8_t(digit), CellInk(ink), std::uint8_t(sure)});
   }
@@ -145,7 +146,8 @@ void vetReading(PictureReading& r) {
     SolveSettings s;
     s.limit = 1;
     s.nodeLimit = kVetNodes;
-    if (solve(b, s).verdict == Verdict::none) why = "geen puzzel: wat in de afbeelding staat heeft geen oplossing";
+    if (solve(b, s).verdict == Verdict::none)
+      why = "geen puzzel: wat in de afbeelding staat heeft geen oplossing";
   }
   if (why.empty()) return;
   r = PictureReading{};
@@ -212,7 +214,8 @@ void reform(PictureReading& r) {
   r.mode = mdDigits;
   for (int c = 1; c <= n; ++c) {
     const CellReading& read = r.cells[std::size_t(c - 1)];
-    if (read.digit && read.ink == CellInk::pencil && read.digit <= b.groupSize[b.cells[std::size_t(c)].group]) {
+    if (read.digit && read.ink == CellInk::pencil &&
+        read.digit <= b.groupSize[b.cells[std::size_t(c)].group]) {
       placeDigit(b, std::uint8_t(c), read.digit, csEntered);
       r.mode = mdSearch;
     }
@@ -253,7 +256,8 @@ std::string correctionProblem(const PictureReading& r) {
     int first = 0;
     for (int c = n; c >= 1; --c)
       if (b.cells[std::size_t(c)].group == formed - 128) first = c;
-    return "groep van " + std::to_string(b.groupSize[formed - 128]) + " cellen bij " + cellLabel(b, first) + ", hoogstens 5";
+    return "groep van " + std::to_string(b.groupSize[formed - 128]) + " cellen bij " + cellLabel(b, first) +
+           ", hoogstens 5";
   }
   for (int c = 1; c <= n && std::size_t(c) <= r.cells.size(); ++c) {
     const int size = b.groupSize[b.cells[std::size_t(c)].group];
@@ -307,7 +311,8 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   if (lines[1].starts_with("error ")) {
     const auto w = words(lines[1]);
     int code = 0;
-    if (lines.size() != 3 || w.size() < 3 || !parseNumber(w[1], code) || code <= 0 || code > int(ReadError::notAPuzzle))
+    if (lines.size() != 3 || w.size() < 3 || !parseNumber(w[1], code) || code <= 0 ||
+        code > int(ReadError::notAPuzzle))
       return fail(r);
     r.error = ReadError(code);
     r.message = std::string(lines[1].substr(lines[1].find(' ', 6) + 1));
@@ -321,23 +326,41 @@ bool parseReading(std::string_view text, PictureReading& r, std::string& summary
   for (; i < lines.size() && lines[i] != "board"; ++i) {
     const auto w = words(lines[i]);
     if (w.empty()) return fail(r);
-    static constexpr std::string_view keys[] = {"picture", "outline", "grid-x", "grid-y", "cells",
-                                                "uncertain", "unique", "summary", "preview"};
+    static constexpr std::string_view keys[] = {"picture",   "outline", "grid-x",  "grid-y", "cells",
+                                                "uncertain", "unique",  "summary", "preview"};
     std::size_t k = 0;
     while (k < std::size(keys) && w[0] != keys[k]) ++k;
     if (k == std::size(keys) || seen[k]) return fail(r);
     seen[k] = true;
     bool ok = true;
     switch (k) {
-      case 0: ok = numbers(w, picture, 1, 1e9) && picture.size() == 2; break;
-      case 1: ok = numbers(w, outline, -1e9, 1e9) && outline.size() == 8; break;
-      case 2: ok = numbers(w, got.gridX, 0, 1); break;
-      case 3: ok = numbers(w, got.gridY, 0, 1); break;
-      case 4: ok = cellReadings(w, got.cells); break;
-      case 5: ok = numbers(w, uncertain, 1, kMaxCells); break;
-      case 6: ok = numbers(w, unique, 0, 1) && unique.size() == 1; break;
-      case 7: summary = std::string(lines[i].substr(std::min(lines[i].size(), std::size_t(8)))); break;
-      case 8: ok = w.size() == 2 && fromBase64(w[1], got.preview); break;
+      case 0:
+        ok = numbers(w, picture, 1, 1e9) && picture.size() == 2;
+        break;
+      case 1:
+        ok = numbers(w, outline, -1e9, 1e9) && outline.size() == 8;
+        break;
+      case 2:
+        ok = numbers(w, got.gridX, 0, 1);
+        break;
+      case 3:
+        ok = numbers(w, got.gridY, 0, 1);
+        break;
+      case 4:
+        ok = cellReadings(w, got.cells);
+        break;
+      case 5:
+        ok = numbers(w, uncertain, 1, kMaxCells);
+        break;
+      case 6:
+        ok = numbers(w, unique, 0, 1) && unique.size() == 1;
+        break;
+      case 7:
+        summary = std::string(lines[i].substr(std::min(lines[i].size(), std::size_t(8))));
+        break;
+      case 8:
+        ok = w.size() == 2 && fromBase64(w[1], got.preview);
+        break;
     }
     if (!ok) return fail(r);
   }

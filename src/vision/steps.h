@@ -1,9 +1,9 @@
 // The steps of picture reading, each on its own so tests can feed it and read what it found.
 #pragma once
 
-#include <opencv2/core.hpp>
 #include <array>
 #include <cstdint>
+#include <opencv2/core.hpp>
 #include <optional>
 #include <span>
 #include <vector>
@@ -79,7 +79,8 @@ cv::Rect cellCrop(const Grid& grid, int row, int column);
 inline constexpr int kGlyphSide = 16;
 using GlyphRaster = std::array<std::uint8_t, kGlyphSide * kGlyphSide>;
 // minHeight: the least height, share of the crop, a glyph may have; height tells what it had.
-std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight = 0.4, double* height = nullptr);
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight = 0.4,
+                                       double* height = nullptr);
 std::vector<float> glyphFeature(const GlyphRaster& raster);
 CellDigit classifyGlyph(const std::vector<float>& feature);
 
@@ -107,6 +108,7 @@ bool digitModelLoaded();
 
 // Groups from edges, givens from digits: the board in digits mode, or the error it breaks.
 PictureReading buildReading(int columns, int rows, const std::vector<std::uint8_t>& vertical,
-                            const std::vector<std::uint8_t>& horizontal, const std::vector<std::uint8_t>& digits);
+                            const std::vector<std::uint8_t>& horizontal,
+                            const std::vector<std::uint8_t>& digits);
 
 }  // namespace murvel::vision

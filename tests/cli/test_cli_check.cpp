@@ -21,9 +21,7 @@ const std::string kPuzzle = std::string(MURVEL_TEST_DATA) + "/solvable_6x6.murv"
 
 struct CliCheck : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_check_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_check_"); }
   void TearDown() override { fs::remove_all(dir); }
   std::string variant(const char* name, const std::function<void(Board&, std::uint8_t&)>& f) {
     return murvel::test::puzzleVariant(dir, kPuzzle, name, f);
@@ -92,9 +90,9 @@ TEST_F(CliCheck, CheckGivesTheVerdictTheLevelAndTheGivensThatCanGo) {
     }
     mode = mdDigits;
   });
-  for (const Case& c : {Case{open(), 1, ": meer dan één oplossing\n"}, Case{wrong, 2, ": geen oplossing\n"},
-                        Case{(dir / "missing.murv").string(), 3, "file niet gevonden"},
-                        Case{"", 64, "BESTAND"}}) {
+  for (const Case& c :
+       {Case{open(), 1, ": meer dan één oplossing\n"}, Case{wrong, 2, ": geen oplossing\n"},
+        Case{(dir / "missing.murv").string(), 3, "file niet gevonden"}, Case{"", 64, "BESTAND"}}) {
     r = runMurvel("check '" + c.file + "'");
     EXPECT_EQ(r.status, c.status) << c.file << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;

@@ -24,9 +24,7 @@ const std::string kPuzzle = kData + "/solvable_6x6.murv";
 
 struct CliCodes : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_codes_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_codes_"); }
   void TearDown() override { fs::remove_all(dir); }
   std::string at(const std::string& name) const { return (dir / name).string(); }
   std::string codeOf(const std::string& file) {

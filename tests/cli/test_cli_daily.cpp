@@ -19,9 +19,7 @@ namespace {
 
 struct CliDaily : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_daily_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_daily_"); }
   void TearDown() override { fs::remove_all(dir); }
 };
 

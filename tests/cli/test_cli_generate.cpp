@@ -29,9 +29,7 @@ const std::string kData = MURVEL_TEST_DATA;
 
 struct CliGenerate : ::testing::Test {
   fs::path dir;
-  void SetUp() override {
-    dir = murvel::test::freshTestFolder("murvel_gen_");
-  }
+  void SetUp() override { dir = murvel::test::freshTestFolder("murvel_gen_"); }
   void TearDown() override { fs::remove_all(dir); }
 };
 
@@ -93,9 +91,11 @@ TEST_F(CliGenerate, RateGradesEachFileAndGoesOnPastAnUnusableOne) {
 TEST_F(CliGenerate, ALevelOutOfReachEndsWithAMessageAndNoFile) {
   const Outcome r = run("generate --size 4x4 --level 4 --seed 1 --time 1 -o " + dir.string());
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("murvel: geen puzzel van 4x4 op niveau 4 (zeer moeilijk) uit zaad 1 na "), std::string::npos)
+  EXPECT_NE(r.out.find("murvel: geen puzzel van 4x4 op niveau 4 (zeer moeilijk) uit zaad 1 na "),
+            std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find(" pogingen in 1 s: deze grootte haalt dat niveau nauwelijks"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" pogingen in 1 s: deze grootte haalt dat niveau nauwelijks"), std::string::npos)
+      << r.out;
   EXPECT_TRUE(fs::is_empty(dir));
 }
 

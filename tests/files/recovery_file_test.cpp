@@ -1,11 +1,12 @@
 // The recovery file's own format: what is written reads back, and anything cut or bent is refused whole.
+#include "files/recovery_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "files/puzzle_file.h"
-#include "files/recovery_file.h"
 
 namespace murvel::test {
 namespace {

@@ -41,13 +41,18 @@ TEST(TouchingSet, FindsTheSetAndTheCellThatSeesItsHolders) {
   const std::string row = "12345 12345 12345 12345 12345";
   const std::vector<SetCase> cases = {
       // A1 and B2 touch across two rows and allow only 1 and 2; A2 sees both.
-      {"pair across groups", {"12 12345 12345 12345 12345", "12345 12 12345 12345 12345", row, row, row},
-       true, "1:12/- 7:12/- 2:-/12 . . ."},
-      {"three digits in two cells", {"12 12345 12345 12345 12345", "12345 13 12345 12345 12345", row, row, row},
-       false, ""},
+      {"pair across groups",
+       {"12 12345 12345 12345 12345", "12345 12 12345 12345 12345", row, row, row},
+       true,
+       "1:12/- 7:12/- 2:-/12 . . ."},
+      {"three digits in two cells",
+       {"12 12345 12345 12345 12345", "12345 13 12345 12345 12345", row, row, row},
+       false,
+       ""},
       {"pair that does not see each other",
        {"12 12345 12345 12345 12345", row, "12345 12345 12 12345 12345", row, row},
-       false, ""},
+       false,
+       ""},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,8 +112,9 @@ TEST(Explanation, NamesCellsGroupAndDigitsForTheBasicKinds) {
   HintState s;
   s.hintKind = hkSingleOption;
   s.singleHint = {6, 4};
-  EXPECT_EQ(explainHint(b, s), "B2 kan alleen nog 4 zijn: 1 staat in buurcel A1, 2 staat in buurcel A2 en 3 "
-                               "staat in buurcel B3.");
+  EXPECT_EQ(explainHint(b, s),
+            "B2 kan alleen nog 4 zijn: 1 staat in buurcel A1, 2 staat in buurcel A2 en 3 "
+            "staat in buurcel B3.");
   s.hintKind = hkOnlyCell;
   s.onlyCellHint = {5, 3};
   EXPECT_EQ(explainHint(b, s), "In groep A1-A2-B1-B2 kan 3 alleen nog in B1: B2 raakt de 3 in B3.");
@@ -132,8 +138,9 @@ PatternTable builtinPatterns() {
 Board stalledPuzzle() {
   Board b;
   std::uint8_t mode = 0;
-  EXPECT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "deep" / "trial_9x9.murv", b, mode),
-            opLoaded);
+  EXPECT_EQ(
+      openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "deep" / "trial_9x9.murv", b, mode),
+      opLoaded);
   return b;
 }
 
@@ -368,7 +375,8 @@ TEST(HintUndo, TheLineAfterUndoingACarriedOutHintIsWhatTheNextPressDoes) {
   game.patterns() = builtinPatterns();
   Board b;
   std::uint8_t mode = 0;
-  ASSERT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "solvable_6x6.murv", b, mode), opLoaded);
+  ASSERT_EQ(openPuzzleFileAsCurrent(std::filesystem::path(MURVEL_TEST_DATA) / "solvable_6x6.murv", b, mode),
+            opLoaded);
   game.loadPuzzle(b, Mode(mode));
   game.modeCommand(cmPlay);
   ASSERT_EQ(game.mode(), mdSearch);

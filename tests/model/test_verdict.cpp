@@ -76,18 +76,42 @@ struct VerdictCase {
 
 TEST(LiveVerdict, NamesWhatStopsThePuzzle) {
   const std::vector<VerdictCase> cases = {
-      {"a group of six, named by its first cell", {"abcd", "eeee", "eeff", "ghij"}, {}, mdLines,
-       VerdictKind::groups, "groep van 6 bij B1"},
-      {"a checkerboard of one-cell groups", {"ababababab", "bababababa", "ababababab", "bababababa",
-       "ababababab", "bababababa", "ababababab", "bababababa", "ababababab", "bababababa", "ababababab"},
-       {}, mdLines, VerdictKind::groups, "meer dan 100 groepen"},
-      {"a digit larger than its group", {"aaab", "cccb", "dddb", "eeeb"}, {"....", "4..."}, mdDigits,
-       VerdictKind::clash, "4 in B1 past niet in een groep van 3"},
-      {"a digit beside the same digit", {"aabb", "aabb", "ccdd", "ccdd"}, {"2...", ".2.."}, mdDigits,
-       VerdictKind::clash, "2 in A1 raakt de 2 in B2"},
-      {"a digit twice in a group, apart", {"aaab", "cccb", "dddb", "eeeb"}, {"1.1."}, mdDigits,
-       VerdictKind::clash, "1 in A1 staat al in de groep, in A3"},
-      {"digits on a board of lines play no part", test::kSevenGroups, {"44"}, mdLines, VerdictKind::several,
+      {"a group of six, named by its first cell",
+       {"abcd", "eeee", "eeff", "ghij"},
+       {},
+       mdLines,
+       VerdictKind::groups,
+       "groep van 6 bij B1"},
+      {"a checkerboard of one-cell groups",
+       {"ababababab", "bababababa", "ababababab", "bababababa", "ababababab", "bababababa", "ababababab",
+        "bababababa", "ababababab", "bababababa", "ababababab"},
+       {},
+       mdLines,
+       VerdictKind::groups,
+       "meer dan 100 groepen"},
+      {"a digit larger than its group",
+       {"aaab", "cccb", "dddb", "eeeb"},
+       {"....", "4..."},
+       mdDigits,
+       VerdictKind::clash,
+       "4 in B1 past niet in een groep van 3"},
+      {"a digit beside the same digit",
+       {"aabb", "aabb", "ccdd", "ccdd"},
+       {"2...", ".2.."},
+       mdDigits,
+       VerdictKind::clash,
+       "2 in A1 raakt de 2 in B2"},
+      {"a digit twice in a group, apart",
+       {"aaab", "cccb", "dddb", "eeeb"},
+       {"1.1."},
+       mdDigits,
+       VerdictKind::clash,
+       "1 in A1 staat al in de groep, in A3"},
+      {"digits on a board of lines play no part",
+       test::kSevenGroups,
+       {"44"},
+       mdLines,
+       VerdictKind::several,
        "meer dan één oplossing"},
   };
   for (const VerdictCase& c : cases) {
@@ -117,7 +141,8 @@ TEST(LiveVerdict, CountsSolutionsAndGradesAUniquePuzzle) {
   LiveVerdict v = liveVerdict(puzzle, mdDigits);
   EXPECT_EQ(v.kind, VerdictKind::one);
   EXPECT_EQ(v.level, gradePuzzle(puzzle).level);
-  EXPECT_EQ(v.message, "precies één oplossing · niveau " + std::to_string(v.level) + " (" + levelName(v.level) + ")");
+  EXPECT_EQ(v.message,
+            "precies één oplossing · niveau " + std::to_string(v.level) + " (" + levelName(v.level) + ")");
 
   Rows fewer = test::kSevenGivens;
   fewer[0] = ".......";

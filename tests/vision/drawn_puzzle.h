@@ -1,8 +1,8 @@
 // A second, simple drawing of a puzzle with OpenCV, in several styles, and the distortions of a photo.
 #pragma once
 
-#include <opencv2/imgproc.hpp>
 #include <cmath>
+#include <opencv2/imgproc.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,14 +63,16 @@ inline cv::Mat drawPuzzle(const Board& b, const DrawStyle& s) {
   auto at = [&](int r, int c) { return std::size_t(r * cols + c + 1); };
   if (s.tinted) {
     // Pastel tints, neighbouring groups never alike.
-    const cv::Scalar tints[] = {{200, 230, 255}, {255, 215, 200}, {205, 250, 205}, {250, 200, 240}, {190, 245, 250}, {235, 235, 235}};
+    const cv::Scalar tints[] = {{200, 230, 255}, {255, 215, 200}, {205, 250, 205},
+                                {250, 200, 240}, {190, 245, 250}, {235, 235, 235}};
     std::vector<int> colour(std::size_t(b.groupCount) + 1, -1);
     for (int g = 1; g <= b.groupCount; ++g) {
       bool used[6] = {};
       for (int c = 1; c <= cols * rows; ++c) {
         if (b.cells[std::size_t(c)].group != g) continue;
         for (int d = 1; d <= cols * rows; ++d) {
-          const int dr = std::abs((c - 1) / cols - (d - 1) / cols), dc = std::abs((c - 1) % cols - (d - 1) % cols);
+          const int dr = std::abs((c - 1) / cols - (d - 1) / cols),
+                    dc = std::abs((c - 1) % cols - (d - 1) % cols);
           const int og = b.cells[std::size_t(d)].group;
           if (dr + dc == 1 && og != g && colour[std::size_t(og)] >= 0) used[colour[std::size_t(og)]] = true;
         }
@@ -115,9 +117,10 @@ inline cv::Mat drawPuzzle(const Board& b, const DrawStyle& s) {
       const cv::Size unit = cv::getTextSize(text, s.font, 1.0, s.fontWeight, &base);
       const double scale = 0.55 * cell / unit.height;
       const cv::Size size = cv::getTextSize(text, s.font, scale, s.fontWeight, &base);
-      cv::putText(img, text,
-                  cv::Point(pad + c * cell + (cell - size.width) / 2, pad + r * cell + (cell + size.height) / 2),
-                  s.font, scale, s.digitInk, s.fontWeight, cv::LINE_AA);
+      cv::putText(
+          img, text,
+          cv::Point(pad + c * cell + (cell - size.width) / 2, pad + r * cell + (cell + size.height) / 2),
+          s.font, scale, s.digitInk, s.fontWeight, cv::LINE_AA);
     }
   return img;
 }
@@ -133,10 +136,12 @@ inline cv::Mat distort(const cv::Mat& src, const Distortion& d, unsigned seed) {
   if (d.marginText) {
     const cv::Scalar ink = paper[0] > 128 ? cv::Scalar(40, 40, 40) : cv::Scalar(220, 220, 220);
     const double scale = src.cols / 500.0;
-    cv::putText(page, "Puzzel 12 - zaterdag", {extra, extra / 2}, cv::FONT_HERSHEY_SIMPLEX, scale, ink, 2, cv::LINE_AA);
+    cv::putText(page, "Puzzel 12 - zaterdag", {extra, extra / 2}, cv::FONT_HERSHEY_SIMPLEX, scale, ink, 2,
+                cv::LINE_AA);
     for (int i = 0; i < 3; ++i)
-      cv::putText(page, "Vul elke groep met 1 tot en met zijn grootte.", {extra / 4, page.rows - extra + extra * i / 4 + extra / 5},
-                  cv::FONT_HERSHEY_COMPLEX, scale * 0.8, ink, 1, cv::LINE_AA);
+      cv::putText(page, "Vul elke groep met 1 tot en met zijn grootte.",
+                  {extra / 4, page.rows - extra + extra * i / 4 + extra / 5}, cv::FONT_HERSHEY_COMPLEX,
+                  scale * 0.8, ink, 1, cv::LINE_AA);
   }
   cv::Mat out = page;
   if (d.angle != 0 || d.perspective != 0) {
@@ -156,7 +161,8 @@ inline cv::Mat distort(const cv::Mat& src, const Distortion& d, unsigned seed) {
     cv::Mat f;
     out.convertTo(f, CV_32FC3);
     for (int y = 0; y < f.rows; ++y)
-      for (int x = 0; x < f.cols; ++x) f.at<cv::Vec3f>(y, x) *= float(0.55 + 0.45 * (x + y) / double(f.cols + f.rows));
+      for (int x = 0; x < f.cols; ++x)
+        f.at<cv::Vec3f>(y, x) *= float(0.55 + 0.45 * (x + y) / double(f.cols + f.rows));
     f.convertTo(out, CV_8UC3);
   }
   if (d.blur > 0) cv::GaussianBlur(out, out, cv::Size(), d.blur);
@@ -190,7 +196,8 @@ inline bool sameReading(const Board& want, const Board& got, std::string* why = 
         return false;
       }
     }
-    const std::uint8_t wd = want.cells[std::size_t(c)].status == csGiven ? want.cells[std::size_t(c)].digit : 0;
+    const std::uint8_t wd =
+        want.cells[std::size_t(c)].status == csGiven ? want.cells[std::size_t(c)].digit : 0;
     const std::uint8_t gd = got.cells[std::size_t(c)].status == csGiven ? got.cells[std::size_t(c)].digit : 0;
     if (wd != gd) {
       if (why) *why = "cell " + std::to_string(c) + " " + std::to_string(gd) + " for " + std::to_string(wd);

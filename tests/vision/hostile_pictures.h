@@ -30,12 +30,14 @@ inline std::vector<std::uint8_t> jpegWithRepeatedScan(int repeats, int side = 64
     if (j[i] == 0xFF && j[i + 1] == 0xDA) sos = i;
   const std::size_t eoi = j.size() - 2;
   std::vector<std::uint8_t> out(j.begin(), j.begin() + std::ptrdiff_t(eoi));
-  for (int r = 0; r < repeats; ++r) out.insert(out.end(), j.begin() + std::ptrdiff_t(sos), j.begin() + std::ptrdiff_t(eoi));
+  for (int r = 0; r < repeats; ++r)
+    out.insert(out.end(), j.begin() + std::ptrdiff_t(sos), j.begin() + std::ptrdiff_t(eoi));
   out.insert(out.end(), j.begin() + std::ptrdiff_t(eoi), j.end());
   return out;
 }
 
-inline void pngChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data, std::size_t n) {
+inline void pngChunk(std::vector<std::uint8_t>& out, const char* type, const std::uint8_t* data,
+                     std::size_t n) {
   for (int s = 24; s >= 0; s -= 8) out.push_back(std::uint8_t(n >> s));
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);

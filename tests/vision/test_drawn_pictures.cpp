@@ -15,8 +15,8 @@ namespace {
 
 std::vector<Board> examplePuzzles() {
   std::vector<Board> boards;
-  for (const char* name : {"murx_6x6_L1_1", "murx_8x8_L2_1", "murx_9x9_L3_1", "murx_10x10_L2_2", "murx_12x10_L1_1",
-                           "murx_15x15_L2_1", "murx_9x9_L5_2", "murx_15x15_L4_1"}) {
+  for (const char* name : {"murx_6x6_L1_1", "murx_8x8_L2_1", "murx_9x9_L3_1", "murx_10x10_L2_2",
+                           "murx_12x10_L1_1", "murx_15x15_L2_1", "murx_9x9_L5_2", "murx_15x15_L4_1"}) {
     Board b;
     std::uint8_t mode = 0;
     const auto path = std::filesystem::path(MURVEL_EXAMPLES) / (std::string(name) + ".murv");
@@ -34,10 +34,22 @@ const std::vector<DrawStyle>& styles() {
   static const std::vector<DrawStyle> s = [] {
     std::vector<DrawStyle> v;
     v.push_back({.name = "thin and thick"});
-    v.push_back({.name = "heavy lines, serif", .thin = 2, .thick = 6, .thinInk = {60, 60, 60}, .font = cv::FONT_HERSHEY_TRIPLEX});
-    v.push_back({.name = "darker, not thicker", .thin = 2, .thick = 2, .thinInk = {200, 200, 200}, .font = cv::FONT_HERSHEY_DUPLEX});
+    v.push_back({.name = "heavy lines, serif",
+                 .thin = 2,
+                 .thick = 6,
+                 .thinInk = {60, 60, 60},
+                 .font = cv::FONT_HERSHEY_TRIPLEX});
+    v.push_back({.name = "darker, not thicker",
+                 .thin = 2,
+                 .thick = 2,
+                 .thinInk = {200, 200, 200},
+                 .font = cv::FONT_HERSHEY_DUPLEX});
     v.push_back({.name = "tinted groups", .tinted = true});
-    v.push_back({.name = "dark background", .paper = {30, 30, 30}, .thinInk = {90, 90, 90}, .thickInk = {235, 235, 235}, .digitInk = {235, 235, 235}});
+    v.push_back({.name = "dark background",
+                 .paper = {30, 30, 30},
+                 .thinInk = {90, 90, 90},
+                 .thickInk = {235, 235, 235},
+                 .digitInk = {235, 235, 235}});
     v.push_back({.name = "cells of 15 px", .cell = 15, .thin = 1, .thick = 2, .fontWeight = 1});
     return v;
   }();
@@ -53,7 +65,14 @@ const std::vector<Distortion>& distortions() {
       {.name = "noisy", .noise = 12},
       {.name = "JPEG 25", .jpeg = 25},
       {.name = "margin with text", .marginText = true},
-      {.name = "photo", .angle = 2, .perspective = 0.03, .blur = 1.0, .noise = 6, .jpeg = 60, .marginText = true, .unevenLight = true},
+      {.name = "photo",
+       .angle = 2,
+       .perspective = 0.03,
+       .blur = 1.0,
+       .noise = 6,
+       .jpeg = 60,
+       .marginText = true,
+       .unevenLight = true},
   };
   return d;
 }
@@ -79,11 +98,13 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
           faults += " [" + std::to_string(i) + ": " + why + "]";
           // Set VISION_DUMP to a folder to look at the pictures that were misread.
           if (const char* dump = std::getenv("VISION_DUMP"))
-            replaceFile(std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png",
-                        png(picture));
+            replaceFile(
+                std::string(dump) + "/" + style.name + " - " + d.name + " - " + std::to_string(i) + ".png",
+                png(picture));
         }
       }
-      std::printf("%-22s %-18s %d/%zu%s\n", style.name.c_str(), d.name.c_str(), exact, boards.size(), faults.c_str());
+      std::printf("%-22s %-18s %d/%zu%s\n", style.name.c_str(), d.name.c_str(), exact, boards.size(),
+                  faults.c_str());
       if (d.name == "clean") {
         EXPECT_EQ(exact, int(boards.size())) << style.name << faults;
       } else {

@@ -4,8 +4,8 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "vision/drawn_puzzle.h"
 #include "vision/colour.h"
+#include "vision/drawn_puzzle.h"
 #include "vision/hostile_pictures.h"
 #include "vision/picture_reader.h"
 #include "vision/steps.h"
@@ -17,9 +17,11 @@ TEST(Decode, RefusesEmptyBrokenAndHugePicturesBeforeDecoding) {
   std::vector<std::uint8_t> good = png(cv::Mat(20, 30, CV_8UC3, cv::Scalar(255, 255, 255)));
   std::vector<std::uint8_t> truncated(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2));
   // Headers alone, claiming 10000 x 10000 pixels: refused from the header, with no pixel data to decode.
-  std::vector<std::uint8_t> hugePng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                       0, 0, 0x27, 0x10, 0, 0, 0x27, 0x10, 8, 2, 0, 0, 0};
-  std::vector<std::uint8_t> hugeJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, 0x27, 0x10, 0x27, 0x10, 3};
+  std::vector<std::uint8_t> hugePng = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                       0,    13,  'I',  'H',  'D',  'R',  0,    0,    0x27, 0x10,
+                                       0,    0,   0x27, 0x10, 8,    2,    0,    0,    0};
+  std::vector<std::uint8_t> hugeJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0,    4,    0,    0,    0xFF,
+                                        0xC0, 0,    11,   8,    0x27, 0x10, 0x27, 0x10, 3};
   std::vector<std::uint8_t> text = {'9', 'x', '9', '\n'};
   const struct {
     const char* name;
@@ -111,8 +113,42 @@ TEST(Decode, TurnsAPhotoAsItsExifTagSays) {
     bool darkFirst;  // the first pixel dark
   } cases[] = {{1, 16, 8, true}, {3, 16, 8, false}, {6, 8, 16, true}, {8, 8, 16, false}};
   for (const auto& c : cases) {
-    const std::uint8_t app1[] = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
-                                 0x12, 0x01, 3, 0, 1, 0, 0, 0, std::uint8_t(c.orientation), 0, 0, 0, 0, 0, 0, 0};
+    const std::uint8_t app1[] = {0xFF,
+                                 0xE1,
+                                 0,
+                                 34,
+                                 'E',
+                                 'x',
+                                 'i',
+                                 'f',
+                                 0,
+                                 0,
+                                 'I',
+                                 'I',
+                                 42,
+                                 0,
+                                 8,
+                                 0,
+                                 0,
+                                 0,
+                                 1,
+                                 0,
+                                 0x12,
+                                 0x01,
+                                 3,
+                                 0,
+                                 1,
+                                 0,
+                                 0,
+                                 0,
+                                 std::uint8_t(c.orientation),
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0};
     std::vector<std::uint8_t> tagged(jpeg.begin(), jpeg.begin() + 2);
     tagged.insert(tagged.end(), std::begin(app1), std::end(app1));
     tagged.insert(tagged.end(), jpeg.begin() + 2, jpeg.end());
@@ -143,7 +179,8 @@ TEST(BuildReading, RefusesGroupsAboveFiveAndDigitsTooBigForTheirGroup) {
   EXPECT_EQ(r.error, ReadError::digitTooBig);
   EXPECT_EQ(r.message, "cijfer 5 op A1 te groot voor een groep van 4 cellen");
 
-  r = buildReading(4, 4, std::vector<std::uint8_t>(12, 0), std::vector<std::uint8_t>(12, 0), std::vector<std::uint8_t>(16, 0));
+  r = buildReading(4, 4, std::vector<std::uint8_t>(12, 0), std::vector<std::uint8_t>(12, 0),
+                   std::vector<std::uint8_t>(16, 0));
   EXPECT_EQ(r.error, ReadError::groupTooLarge);
   EXPECT_EQ(r.message, "groep van 16 cellen bij A1, hoogstens 5");
 }
@@ -151,9 +188,11 @@ TEST(BuildReading, RefusesGroupsAboveFiveAndDigitsTooBigForTheirGroup) {
 cv::Mat plainGrid(int columns, int rows, int cell) {
   cv::Mat m(rows * cell + 2 * cell, columns * cell + 2 * cell, CV_8UC3, cv::Scalar(255, 255, 255));
   for (int c = 0; c <= columns; ++c)
-    cv::line(m, {cell + c * cell, cell}, {cell + c * cell, cell + rows * cell}, cv::Scalar(0, 0, 0), c % columns ? 1 : 4);
+    cv::line(m, {cell + c * cell, cell}, {cell + c * cell, cell + rows * cell}, cv::Scalar(0, 0, 0),
+             c % columns ? 1 : 4);
   for (int r = 0; r <= rows; ++r)
-    cv::line(m, {cell, cell + r * cell}, {cell + columns * cell, cell + r * cell}, cv::Scalar(0, 0, 0), r % rows ? 1 : 4);
+    cv::line(m, {cell, cell + r * cell}, {cell + columns * cell, cell + r * cell}, cv::Scalar(0, 0, 0),
+             r % rows ? 1 : 4);
   return m;
 }
 
@@ -163,15 +202,16 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
   cv::randu(noise, 0, 255);
   cv::Mat page(500, 400, CV_8UC3, cv::Scalar(250, 250, 250));
   for (int i = 0; i < 16; ++i)
-    cv::putText(page, "Een bladzijde tekst, zonder rooster erin.", {20, 30 + 28 * i}, cv::FONT_HERSHEY_SIMPLEX, 0.5,
-                cv::Scalar(20, 20, 20), 1, cv::LINE_AA);
+    cv::putText(page, "Een bladzijde tekst, zonder rooster erin.", {20, 30 + 28 * i},
+                cv::FONT_HERSHEY_SIMPLEX, 0.5, cv::Scalar(20, 20, 20), 1, cv::LINE_AA);
   cv::Mat frame(400, 400, CV_8UC3, cv::Scalar(255, 255, 255));
   cv::rectangle(frame, cv::Rect(50, 50, 300, 300), cv::Scalar(0, 0, 0), 4);
   // Every cell its own group, all holding 1 beside each other: a board without a solution.
   cv::Mat chess(480, 480, CV_8UC3, cv::Scalar(255, 255, 255));
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c)
-      if ((r + c) % 2) cv::rectangle(chess, cv::Rect(40 + c * 50, 40 + r * 50, 50, 50), cv::Scalar(60, 60, 60), cv::FILLED);
+      if ((r + c) % 2)
+        cv::rectangle(chess, cv::Rect(40 + c * 50, 40 + r * 50, 50, 50), cv::Scalar(60, 60, 60), cv::FILLED);
   cv::rectangle(chess, cv::Rect(38, 38, 404, 404), cv::Scalar(0, 0, 0), 4);
   const struct {
     const char* name;
@@ -179,7 +219,8 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
     ReadError error;
     const char* message;
   } cases[] = {
-      {"white", cv::Mat(300, 300, CV_8UC3, cv::Scalar(255, 255, 255)), ReadError::noBoard, "geen puzzel gevonden in de afbeelding"},
+      {"white", cv::Mat(300, 300, CV_8UC3, cv::Scalar(255, 255, 255)), ReadError::noBoard,
+       "geen puzzel gevonden in de afbeelding"},
       {"noise", noise, ReadError::noBoard, "geen puzzel gevonden in de afbeelding"},
       {"text", page, ReadError::noBoard, "geen puzzel gevonden in de afbeelding"},
       {"empty frame", frame, ReadError::noBoard, "geen puzzel gevonden in de afbeelding"},
@@ -188,7 +229,8 @@ TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
       {"18 x 9 grid", plainGrid(18, 9, 30), ReadError::sizeOutOfRange,
        "bord van 18 x 9 cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn"},
       {"framed chessboard", chess, ReadError::noSolution, "het gelezen bord heeft geen oplossing"},
-      {"grid without groups", plainGrid(6, 6, 40), ReadError::groupTooLarge, "groep van 36 cellen bij A1, hoogstens 5"},
+      {"grid without groups", plainGrid(6, 6, 40), ReadError::groupTooLarge,
+       "groep van 36 cellen bij A1, hoogstens 5"},
   };
   for (const auto& c : cases) {
     const PictureReading r = readPicture(png(c.picture));
@@ -207,7 +249,8 @@ namespace {
 TEST(Colour, LabComesOutAsOpenCvs) {
   cv::Mat bgr(1, 4096, CV_8UC3);
   for (int i = 0; i < bgr.cols; ++i)
-    bgr.at<cv::Vec3b>(0, i) = cv::Vec3b(std::uint8_t((i * 37) % 256), std::uint8_t((i * 101 + 7) % 256), std::uint8_t(i % 16 * 17));
+    bgr.at<cv::Vec3b>(0, i) =
+        cv::Vec3b(std::uint8_t((i * 37) % 256), std::uint8_t((i * 101 + 7) % 256), std::uint8_t(i % 16 * 17));
   cv::Mat mine, theirs;
   bgrToLab(bgr, mine);
   cv::cvtColor(bgr, theirs, cv::COLOR_BGR2Lab);

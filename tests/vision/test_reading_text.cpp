@@ -182,10 +182,12 @@ TEST(VetReading, RefusesBoardsOfSingleCellsAndGivensWithoutSolution) {
   cv::rectangle(chess, cv::Rect(28, 28, 384, 384), cv::Scalar(255, 255, 255), cv::FILLED);
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c)
-      if ((r + c) % 2) cv::rectangle(chess, cv::Rect(28 + 48 * c, 28 + 48 * r, 48, 48), cv::Scalar(40, 40, 40), cv::FILLED);
+      if ((r + c) % 2)
+        cv::rectangle(chess, cv::Rect(28 + 48 * c, 28 + 48 * r, 48, 48), cv::Scalar(40, 40, 40), cv::FILLED);
   PictureReading r = readPicture(std::span<const std::uint8_t>(png(chess)));
   vetReading(r);
-  EXPECT_FALSE(r.ok()) << "a chessboard read as " << r.columns << " x " << r.rows << " in " << r.groups << " groups";
+  EXPECT_FALSE(r.ok()) << "a chessboard read as " << r.columns << " x " << r.rows << " in " << r.groups
+                       << " groups";
 }
 
 }  // namespace

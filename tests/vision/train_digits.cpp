@@ -21,7 +21,9 @@ namespace {
 using namespace murvel::vision;
 using Rng = std::mt19937_64;
 
-double uniform(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+double uniform(Rng& rng, double lo, double hi) {
+  return std::uniform_real_distribution<double>(lo, hi)(rng);
+}
 
 struct Face {
   const char* family;
@@ -31,17 +33,44 @@ struct Face {
 
 // Print faces and handwriting-like ones, as Debian's fonts-* packages ship them.
 const Face kTrain[] = {
-    {"DejaVu Sans", false},      {"DejaVu Serif", false},     {"DejaVu Sans Mono", false}, {"Liberation Sans", false},
-    {"Liberation Serif", false}, {"Liberation Mono", false},  {"FreeSans", false},         {"FreeSerif", false},
-    {"FreeMono", false},         {"Nimbus Roman", false},     {"Nimbus Sans", false},      {"URW Bookman", false},
-    {"C059", false},             {"P052", false},             {"TeX Gyre Heros", false},   {"TeX Gyre Termes", false},
-    {"TeX Gyre Pagella", false}, {"Roboto", false},           {"Open Sans", false},        {"Lato", false},
-    {"Carlito", false},          {"Linux Libertine O", false}, {"Andika", false},          {"Hack", false},
-    {"Old Standard TT", false},  {"Comfortaa", false},        {"Arimo", false},            {"Tinos", false},
-    {"Cousine", false},          {"Nimbus Mono PS", false},   {"Humor Sans", true},        {"Fantasque Sans Mono", true},
-    {"Dancing Script", true},    {"URW Gothic", false},
-    {"Hershey simplex", false, cv::FONT_HERSHEY_SIMPLEX},  {"Hershey duplex", false, cv::FONT_HERSHEY_DUPLEX},
-    {"Hershey complex", false, cv::FONT_HERSHEY_COMPLEX},  {"Hershey triplex", false, cv::FONT_HERSHEY_TRIPLEX},
+    {"DejaVu Sans", false},
+    {"DejaVu Serif", false},
+    {"DejaVu Sans Mono", false},
+    {"Liberation Sans", false},
+    {"Liberation Serif", false},
+    {"Liberation Mono", false},
+    {"FreeSans", false},
+    {"FreeSerif", false},
+    {"FreeMono", false},
+    {"Nimbus Roman", false},
+    {"Nimbus Sans", false},
+    {"URW Bookman", false},
+    {"C059", false},
+    {"P052", false},
+    {"TeX Gyre Heros", false},
+    {"TeX Gyre Termes", false},
+    {"TeX Gyre Pagella", false},
+    {"Roboto", false},
+    {"Open Sans", false},
+    {"Lato", false},
+    {"Carlito", false},
+    {"Linux Libertine O", false},
+    {"Andika", false},
+    {"Hack", false},
+    {"Old Standard TT", false},
+    {"Comfortaa", false},
+    {"Arimo", false},
+    {"Tinos", false},
+    {"Cousine", false},
+    {"Nimbus Mono PS", false},
+    {"Humor Sans", true},
+    {"Fantasque Sans Mono", true},
+    {"Dancing Script", true},
+    {"URW Gothic", false},
+    {"Hershey simplex", false, cv::FONT_HERSHEY_SIMPLEX},
+    {"Hershey duplex", false, cv::FONT_HERSHEY_DUPLEX},
+    {"Hershey complex", false, cv::FONT_HERSHEY_COMPLEX},
+    {"Hershey triplex", false, cv::FONT_HERSHEY_TRIPLEX},
     {"Hershey plain", false, cv::FONT_HERSHEY_PLAIN},
 };
 // Never trained on: the accuracy on these is what the classifier does with print it has not seen.
@@ -90,7 +119,8 @@ std::optional<std::vector<float>> sample(const Face& face, int digit, Rng& rng) 
     cv::putText(m, text, at, face.hershey, scale, cv::Scalar(int(uniform(rng, 0, 110))), weight, cv::LINE_AA);
   }
   // Thinner strokes than the font's: eroded ink is dilated paper.
-  if (uniform(rng, 0, 1) < 0.2 && cell > 40) cv::dilate(m, m, cv::getStructuringElement(cv::MORPH_ELLIPSE, {3, 3}));
+  if (uniform(rng, 0, 1) < 0.2 && cell > 40)
+    cv::dilate(m, m, cv::getStructuringElement(cv::MORPH_ELLIPSE, {3, 3}));
   // Cell lines at the crop's edge, as a misplaced grid leaves them.
   if (uniform(rng, 0, 1) < 0.3) {
     const int x = side / 2 - cell / 2 + int(uniform(rng, -0.1, 0.1) * cell);
@@ -112,7 +142,8 @@ std::optional<std::vector<float>> sample(const Face& face, int digit, Rng& rng) 
   w.convertTo(m, CV_8U);
   // The reader crops the cell's inside, 14 % off each side.
   const int inset = int(cell * 0.14);
-  const cv::Rect crop(side / 2 - cell / 2 + inset, side / 2 - cell / 2 + inset, cell - 2 * inset, cell - 2 * inset);
+  const cv::Rect crop(side / 2 - cell / 2 + inset, side / 2 - cell / 2 + inset, cell - 2 * inset,
+                      cell - 2 * inset);
   const auto raster = glyphRaster(m(crop));
   if (!raster) return std::nullopt;
   return digitFeature(*raster);
@@ -124,7 +155,8 @@ bool present(const Face& f) {
   return QFontInfo(font).family().startsWith(QString::fromLatin1(f.family));
 }
 
-void collect(const Face* faces, std::size_t n, int perDigit, Rng& rng, cv::Mat& x, cv::Mat& y, std::vector<int>& labels) {
+void collect(const Face* faces, std::size_t n, int perDigit, Rng& rng, cv::Mat& x, cv::Mat& y,
+             std::vector<int>& labels) {
   for (std::size_t i = 0; i < n; ++i) {
     if (!present(faces[i])) {
       std::fprintf(stderr, "font %s is missing: scripts/deps.sh installs it\n", faces[i].family);

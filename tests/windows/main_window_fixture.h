@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "model/board.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace murvel::test {
 

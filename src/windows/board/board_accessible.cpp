@@ -60,8 +60,9 @@ class BoardInterface : public QAccessibleWidget {
     auto found = m_ids.find(cell);
     if (found == m_ids.end()) {
       // Registered, so the interface lives as long as the board's and keeps one id.
-      found = m_ids.emplace(cell, QAccessible::registerAccessibleInterface(
-                                      new CellInterface(const_cast<BoardInterface*>(this), cell)))
+      found = m_ids
+                  .emplace(cell, QAccessible::registerAccessibleInterface(
+                                     new CellInterface(const_cast<BoardInterface*>(this), cell)))
                   .first;
     }
     return QAccessible::accessibleInterface(found->second);
@@ -84,7 +85,8 @@ class BoardInterface : public QAccessibleWidget {
     return c >= 1 && c <= childCount() ? child(c - 1) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QCoreApplication::translate("Form", "speelbord");
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return QCoreApplication::translate("Form", "speelbord");
     return QAccessibleWidget::text(t);
   }
   QRect cellRectInBox(int c) const {

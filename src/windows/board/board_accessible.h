@@ -14,9 +14,9 @@ class PaintBox;
 // What the board tells a screen reader; the form fills it in.
 struct AccessibleBoard {
   std::function<int()> cellCount;
-  std::function<QString(int cell)> cellName;     // cells count from 1
-  std::function<QRect(int cell)> cellRect;       // in the paint box's pixels
-  std::function<int()> focusCell;                // 0 = none
+  std::function<QString(int cell)> cellName;  // cells count from 1
+  std::function<QRect(int cell)> cellRect;    // in the paint box's pixels
+  std::function<int()> focusCell;             // 0 = none
 };
 
 // Makes the paint box show its cells to assistive technology. Call once per box.

@@ -103,17 +103,17 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     // A whole factor makes each pixel a block of its colour, copied by rows: several times faster than a
     // scaled draw of the image.
     const int z = int(m_zoom);
-    const QRect source =
-        QRect(QPoint(event->rect().left() / z, event->rect().top() / z),
-              QPoint(event->rect().right() / z, event->rect().bottom() / z)) &
-        m_image.rect();
+    const QRect source = QRect(QPoint(event->rect().left() / z, event->rect().top() / z),
+                               QPoint(event->rect().right() / z, event->rect().bottom() / z)) &
+                         m_image.rect();
     if (source.isEmpty()) return;
     // Kept between paints: only the window's thread paints.
     static QImage blocks;
     if (blocks.width() < source.width() * z || blocks.height() < source.height() * z)
       blocks = QImage(source.size() * z, QImage::Format_RGB32);
     for (int sy = 0; sy < source.height(); ++sy) {
-      const auto* in = reinterpret_cast<const QRgb*>(m_image.constScanLine(source.top() + sy)) + source.left();
+      const auto* in =
+          reinterpret_cast<const QRgb*>(m_image.constScanLine(source.top() + sy)) + source.left();
       auto* first = reinterpret_cast<QRgb*>(blocks.scanLine(sy * z));
       QRgb* out = first;
       for (int sx = 0; sx < source.width(); ++sx) {

@@ -1,7 +1,7 @@
 // Board input: the mouse on the board and the keys of the window, turned into calls of the game.
 #include "windows/board/canvas.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace murvel {
 

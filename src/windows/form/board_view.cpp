@@ -4,8 +4,8 @@
 #include "windows/board/board_accessible.h"
 #include "windows/board/board_renderer.h"
 #include "windows/board/canvas.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace murvel {
 

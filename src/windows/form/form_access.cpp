@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "windows/board/board_accessible.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 
 namespace murvel {
 
@@ -19,43 +19,30 @@ struct ControlText {
 
 // In the order Tab visits them; the rest are only named.
 constexpr ControlText kTabbed[] = {
-    {"openBtn", QT_TRANSLATE_NOOP("Form", "openen"),
-     QT_TRANSLATE_NOOP("Form", "een puzzel openen")},
-    {"storeBtn", QT_TRANSLATE_NOOP("Form", "opslaan"),
-     QT_TRANSLATE_NOOP("Form", "de puzzel opslaan")},
-    {"helpBtn", QT_TRANSLATE_NOOP("Form", "help"),
-     QT_TRANSLATE_NOOP("Form", "de handleiding openen")},
+    {"openBtn", QT_TRANSLATE_NOOP("Form", "openen"), QT_TRANSLATE_NOOP("Form", "een puzzel openen")},
+    {"storeBtn", QT_TRANSLATE_NOOP("Form", "opslaan"), QT_TRANSLATE_NOOP("Form", "de puzzel opslaan")},
+    {"helpBtn", QT_TRANSLATE_NOOP("Form", "help"), QT_TRANSLATE_NOOP("Form", "de handleiding openen")},
     {"gridBtn", QT_TRANSLATE_NOOP("Form", "rooster"),
      QT_TRANSLATE_NOOP("Form", "groepen tekenen; Shift met een pijltje zet of wist een lijn")},
-    {"digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"),
-     QT_TRANSLATE_NOOP("Form", "gegeven cijfers invullen")},
-    {"playBtn", QT_TRANSLATE_NOOP("Form", "zoeken"),
-     QT_TRANSLATE_NOOP("Form", "de puzzel oplossen")},
-    {"printerBtn", QT_TRANSLATE_NOOP("Form", "printen"),
-     QT_TRANSLATE_NOOP("Form", "de puzzel afdrukken")},
+    {"digitBtn", QT_TRANSLATE_NOOP("Form", "cijfers"), QT_TRANSLATE_NOOP("Form", "gegeven cijfers invullen")},
+    {"playBtn", QT_TRANSLATE_NOOP("Form", "zoeken"), QT_TRANSLATE_NOOP("Form", "de puzzel oplossen")},
+    {"printerBtn", QT_TRANSLATE_NOOP("Form", "printen"), QT_TRANSLATE_NOOP("Form", "de puzzel afdrukken")},
     {"patviewImage", QT_TRANSLATE_NOOP("Form", "groepspatronen"),
      QT_TRANSLATE_NOOP("Form", "de groepspatronen bekijken")},
     {"PaintBox1", QT_TRANSLATE_NOOP("Form", "speelbord"),
      QT_TRANSLATE_NOOP("Form", "pijltjes kiezen een vak, cijfers 1 tot 5 vullen het in")},
     // The size buttons, reached while they are enabled (in line drawing); Space or Enter takes one step.
-    {"hminBtn", QT_TRANSLATE_NOOP("Form", "smaller"),
-     QT_TRANSLATE_NOOP("Form", "een kolom eraf")},
-    {"hplusBtn", QT_TRANSLATE_NOOP("Form", "breder"),
-     QT_TRANSLATE_NOOP("Form", "een kolom erbij")},
-    {"vminBtn", QT_TRANSLATE_NOOP("Form", "lager"),
-     QT_TRANSLATE_NOOP("Form", "een rij eraf")},
-    {"vplusBtn", QT_TRANSLATE_NOOP("Form", "hoger"),
-     QT_TRANSLATE_NOOP("Form", "een rij erbij")},
+    {"hminBtn", QT_TRANSLATE_NOOP("Form", "smaller"), QT_TRANSLATE_NOOP("Form", "een kolom eraf")},
+    {"hplusBtn", QT_TRANSLATE_NOOP("Form", "breder"), QT_TRANSLATE_NOOP("Form", "een kolom erbij")},
+    {"vminBtn", QT_TRANSLATE_NOOP("Form", "lager"), QT_TRANSLATE_NOOP("Form", "een rij eraf")},
+    {"vplusBtn", QT_TRANSLATE_NOOP("Form", "hoger"), QT_TRANSLATE_NOOP("Form", "een rij erbij")},
     {"CheckBox1", QT_TRANSLATE_NOOP("Form", "opties"),
      QT_TRANSLATE_NOOP("Form", "de opties in de vakken tonen")},
-    {"warningbox", QT_TRANSLATE_NOOP("Form", "fouten"),
-     QT_TRANSLATE_NOOP("Form", "fouten meteen tonen")},
-    {"clearBtn", QT_TRANSLATE_NOOP("Form", "wissen"),
-     QT_TRANSLATE_NOOP("Form", "het bord leegmaken")},
+    {"warningbox", QT_TRANSLATE_NOOP("Form", "fouten"), QT_TRANSLATE_NOOP("Form", "fouten meteen tonen")},
+    {"clearBtn", QT_TRANSLATE_NOOP("Form", "wissen"), QT_TRANSLATE_NOOP("Form", "het bord leegmaken")},
     {"optresetBtn", QT_TRANSLATE_NOOP("Form", "opties herstellen"),
      QT_TRANSLATE_NOOP("Form", "de opties in de vakken opnieuw zetten")},
-    {"lampBtn", QT_TRANSLATE_NOOP("Form", "aanwijzing"),
-     QT_TRANSLATE_NOOP("Form", "een aanwijzing vragen")},
+    {"lampBtn", QT_TRANSLATE_NOOP("Form", "aanwijzing"), QT_TRANSLATE_NOOP("Form", "een aanwijzing vragen")},
     {"btStoreBtn", QT_TRANSLATE_NOOP("Form", "STORE"),
      QT_TRANSLATE_NOOP("Form", "de stand bewaren om later naar terug te gaan")},
     {"btReloadBtn", QT_TRANSLATE_NOOP("Form", "RELOAD"),
@@ -63,13 +50,10 @@ constexpr ControlText kTabbed[] = {
 };
 
 constexpr ControlText kNamed[] = {
-    {"Image1", QT_TRANSLATE_NOOP("Form", "website"),
-     QT_TRANSLATE_NOOP("Form", "naar de website")},
+    {"Image1", QT_TRANSLATE_NOOP("Form", "website"), QT_TRANSLATE_NOOP("Form", "naar de website")},
     {"Label5", QT_TRANSLATE_NOOP("Form", "versie"), ""},
-    {"StaticText1", QT_TRANSLATE_NOOP("Form", "breedte"),
-     QT_TRANSLATE_NOOP("Form", "aantal kolommen")},
-    {"StaticText2", QT_TRANSLATE_NOOP("Form", "hoogte"),
-     QT_TRANSLATE_NOOP("Form", "aantal rijen")},
+    {"StaticText1", QT_TRANSLATE_NOOP("Form", "breedte"), QT_TRANSLATE_NOOP("Form", "aantal kolommen")},
+    {"StaticText2", QT_TRANSLATE_NOOP("Form", "hoogte"), QT_TRANSLATE_NOOP("Form", "aantal rijen")},
     {"msglabel", "", QT_TRANSLATE_NOOP("Form", "meldingen")},
 };
 
@@ -108,7 +92,6 @@ void TForm1::setUpAccess() {
     w->setAccessibleName(translated(t.name));
     w->setAccessibleDescription(translated(t.description));
   }
-
 }
 
 QString TForm1::accessibleCellName(std::uint8_t c) const {
@@ -130,7 +113,8 @@ QString TForm1::accessibleCellName(std::uint8_t c) const {
         for (int d = 1; d <= 5; ++d) {
           if (cell.options & (1 << d)) digits << QString::number(d);
         }
-        text += QStringLiteral(", ") + QCoreApplication::translate("Form", "opties %1").arg(digits.join(QLatin1Char(' ')));
+        text += QStringLiteral(", ") +
+                QCoreApplication::translate("Form", "opties %1").arg(digits.join(QLatin1Char(' ')));
       }
       parts << text;
     }

@@ -19,9 +19,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -377,7 +377,8 @@ void TForm1::setZoom(qreal zoom) {
     }
     if (auto* box = dynamic_cast<FormCheckBox*>(base.widget)) box->setZoom(zoom, base.pixelSize);
     // The sunken frames of the size read-outs grow with the zoom too.
-    if (auto* frame = qobject_cast<QFrame*>(base.widget); frame != nullptr && frame->frameShape() == QFrame::Panel)
+    if (auto* frame = qobject_cast<QFrame*>(base.widget);
+        frame != nullptr && frame->frameShape() == QFrame::Panel)
       frame->setLineWidth(std::max(1, int(std::lround(zoom))));
     if (!base.picture.isNull()) {
       static_cast<QLabel*>(base.widget)
@@ -418,7 +419,8 @@ void TForm1::pressControl(QWidget* control) {
   const QVariant tag = control->property("tag");
   if (auto* image = qobject_cast<ImageControl*>(control)) {
     image->press();
-  } else if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && button->isEnabled()) {
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control);
+             button != nullptr && button->isEnabled()) {
     if (tag.isValid() && qobject_cast<SpeedButton*>(control) != nullptr) {
       // A size button: one step, as a short press gives.
       hplusBtnMouseDown(std::uint8_t(tag.toInt()));
@@ -675,8 +677,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Only a control reached with Tab takes Space and Enter: the focus a window gives its first
     // control when it opens leaves them with the board.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ? static_cast<QWidget*>(watched)
-                                                                                   : nullptr;
+    m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                     ? static_cast<QWidget*>(watched)
+                     : nullptr;
   }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
     return QWidget::eventFilter(watched, event);
@@ -707,10 +710,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
   // Space and Enter press the control that has the focus (reached with Tab); on the board they stay the
   // board's.
-  const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  const bool press =
+      key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (press && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && focused == m_keyFocus && focused != m_paintBox && focused->parentWidget() == this) {
+    if (focused != nullptr && focused == m_keyFocus && focused != m_paintBox &&
+        focused->parentWidget() == this) {
       pressControl(focused);
       key->accept();
       return true;

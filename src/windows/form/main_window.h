@@ -230,6 +230,7 @@ class TForm1 : public QWidget, public GameView {
   void createControls();
   // Accessible names and descriptions, the board's cells for screen readers, and the Tab order.
   void setUpAccess();
+
  public:
   // What a screen reader says of a cell: place, group and contents.
   QString accessibleCellName(std::uint8_t c) const;

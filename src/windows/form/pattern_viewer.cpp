@@ -2,8 +2,8 @@
 #include "windows/form/pattern_viewer.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>

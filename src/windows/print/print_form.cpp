@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -16,9 +17,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QGuiApplication>
-#include <QVBoxLayout>
 #include <QTemporaryFile>
+#include <QVBoxLayout>
 
 #include "lang/lang.h"
 #include "windows/board/canvas.h"
@@ -193,7 +193,8 @@ void Tprintform::placeOnScreen() {
   QRect wanted(516, 98, 734, 819);
   if (wanted.right() + kSide > area.right() || wanted.bottom() + kSide > area.bottom()) {
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    const QSize size(std::min(734 + bar, area.width() - kSide), std::min(819 + bar, area.height() - kTitle - kSide));
+    const QSize size(std::min(734 + bar, area.width() - kSide),
+                     std::min(819 + bar, area.height() - kTitle - kSide));
     wanted = QRect(QPoint(area.left() + std::max(kSide / 2, (area.width() - size.width()) / 2),
                           area.top() + std::max(kTitle, (area.height() - size.height()) / 2)),
                    size);
@@ -385,8 +386,8 @@ void Tprintform::selectBtnClick() {
 void Tprintform::printerSelected(bool chosenInDialog) {
   QPrinter& current = printer();
   // A file named in the print dialog is where the page goes: "afdrukken" asks no second time.
-  m_fileFromDialog = chosenInDialog && current.outputFormat() == QPrinter::PdfFormat &&
-                     !current.outputFileName().isEmpty();
+  m_fileFromDialog =
+      chosenInDialog && current.outputFormat() == QPrinter::PdfFormat && !current.outputFileName().isEmpty();
   readPageSize(m_state, current);
   m_staticText1->setText(printerCaption(current));
   m_staticText2->setText(QString::number(m_state.pageWidth));

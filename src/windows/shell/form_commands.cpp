@@ -1,8 +1,8 @@
 // The Bord menu: the form's buttons and check boxes as menu commands with shortcuts.
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,17 +50,19 @@ void addFormCommands(ShellWindow& window) {
     };
   };
 
-  add(QCoreApplication::translate("Shell", "&Rooster tekenen"), "actionGrid", QKeySequence(QStringLiteral("Ctrl+1")),
-      [&form] { form.gridBtnClick(); });
-  add(QCoreApplication::translate("Shell", "&Cijfers geven"), "actionDigits", QKeySequence(QStringLiteral("Ctrl+2")),
-      [&form] { form.digitBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Rooster tekenen"), "actionGrid",
+      QKeySequence(QStringLiteral("Ctrl+1")), [&form] { form.gridBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Cijfers geven"), "actionDigits",
+      QKeySequence(QStringLiteral("Ctrl+2")), [&form] { form.digitBtnClick(); });
   add(QCoreApplication::translate("Shell", "&Zoeken"), "actionPlay", QKeySequence(QStringLiteral("Ctrl+3")),
       [&form] { form.playBtnClick(); });
   board->addSeparator();
-  QAction* options = add(QCoreApplication::translate("Shell", "&Opties tonen"), "actionOptions",
-                         QKeySequence(QStringLiteral("Ctrl+Shift+O")), toggle("CheckBox1", &TForm1::CheckBox1Click));
-  QAction* warnings = add(QCoreApplication::translate("Shell", "&Fouten tonen"), "actionWarnings",
-                          QKeySequence(QStringLiteral("Ctrl+Shift+E")), toggle("warningbox", &TForm1::warningboxClick));
+  QAction* options =
+      add(QCoreApplication::translate("Shell", "&Opties tonen"), "actionOptions",
+          QKeySequence(QStringLiteral("Ctrl+Shift+O")), toggle("CheckBox1", &TForm1::CheckBox1Click));
+  QAction* warnings =
+      add(QCoreApplication::translate("Shell", "&Fouten tonen"), "actionWarnings",
+          QKeySequence(QStringLiteral("Ctrl+Shift+E")), toggle("warningbox", &TForm1::warningboxClick));
   options->setCheckable(true);
   warnings->setCheckable(true);
   QObject::connect(board, &QMenu::aboutToShow, &window, [&form, options, warnings] {
@@ -81,29 +83,29 @@ void addFormCommands(ShellWindow& window) {
     });
   }
   board->addSeparator();
-  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint", QKeySequence(QStringLiteral("Ctrl+H")),
-      [&form] { form.lampBtnClick(); });
-  add(QCoreApplication::translate("Shell", "Stand &bewaren (STORE)"), "actionStore", QKeySequence(QStringLiteral("Ctrl+B")),
-      [&form] { form.btStoreBtnClick(); });
-  add(QCoreApplication::translate("Shell", "Stand &terugzetten (RELOAD)"), "actionReload", QKeySequence(QStringLiteral("Ctrl+R")),
-      [&form] { form.btReloadBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint",
+      QKeySequence(QStringLiteral("Ctrl+H")), [&form] { form.lampBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Stand &bewaren (STORE)"), "actionStore",
+      QKeySequence(QStringLiteral("Ctrl+B")), [&form] { form.btStoreBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Stand &terugzetten (RELOAD)"), "actionReload",
+      QKeySequence(QStringLiteral("Ctrl+R")), [&form] { form.btReloadBtnClick(); });
   board->addSeparator();
-  add(QCoreApplication::translate("Shell", "Bord &wissen (clear)"), "actionClear", QKeySequence(QStringLiteral("Ctrl+Shift+Del")),
-      [&form] { form.clearBtnClick(); });
+  add(QCoreApplication::translate("Shell", "Bord &wissen (clear)"), "actionClear",
+      QKeySequence(QStringLiteral("Ctrl+Shift+Del")), [&form] { form.clearBtnClick(); });
   add(QCoreApplication::translate("Shell", "Opties &herstellen (reset opts.)"), "actionResetOptions",
       QKeySequence(QStringLiteral("Ctrl+Shift+R")), [&form] { form.optresetBtnClick(); });
   board->addSeparator();
-  add(QCoreApplication::translate("Shell", "Kolom &erbij"), "actionWider", QKeySequence(QStringLiteral("Ctrl+Shift+Right")),
-      size("hplusBtn", 1));
-  add(QCoreApplication::translate("Shell", "Kolom er&af"), "actionNarrower", QKeySequence(QStringLiteral("Ctrl+Shift+Left")),
-      size("hminBtn", 2));
-  add(QCoreApplication::translate("Shell", "Rij e&rbij"), "actionTaller", QKeySequence(QStringLiteral("Ctrl+Shift+Down")),
-      size("vplusBtn", 3));
-  add(QCoreApplication::translate("Shell", "Rij era&f"), "actionShorter", QKeySequence(QStringLiteral("Ctrl+Shift+Up")),
-      size("vminBtn", 4));
+  add(QCoreApplication::translate("Shell", "Kolom &erbij"), "actionWider",
+      QKeySequence(QStringLiteral("Ctrl+Shift+Right")), size("hplusBtn", 1));
+  add(QCoreApplication::translate("Shell", "Kolom er&af"), "actionNarrower",
+      QKeySequence(QStringLiteral("Ctrl+Shift+Left")), size("hminBtn", 2));
+  add(QCoreApplication::translate("Shell", "Rij e&rbij"), "actionTaller",
+      QKeySequence(QStringLiteral("Ctrl+Shift+Down")), size("vplusBtn", 3));
+  add(QCoreApplication::translate("Shell", "Rij era&f"), "actionShorter",
+      QKeySequence(QStringLiteral("Ctrl+Shift+Up")), size("vminBtn", 4));
   board->addSeparator();
-  add(QCoreApplication::translate("Shell", "&Groepspatronen…"), "actionPatterns", QKeySequence(QStringLiteral("Ctrl+G")),
-      [&form] { form.patviewImageClick(); });
+  add(QCoreApplication::translate("Shell", "&Groepspatronen…"), "actionPatterns",
+      QKeySequence(QStringLiteral("Ctrl+G")), [&form] { form.patviewImageClick(); });
 }
 
 }  // namespace murvel

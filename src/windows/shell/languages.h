@@ -15,7 +15,8 @@ lang::Language languageOfSetting(const QString& setting);
 
 // Installs the program's own translation for this language (none for Dutch, the source language) and
 // tells the play layer's messages. A translation file that is missing, or not exactly the one the build
-// made, leaves everything Dutch, so no window is ever half translated and Qt never reads a damaged file. The translation stays installed for as long as the result lives.
+// made, leaves everything Dutch, so no window is ever half translated and Qt never reads a damaged file. The
+// translation stays installed for as long as the result lives.
 std::unique_ptr<QTranslator> installLanguage(lang::Language language);
 // The same with the translations taken from this folder.
 std::unique_ptr<QTranslator> installLanguage(lang::Language language, const QString& dir);

@@ -16,9 +16,10 @@ void showWhy(QWidget* parent, const Game& game) {
   std::string why = game.hintExplanation();
   if (why.empty()) why = game.contradictionExplanation();
   const QString title = QCoreApplication::translate("PuzzleCommands", "Waarom?");
-  const QString text = why.empty() ? QCoreApplication::translate(
-                                         "PuzzleCommands", "Er is geen hint: klik de lamp of <enter> om er een te vragen.")
-                                   : QString::fromStdString(why);
+  const QString text =
+      why.empty() ? QCoreApplication::translate(
+                        "PuzzleCommands", "Er is geen hint: klik de lamp of <enter> om er een te vragen.")
+                  : QString::fromStdString(why);
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("whyBox"));
   if (showWhyBox) {
@@ -48,8 +49,9 @@ void addPuzzleCommands(ShellWindow& window) {
 
   ShellSettings& settings = window.settings();
   form.game().setDeepHints(settings.deepHints());
-  QAction* deep = window.addCommand(
-      MenuPlace::Puzzle, QCoreApplication::translate("PuzzleCommands", "&Diepe hints"), QKeySequence(), [] {});
+  QAction* deep =
+      window.addCommand(MenuPlace::Puzzle, QCoreApplication::translate("PuzzleCommands", "&Diepe hints"),
+                        QKeySequence(), [] {});
   deep->setObjectName(QStringLiteral("actionDeepHints"));
   deep->setCheckable(true);
   deep->setChecked(settings.deepHints());

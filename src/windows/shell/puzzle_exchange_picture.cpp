@@ -3,8 +3,8 @@
 // itself: a hostile one can only bring down the child.
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QProcess>
@@ -101,7 +101,8 @@ bool PuzzleExchange::importPicture(const QString& path) {
 bool PuzzleExchange::pastePicture(const QImage& image) {
   if (m_reader) return false;
   if (image.isNull()) {
-    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message("geen afbeelding die gelezen kan worden")));
+    m_shell.form().showMsg(failed() +
+                           QString::fromStdString(lang::message("geen afbeelding die gelezen kan worden")));
     return false;
   }
   // The clipboard's picture is decoded already (within Qt's allocation limit); the reader gets it as a
@@ -116,7 +117,8 @@ bool PuzzleExchange::pastePicture(const QImage& image) {
 bool PuzzleExchange::startReading(const QByteArray& bytes, const QString& caption) {
   const QString program = QString::fromStdString(vision::readerProgram());
   if (program.isEmpty()) {
-    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(vision::readerEndMessage(vision::ReaderEnd::missing))));
+    m_shell.form().showMsg(failed() + QString::fromStdString(lang::message(
+                                          vision::readerEndMessage(vision::ReaderEnd::missing))));
     return false;
   }
   m_shell.form().showMsg(QStringLiteral("afbeelding lezen…"));
@@ -231,7 +233,8 @@ bool PuzzleExchange::confirm(vision::PictureReading& r) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "JPEG");
   const QSize size = reader.size();
-  if (size.isValid() && size.width() <= kPreviewSide && size.height() <= kPreviewSide) picture = reader.read();
+  if (size.isValid() && size.width() <= kPreviewSide && size.height() <= kPreviewSide)
+    picture = reader.read();
   if (confirmReading) return confirmReading(r, picture);
   ReadingCheckDialog check(r, picture, &m_shell);
   if (check.exec() != QDialog::Accepted) return false;
@@ -241,7 +244,8 @@ bool PuzzleExchange::confirm(vision::PictureReading& r) {
 
 bool PuzzleExchange::takeReading(const vision::PictureReading& r, const QString& caption) {
   if (!m_shell.maybeSave()) return false;
-  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true, true);
+  m_shell.showNewBoard(r.board, r.mode, caption.isEmpty() ? QStringLiteral("murvelmate") : caption, true,
+                       true);
   // Noted for the library once its givens are settled and solving begins.
   QString name = caption;
   if (name.startsWith(QStringLiteral("murvelmate:"))) name = name.mid(11).trimmed();

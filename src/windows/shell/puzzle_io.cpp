@@ -45,8 +45,10 @@ QString runFileDialog(QFileDialog& dialog) {
 }
 
 void setUpOpenDialog(QFileDialog& dialog, const QString& folder) {
-  setUpFileDialog(dialog, false,
-                  {QCoreApplication::translate("Shell", "murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' ')))}, folder);
+  setUpFileDialog(
+      dialog, false,
+      {QCoreApplication::translate("Shell", "murvel files (%1)").arg(kOpenPatterns.join(QLatin1Char(' ')))},
+      folder);
   // Only folders and plain files that match exactly; pipes and devices are never puzzles.
   dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot | QDir::CaseSensitive);
 }

@@ -21,9 +21,9 @@
 #include "model/generator.h"
 #include "model/grade.h"
 #include "windows/common/qt_texts.h"
-#include "windows/shell/progress_keeper.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/play_session.h"
+#include "windows/shell/progress_keeper.h"
 #include "windows/shell/shell_window.h"
 
 namespace murvel {
@@ -250,7 +250,8 @@ void PuzzleMaker::done() {
     m_shell.setSaveName(QString::fromStdString(dailyFileName(m_daily)));
     m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
     m_shell.progress().opened(PuzzleSource::daily,
-                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day), QString());
+                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day),
+                              QString());
   } else {
     const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
     m_shell.showNewBoard(r.board, mdSearch, QString::fromStdString(puzzleCaption(name)));

@@ -22,7 +22,7 @@ namespace murvel {
 
 namespace {
 
-constexpr int kEdgeReach = 6;    // pixels either side of a cell edge that a click toggles the wall on
+constexpr int kEdgeReach = 6;      // pixels either side of a cell edge that a click toggles the wall on
 constexpr int kPictureSide = 480;  // the picture's view at most this wide and high
 const QColor kDoubtful(255, 214, 153);
 const QColor kFocus(0, 90, 200);
@@ -37,7 +37,8 @@ bool doubtful(const vision::PictureReading& r, int cell) {
 
 // ---- the board ----
 
-ReadBoardView::ReadBoardView(vision::PictureReading& reading, QWidget* parent) : QWidget(parent), m_reading(reading) {
+ReadBoardView::ReadBoardView(vision::PictureReading& reading, QWidget* parent)
+    : QWidget(parent), m_reading(reading) {
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(QCoreApplication::translate("ReadingCheck", "Gelezen bord"));
   describe();
@@ -74,7 +75,9 @@ void ReadBoardView::paintEvent(QPaintEvent*) {
       f.setBold(read.ink != vision::CellInk::pencil);
       f.setItalic(read.ink == vision::CellInk::pencil);
       p.setFont(f);
-      p.setPen(!onBoard ? QColor(200, 0, 0) : read.ink == vision::CellInk::pencil ? kPencil : QColor(Qt::black));
+      p.setPen(!onBoard                              ? QColor(200, 0, 0)
+               : read.ink == vision::CellInk::pencil ? kPencil
+                                                     : QColor(Qt::black));
       p.drawText(box, Qt::AlignCenter, QString::number(read.digit));
     }
   }
@@ -109,10 +112,14 @@ void ReadBoardView::mousePressEvent(QMouseEvent* event) {
   const int nearest = std::min({left, right, top, bottom});
   setFocus(Qt::MouseFocusReason);
   if (nearest < kEdgeReach) {
-    if (nearest == left) vision::toggleWall(m_reading, cell - 1, true);
-    else if (nearest == right) vision::toggleWall(m_reading, cell, true);
-    else if (nearest == top) vision::toggleWall(m_reading, cell - b.hCount, false);
-    else vision::toggleWall(m_reading, cell, false);
+    if (nearest == left)
+      vision::toggleWall(m_reading, cell - 1, true);
+    else if (nearest == right)
+      vision::toggleWall(m_reading, cell, true);
+    else if (nearest == top)
+      vision::toggleWall(m_reading, cell - b.hCount, false);
+    else
+      vision::toggleWall(m_reading, cell, false);
     setCurrent(cell);
     emit changed();
     update();
@@ -127,10 +134,14 @@ void ReadBoardView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   int dc = 0, dr = 0;
-  if (key == Qt::Key_Left) dc = -1;
-  else if (key == Qt::Key_Right) dc = 1;
-  else if (key == Qt::Key_Up) dr = -1;
-  else if (key == Qt::Key_Down) dr = 1;
+  if (key == Qt::Key_Left)
+    dc = -1;
+  else if (key == Qt::Key_Right)
+    dc = 1;
+  else if (key == Qt::Key_Up)
+    dr = -1;
+  else if (key == Qt::Key_Down)
+    dr = 1;
   if (dc || dr) {
     const int nc = col + dc, nr = row + dr;
     if (nc < 0 || nr < 0 || nc >= b.hCount || nr >= b.vCount) return;
@@ -176,16 +187,21 @@ void ReadBoardView::setCurrent(int cell) {
 // What a screen reader says of the current cell: its name, its digit and ink, doubt and walls.
 void ReadBoardView::describe() {
   const Board& b = m_reading.board;
-  if (m_current < 1 || m_current > b.cellCount() || m_reading.cells.size() < std::size_t(b.cellCount())) return;
+  if (m_current < 1 || m_current > b.cellCount() || m_reading.cells.size() < std::size_t(b.cellCount()))
+    return;
   const vision::CellReading& read = m_reading.cells[std::size_t(m_current - 1)];
   const QString name = QString::fromStdString(cellLabel(b, m_current));
-  QString text = !read.digit                           ? QCoreApplication::translate("ReadingCheck", "%1: leeg").arg(name)
-                 : read.ink == vision::CellInk::pencil ? QCoreApplication::translate("ReadingCheck", "%1: %2 met potlood").arg(name).arg(read.digit)
-                                                       : QCoreApplication::translate("ReadingCheck", "%1: %2 gedrukt").arg(name).arg(read.digit);
+  QString text =
+      !read.digit ? QCoreApplication::translate("ReadingCheck", "%1: leeg").arg(name)
+      : read.ink == vision::CellInk::pencil
+          ? QCoreApplication::translate("ReadingCheck", "%1: %2 met potlood").arg(name).arg(read.digit)
+          : QCoreApplication::translate("ReadingCheck", "%1: %2 gedrukt").arg(name).arg(read.digit);
   if (doubtful(m_reading, m_current)) text += QCoreApplication::translate("ReadingCheck", ", onzeker");
   const std::uint8_t lines = b.cells[std::size_t(m_current)].lines;
-  if (columnOf(b, m_current) + 1 < b.hCount && (lines & lnRight)) text += QCoreApplication::translate("ReadingCheck", ", grens rechts");
-  if (rowOf(b, m_current) + 1 < b.vCount && (lines & lnBottom)) text += QCoreApplication::translate("ReadingCheck", ", grens onder");
+  if (columnOf(b, m_current) + 1 < b.hCount && (lines & lnRight))
+    text += QCoreApplication::translate("ReadingCheck", ", grens rechts");
+  if (rowOf(b, m_current) + 1 < b.vCount && (lines & lnBottom))
+    text += QCoreApplication::translate("ReadingCheck", ", grens onder");
   setAccessibleDescription(text);
   QAccessibleEvent e(this, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&e);
@@ -199,7 +215,8 @@ ReadPictureView::ReadPictureView(const vision::PictureReading& reading, QImage p
     picture = picture.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   m_picture = std::move(picture);
   setAccessibleName(QCoreApplication::translate("ReadingCheck", "Gelezen afbeelding"));
-  setAccessibleDescription(QCoreApplication::translate("ReadingCheck", "De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje."));
+  setAccessibleDescription(QCoreApplication::translate(
+      "ReadingCheck", "De afbeelding met het gevonden bord en rooster; onzekere vakjes oranje."));
 }
 
 QSize ReadPictureView::sizeHint() const {
@@ -226,7 +243,8 @@ QPoint ReadPictureView::cellCentre(int cell) const {
   const Board& b = m_reading.board;
   const std::size_t c = std::size_t(columnOf(b, cell)), r = std::size_t(rowOf(b, cell));
   if (c + 1 >= m_reading.gridX.size() || r + 1 >= m_reading.gridY.size()) return {};
-  const QPointF unit((m_reading.gridX[c] + m_reading.gridX[c + 1]) / 2, (m_reading.gridY[r] + m_reading.gridY[r + 1]) / 2);
+  const QPointF unit((m_reading.gridX[c] + m_reading.gridX[c + 1]) / 2,
+                     (m_reading.gridY[r] + m_reading.gridY[r + 1]) / 2);
   return boardToWidget().map(unit).toPoint();
 }
 
@@ -268,10 +286,13 @@ ReadingCheckDialog::ReadingCheckDialog(vision::PictureReading reading, QImage pi
   setWindowTitle(QCoreApplication::translate("ReadingCheck", "Afbeelding controleren"));
   m_picture = new ReadPictureView(m_reading, std::move(picture), this);
   m_board = new ReadBoardView(m_reading, this);
-  auto* hint = new QLabel(QCoreApplication::translate("ReadingCheck", "Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te "
-                             "wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten "
-                             "of weg te halen. Oranje vakjes zijn onzeker."),
-                          this);
+  auto* hint =
+      new QLabel(QCoreApplication::translate(
+                     "ReadingCheck",
+                     "Klik een vakje en tik 1 tot 5 om het cijfer te veranderen, 0 of Delete om het te "
+                     "wissen. Klik een rand tussen twee vakjes (of Ctrl+pijl) om een groepsgrens te zetten "
+                     "of weg te halen. Oranje vakjes zijn onzeker."),
+                 this);
   hint->setWordWrap(true);
   m_problem = new QLabel(this);
   m_problem->setWordWrap(true);
@@ -279,7 +300,8 @@ ReadingCheckDialog::ReadingCheckDialog(vision::PictureReading reading, QImage pi
   red.setColor(QPalette::WindowText, QColor(200, 0, 0));
   m_problem->setPalette(red);
   auto* buttons = new QDialogButtonBox(this);
-  m_accept = buttons->addButton(QCoreApplication::translate("ReadingCheck", "Overnemen"), QDialogButtonBox::AcceptRole);
+  m_accept = buttons->addButton(QCoreApplication::translate("ReadingCheck", "Overnemen"),
+                                QDialogButtonBox::AcceptRole);
   buttons->addButton(QCoreApplication::translate("ReadingCheck", "Annuleren"), QDialogButtonBox::RejectRole);
   m_accept->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -22,12 +22,15 @@ QString redundancyDetail(const Board& b, const Redundancy& r) {
   }
   QStringList parts;
   if (!same.isEmpty())
-    parts << QCoreApplication::translate("Setter", "zonder %1 blijft het niveau %2").arg(same.join(QLatin1Char(' ')))
+    parts << QCoreApplication::translate("Setter", "zonder %1 blijft het niveau %2")
+                 .arg(same.join(QLatin1Char(' ')))
                  .arg(r.level);
   if (!lower.isEmpty())
-    parts << QCoreApplication::translate("Setter", "zonder %1 wordt het lager").arg(lower.join(QLatin1Char(' ')));
+    parts << QCoreApplication::translate("Setter", "zonder %1 wordt het lager")
+                 .arg(lower.join(QLatin1Char(' ')));
   if (!higher.isEmpty())
-    parts << QCoreApplication::translate("Setter", "zonder %1 wordt het hoger").arg(higher.join(QLatin1Char(' ')));
+    parts << QCoreApplication::translate("Setter", "zonder %1 wordt het hoger")
+                 .arg(higher.join(QLatin1Char(' ')));
   return parts.join(QStringLiteral("; "));
 }
 

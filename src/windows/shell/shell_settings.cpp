@@ -1,6 +1,8 @@
 // Remembered folder and recent files, kept in a QSettings file.
 #include "windows/shell/shell_settings.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QVariantList>
 #include <cerrno>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "windows/common/data_files.h"
 #include "windows/common/file_names.h"
@@ -175,11 +176,8 @@ struct ViewKey {
 };
 // By View.
 constexpr ViewKey kViewKeys[] = {
-    {"view/sameDigits", true},
-    {"view/selectionGroup", false},
-    {"view/timer", true},
-    {"view/guide", true},
-    {"view/verdict", true},
+    {"view/sameDigits", true}, {"view/selectionGroup", false}, {"view/timer", true},
+    {"view/guide", true},      {"view/verdict", true},
 };
 
 }  // namespace

@@ -36,20 +36,20 @@
 #include <utility>
 
 #include "lang/lang.h"
-#include "windows/common/qt_texts.h"
-#include "windows/common/file_names.h"
-#include "windows/form/main_window.h"
 #include "model/play_clock.h"
-#include "windows/shell/library_window.h"
-#include "windows/shell/progress_keeper.h"
+#include "windows/common/file_names.h"
+#include "windows/common/qt_texts.h"
+#include "windows/form/main_window.h"
 #include "windows/print/print_form.h"
+#include "windows/shell/booklet_maker.h"
 #include "windows/shell/languages.h"
+#include "windows/shell/library_window.h"
 #include "windows/shell/live_verdict.h"
 #include "windows/shell/play_session.h"
+#include "windows/shell/progress_keeper.h"
+#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/puzzle_dialogs.h"
-#include "windows/shell/booklet_maker.h"
-#include "windows/shell/puzzle_codes.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/recovery.h"
 #include "windows/shell/setter_commands.h"
@@ -71,7 +71,6 @@ namespace {
 constexpr int kFrame = 48;
 // And beside it, left and right together.
 constexpr int kFrameSide = 8;
-
 
 // The first local file among dropped addresses; empty when there is none.
 QString droppedFile(const QMimeData* data) {
@@ -116,7 +115,8 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
     // and the status bar says how.
     if (m_looks.colourBlindSafe && m_statusLabel != nullptr &&
         m_form->game().message().find("rode opties") != std::string::npos)
-      showStatus(QCoreApplication::translate("Shell", "De rode opties staan hier in oranje gestippelde kaders"));
+      showStatus(
+          QCoreApplication::translate("Shell", "De rode opties staan hier in oranje gestippelde kaders"));
   });
   for (QScrollBar* bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
     connect(bar, &QScrollBar::valueChanged, this, [this] { updateMessageEcho(); });
@@ -217,13 +217,15 @@ ShellWindow::ShellWindow(std::unique_ptr<ShellSettings> settings, QWidget* paren
   askRemoveDigits = [this](std::uint8_t command, bool& dontAsk) {
     // A question needs a window to stand on; a window never shown (a tool's) goes on as it always did.
     if (!isVisible()) return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    command == cmGrid
-                        ? QCoreApplication::translate("Shell", "Dit wist alle cijfers van de puzzel. Doorgaan?")
-                        : QCoreApplication::translate(
-                              "Shell", "Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?"),
-                    QMessageBox::NoButton, this);
-    QPushButton* go = box.addButton(QCoreApplication::translate("Shell", "&Doorgaan"), QMessageBox::AcceptRole);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("murvelmate"),
+        command == cmGrid
+            ? QCoreApplication::translate("Shell", "Dit wist alle cijfers van de puzzel. Doorgaan?")
+            : QCoreApplication::translate("Shell",
+                                          "Dit wist alle ingevulde cijfers van de puzzel. Doorgaan?"),
+        QMessageBox::NoButton, this);
+    QPushButton* go =
+        box.addButton(QCoreApplication::translate("Shell", "&Doorgaan"), QMessageBox::AcceptRole);
     QPushButton* cancel =
         box.addButton(QCoreApplication::translate("Shell", "&Annuleren"), QMessageBox::RejectRole);
     auto* never = new QCheckBox(QCoreApplication::translate("Shell", "&niet meer vragen"), &box);
@@ -431,14 +433,17 @@ void ShellWindow::createStatusBar() {
   m_keeper = std::make_unique<ProgressKeeper>(*m_form, *m_session);
   m_keeper->askContinue = [this](const QString& name, std::int64_t millis) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("murvelmate"),
-                    QCoreApplication::translate("Shell", "U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?")
+                    QCoreApplication::translate(
+                        "Shell", "U was aan %1 begonnen (%2 op de klok). Verder waar u gebleven was?")
                         .arg(name, QString::fromStdString(clockText(millis))),
                     QMessageBox::NoButton, this);
-    QPushButton* carryOn = box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
+    QPushButton* carryOn =
+        box.addButton(QCoreApplication::translate("Shell", "Verder"), QMessageBox::AcceptRole);
     QPushButton* afresh =
         box.addButton(QCoreApplication::translate("Shell", "Opnieuw beginnen"), QMessageBox::DestructiveRole);
     // Escape, like closing the question, loses nothing.
-    QPushButton* later = box.addButton(QCoreApplication::translate("Shell", "Later"), QMessageBox::RejectRole);
+    QPushButton* later =
+        box.addButton(QCoreApplication::translate("Shell", "Later"), QMessageBox::RejectRole);
     box.setDefaultButton(carryOn);
     box.setEscapeButton(later);
     box.exec();
@@ -855,8 +860,9 @@ void ShellWindow::libraryCommand() {
   // The puzzle on the board counts as it stands now.
   m_keeper->leaving();
   auto [notes, standings] = m_keeper->library();
-  auto* library = new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
-                                    m_form->renderer().palette(), this);
+  auto* library =
+      new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
+                        m_form->renderer().palette(), this);
   library->setAttribute(Qt::WA_DeleteOnClose);
   library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
   m_library = library;

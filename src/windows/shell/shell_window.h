@@ -183,7 +183,8 @@ class ShellWindow : public QMainWindow {
   void addLooksMenu(QMenu* view);
   void applyLooks();
   void syncLooksMenu();
-  // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when it must.
+  // Sizes the window to the form, the menu bar and the status bar, within the screen; the form scrolls when
+  // it must.
   void fitToScreen();
   // The zoom chosen, applied to the form; "Passend" fits it into the room there is.
   void applyZoom();
@@ -240,7 +241,7 @@ class ShellWindow : public QMainWindow {
   std::unique_ptr<ProgressKeeper> m_keeper;
   QPointer<QWidget> m_library;  // cleared when the library closes
   RecoveryKeeper* m_recovery = nullptr;
-  int m_guideMode = -1;  // the mode the guide last spoke of
+  int m_guideMode = -1;    // the mode the guide last spoke of
   bool m_blocked = false;  // a modal dialog is open over the window
   // The solving clock waits while the window is minimised or behind a modal dialog.
   bool playPaused() const { return m_blocked || isMinimized(); }

@@ -86,7 +86,10 @@ SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), 
   m_list->setRootIsDecorated(false);
   m_list->setUniformRowHeights(true);
   m_list->setAllColumnsShowFocus(true);
-  m_list->setHeaderLabels({QCoreApplication::translate("SolutionPath", "Nr."), QCoreApplication::translate("SolutionPath", "Soort"), QCoreApplication::translate("SolutionPath", "Cellen"), QCoreApplication::translate("SolutionPath", "Uitleg")});
+  m_list->setHeaderLabels({QCoreApplication::translate("SolutionPath", "Nr."),
+                           QCoreApplication::translate("SolutionPath", "Soort"),
+                           QCoreApplication::translate("SolutionPath", "Cellen"),
+                           QCoreApplication::translate("SolutionPath", "Uitleg")});
   m_list->header()->setStretchLastSection(true);
   fillList();
 
@@ -132,17 +135,23 @@ SolutionPathWindow::SolutionPathWindow(ShellWindow& window) : QDialog(&window), 
   layout->addLayout(buttons);
   resize(1100, 640);
 
-  connect(m_list, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* item) { showStep(item == nullptr ? -1 : m_list->indexOfTopLevelItem(item)); });
+  connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    showStep(item == nullptr ? -1 : m_list->indexOfTopLevelItem(item));
+  });
   askWrongDigits = [this](int count) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    QCoreApplication::translate("SolutionPath", "%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die "
-                       "cijfers?")
+                    QCoreApplication::translate(
+                        "SolutionPath",
+                        "%1 ingevulde cijfers kloppen niet met de oplossing. Naar deze stap gaan zonder die "
+                        "cijfers?")
                         .arg(count),
                     QMessageBox::NoButton, this);
-    QPushButton* go = box.addButton(QCoreApplication::translate("SolutionPath", "Ga hierheen"), QMessageBox::AcceptRole);
-    QPushButton* first = box.addButton(QCoreApplication::translate("SolutionPath", "Eerste foute tonen"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("SolutionPath", "Annuleren"), QMessageBox::RejectRole);
+    QPushButton* go =
+        box.addButton(QCoreApplication::translate("SolutionPath", "Ga hierheen"), QMessageBox::AcceptRole);
+    QPushButton* first = box.addButton(QCoreApplication::translate("SolutionPath", "Eerste foute tonen"),
+                                       QMessageBox::ActionRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("SolutionPath", "Annuleren"), QMessageBox::RejectRole);
     box.setDefaultButton(first);
     box.setEscapeButton(cancel);
     box.exec();
@@ -163,19 +172,26 @@ QString SolutionPathWindow::summaryText() const {
   const SolutionPath& p = m_path;
   QStringList lines;
   QString head = QCoreApplication::translate("SolutionPath", "%1 stappen").arg(p.steps.size());
-  if (p.hardest != hkNone) head += QStringLiteral(" · ") + QCoreApplication::translate("SolutionPath", "zwaarste stap: %1").arg(said(hintKindName(p.hardest)));
+  if (p.hardest != hkNone)
+    head +=
+        QStringLiteral(" · ") +
+        QCoreApplication::translate("SolutionPath", "zwaarste stap: %1").arg(said(hintKindName(p.hardest)));
   if (p.level != 0)
-    head += QStringLiteral(" · ") +
-            QCoreApplication::translate("SolutionPath", "niveau %1 (%2)").arg(p.level).arg(said(levelName(p.level)));
+    head += QStringLiteral(" · ") + QCoreApplication::translate("SolutionPath", "niveau %1 (%2)")
+                                        .arg(p.level)
+                                        .arg(said(levelName(p.level)));
   lines << head;
   QStringList kinds;
   for (int k = 1; k <= kHintKinds; ++k)
-    if (p.kinds[std::size_t(k)] > 0) kinds << said(hintKindName(std::uint8_t(k))) + QStringLiteral(": ") +
-                                                  QString::number(p.kinds[std::size_t(k)]);
+    if (p.kinds[std::size_t(k)] > 0)
+      kinds << said(hintKindName(std::uint8_t(k))) + QStringLiteral(": ") +
+                   QString::number(p.kinds[std::size_t(k)]);
   if (!kinds.isEmpty()) lines << kinds.join(QStringLiteral(" · "));
   if (p.ending != PathEnd::solved) lines << said(p.endMessage);
   if (!m_wrong.empty())
-    lines << QCoreApplication::translate("SolutionPath", "%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.")
+    lines << QCoreApplication::translate(
+                 "SolutionPath",
+                 "%1 ingevulde cijfers kloppen niet met de oplossing; het pad begint zonder die cijfers.")
                  .arg(m_wrong.size());
   return lines.join(QLatin1Char('\n'));
 }
@@ -235,7 +251,8 @@ QString SolutionPathWindow::pathText() const {
     const PathStep& step = m_path.steps[k];
     text += QStringLiteral("%1. %2: %3: %4\n")
                 .arg(k + 1)
-                .arg(said(hintKindName(step.hint.hintKind)), QString::fromStdString(stepCells(m_path.board, step)),
+                .arg(said(hintKindName(step.hint.hintKind)),
+                     QString::fromStdString(stepCells(m_path.board, step)),
                      QString::fromStdString(step.hint.explanation));
   }
   return text;
@@ -250,7 +267,8 @@ void SolutionPathWindow::goHere() {
   if (k < 0) return;
   Game& game = m_window.form().game();
   if (!m_wrong.empty()) {
-    const WrongDigitsAnswer answer = askWrongDigits ? askWrongDigits(int(m_wrong.size())) : WrongDigitsAnswer::Cancel;
+    const WrongDigitsAnswer answer =
+        askWrongDigits ? askWrongDigits(int(m_wrong.size())) : WrongDigitsAnswer::Cancel;
     if (answer == WrongDigitsAnswer::Cancel) return;
     if (answer == WrongDigitsAnswer::ShowFirst) {
       if (game.state().marksShown) game.clearMarks();

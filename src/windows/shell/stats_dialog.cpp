@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "lang/lang.h"
-#include "windows/common/qt_texts.h"
 #include "model/grade.h"
 #include "model/play_clock.h"
+#include "windows/common/qt_texts.h"
 
 namespace murvel {
 
@@ -44,12 +44,13 @@ QString statisticsHtml(const RecordFigures& f) {
                 .arg(programLocale().toString(r.solved))
                 .arg(timeText(r.best), timeText(r.median));
   }
-  html +=
-      QStringLiteral("</table><p>") +
-      QCoreApplication::translate("Statistics", "Dagen achter elkaar: %1").arg(programLocale().toString(f.streak)) +
-      QStringLiteral("<br>") +
-      QCoreApplication::translate("Statistics", "Puzzels van de dag achter elkaar: %1").arg(programLocale().toString(f.dailyStreak)) +
-      QStringLiteral("</p>");
+  html += QStringLiteral("</table><p>") +
+          QCoreApplication::translate("Statistics", "Dagen achter elkaar: %1")
+              .arg(programLocale().toString(f.streak)) +
+          QStringLiteral("<br>") +
+          QCoreApplication::translate("Statistics", "Puzzels van de dag achter elkaar: %1")
+              .arg(programLocale().toString(f.dailyStreak)) +
+          QStringLiteral("</p>");
   return html;
 }
 
@@ -91,10 +92,10 @@ QDialog* makeStatisticsDialog(QWidget* parent, RecordStore* store, const QDate& 
   layout->addWidget(label);
   if (store == nullptr || !store->usable()) {
     label->setWordWrap(true);
-    label->setText(store != nullptr && !store->problem().isEmpty()
-                       ? store->problem()
-                       : QCoreApplication::translate("Statistics",
-                                                     "De statistieken kunnen niet worden bijgehouden."));
+    label->setText(
+        store != nullptr && !store->problem().isEmpty()
+            ? store->problem()
+            : QCoreApplication::translate("Statistics", "De statistieken kunnen niet worden bijgehouden."));
   } else {
     const RecordFigures figures = figuresOf(store->all(), dayOf(today));
     label->setText(statisticsHtml(figures));

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 40;
   const std::string dump = argc > 2 ? argv[2] : "";
-  int cleanAll[2] = {}, cleanExact[2] = {}, otherAll[2] = {}, otherExact[2] = {}, pencilGiven = 0, printPencil = 0;
+  int cleanAll[2] = {}, cleanExact[2] = {}, otherAll[2] = {}, otherExact[2] = {}, pencilGiven = 0,
+      printPencil = 0;
   double seconds = 0;
   const std::string only = argc > 3 ? argv[3] : "";
   const int sets = std::getenv("VISION_HELD_OUT") ? 2 : 1;
@@ -32,14 +33,16 @@ int main(int argc, char** argv) {
         const std::uint64_t seed = std::uint64_t(i) + (set ? real::kHeldOut : 0);
         const real::RealPicture p = real::makePicture(kind, seed);
         const auto start = std::chrono::steady_clock::now();
-        const PictureReading r = readPicture(PixelView{p.bgr.data, p.bgr.cols, p.bgr.rows, p.bgr.step, PixelFormat::bgr});
+        const PictureReading r =
+            readPicture(PixelView{p.bgr.data, p.bgr.cols, p.bgr.rows, p.bgr.step, PixelFormat::bgr});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const std::string why = r.ok() ? real::compare(p.want, r.board) : r.message;
         if (r.ok())
-          for (int c = 1; c <= p.want.cellCount(); ++c)
-          {
-            pencilGiven += p.want.cells[std::size_t(c)].status == murvel::csEntered && r.board.cells[std::size_t(c)].status == murvel::csGiven;
-            printPencil += p.want.cells[std::size_t(c)].status == murvel::csGiven && r.cells[std::size_t(c - 1)].ink == CellInk::pencil;
+          for (int c = 1; c <= p.want.cellCount(); ++c) {
+            pencilGiven += p.want.cells[std::size_t(c)].status == murvel::csEntered &&
+                           r.board.cells[std::size_t(c)].status == murvel::csGiven;
+            printPencil += p.want.cells[std::size_t(c)].status == murvel::csGiven &&
+                           r.cells[std::size_t(c - 1)].ink == CellInk::pencil;
           }
         if (why.empty()) {
           ++exact[set];
@@ -48,11 +51,13 @@ int main(int argc, char** argv) {
           if (std::getenv("VISION_CELLS") && why.rfind("cell ", 0) == 0) {
             const int c = std::atoi(why.c_str() + 5);
             const CellReading& x = r.cells[std::size_t(c - 1)];
-            std::printf("  %s cell %d: digit %d ink %d sure %d\n", p.label.c_str(), c, x.digit, int(x.ink), x.sure);
+            std::printf("  %s cell %d: digit %d ink %d sure %d\n", p.label.c_str(), c, x.digit, int(x.ink),
+                        x.sure);
           }
           if (!dump.empty()) {
             QImage img(p.bgr.data, p.bgr.cols, p.bgr.rows, int(p.bgr.step), QImage::Format_BGR888);
-            img.save(QString::fromStdString(dump + "/" + real::kindName(kind) + "-" + std::to_string(seed) + ".png"));
+            img.save(QString::fromStdString(dump + "/" + real::kindName(kind) + "-" + std::to_string(seed) +
+                                            ".png"));
           }
         }
       }
@@ -61,14 +66,15 @@ int main(int argc, char** argv) {
       (k == 0 ? cleanAll : otherAll)[set] += count;
       (k == 0 ? cleanExact : otherExact)[set] += exact[set];
     }
-    std::printf("%-16s tuned %3d/%d  held out %3d/%d %s\n", real::kindName(kind).c_str(), exact[0], count, exact[1], count,
-                faults.c_str());
+    std::printf("%-16s tuned %3d/%d  held out %3d/%d %s\n", real::kindName(kind).c_str(), exact[0], count,
+                exact[1], count, faults.c_str());
   }
   for (int set = 0; set < sets; ++set)
-    std::printf("%s: clean %d/%d (%.1f %%), scans and photos %d/%d (%.1f %%)\n", set ? "held out" : "tuned", cleanExact[set],
-                cleanAll[set], 100.0 * cleanExact[set] / cleanAll[set], otherExact[set], otherAll[set],
-                100.0 * otherExact[set] / otherAll[set]);
-  std::printf("pencil digits read as givens: %d\nprinted digits read as pencil: %d\n", pencilGiven, printPencil);
+    std::printf("%s: clean %d/%d (%.1f %%), scans and photos %d/%d (%.1f %%)\n", set ? "held out" : "tuned",
+                cleanExact[set], cleanAll[set], 100.0 * cleanExact[set] / cleanAll[set], otherExact[set],
+                otherAll[set], 100.0 * otherExact[set] / otherAll[set]);
+  std::printf("pencil digits read as givens: %d\nprinted digits read as pencil: %d\n", pencilGiven,
+              printPencil);
   std::printf("reading time: %.1f ms a picture\n",
               1000 * seconds / (double(sets) * count * std::size(real::kKinds)));
   return 0;

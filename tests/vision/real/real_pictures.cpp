@@ -30,8 +30,12 @@ namespace {
 
 using Rng = std::mt19937_64;
 
-double uniform(Rng& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
-int pick(Rng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+double uniform(Rng& rng, double lo, double hi) {
+  return std::uniform_real_distribution<double>(lo, hi)(rng);
+}
+int pick(Rng& rng, int lo, int hi) {
+  return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
 template <class T>
 const T& pickOf(Rng& rng, const std::vector<T>& v) {
   return v[std::size_t(pick(rng, 0, int(v.size()) - 1))];
@@ -66,7 +70,8 @@ void enterSome(Board& b, Rng& rng, double share) {
 cv::Mat toMat(const QImage& image) {
   const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
   cv::Mat m(bgr.height(), bgr.width(), CV_8UC3);
-  for (int y = 0; y < bgr.height(); ++y) std::copy_n(bgr.constScanLine(y), bgr.width() * 3, m.ptr<std::uint8_t>(y));
+  for (int y = 0; y < bgr.height(); ++y)
+    std::copy_n(bgr.constScanLine(y), bgr.width() * 3, m.ptr<std::uint8_t>(y));
   return m;
 }
 
@@ -98,8 +103,8 @@ struct Look {
   double thick = 4;
   double frame = 4;
   Qt::PenStyle thinStyle = Qt::SolidLine;
-  bool fills = false;         // a pastel tint per group
-  bool thickBorders = true;   // otherwise group borders are drawn as the other lines are
+  bool fills = false;        // a pastel tint per group
+  bool thickBorders = true;  // otherwise group borders are drawn as the other lines are
   QString family = QStringLiteral("DejaVu Sans");
   int weight = QFont::Normal;
   bool italic = false;
@@ -109,21 +114,39 @@ struct Look {
 // Handwriting-like faces for digits written by hand, and the print faces of puzzle books.
 const std::vector<QString>& handFaces() {
   static const std::vector<QString> v = {QStringLiteral("Humor Sans"), QStringLiteral("Comic Neue"),
-                                         QStringLiteral("Fantasque Sans Mono"), QStringLiteral("Dancing Script")};
+                                         QStringLiteral("Fantasque Sans Mono"),
+                                         QStringLiteral("Dancing Script")};
   return v;
 }
 const std::vector<QString>& printFaces() {
-  static const std::vector<QString> v = {
-      QStringLiteral("DejaVu Sans"),     QStringLiteral("DejaVu Serif"),     QStringLiteral("Liberation Sans"),
-      QStringLiteral("Liberation Serif"), QStringLiteral("FreeSans"),        QStringLiteral("FreeSerif"),
-      QStringLiteral("Nimbus Roman"),    QStringLiteral("Nimbus Sans"),      QStringLiteral("URW Bookman"),
-      QStringLiteral("C059"),            QStringLiteral("P052"),             QStringLiteral("TeX Gyre Heros"),
-      QStringLiteral("TeX Gyre Schola"), QStringLiteral("Roboto"),           QStringLiteral("Open Sans"),
-      QStringLiteral("Lato"),            QStringLiteral("Carlito"),          QStringLiteral("Linux Libertine O"),
-      QStringLiteral("Cantarell"),       QStringLiteral("Andika"),           QStringLiteral("Hack"),
-      QStringLiteral("Inconsolata"),     QStringLiteral("Old Standard TT"), QStringLiteral("Comfortaa"),
-      QStringLiteral("Quicksand"),       QStringLiteral("Gentium"),          QStringLiteral("Arimo"),
-      QStringLiteral("Tinos")};
+  static const std::vector<QString> v = {QStringLiteral("DejaVu Sans"),
+                                         QStringLiteral("DejaVu Serif"),
+                                         QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Liberation Serif"),
+                                         QStringLiteral("FreeSans"),
+                                         QStringLiteral("FreeSerif"),
+                                         QStringLiteral("Nimbus Roman"),
+                                         QStringLiteral("Nimbus Sans"),
+                                         QStringLiteral("URW Bookman"),
+                                         QStringLiteral("C059"),
+                                         QStringLiteral("P052"),
+                                         QStringLiteral("TeX Gyre Heros"),
+                                         QStringLiteral("TeX Gyre Schola"),
+                                         QStringLiteral("Roboto"),
+                                         QStringLiteral("Open Sans"),
+                                         QStringLiteral("Lato"),
+                                         QStringLiteral("Carlito"),
+                                         QStringLiteral("Linux Libertine O"),
+                                         QStringLiteral("Cantarell"),
+                                         QStringLiteral("Andika"),
+                                         QStringLiteral("Hack"),
+                                         QStringLiteral("Inconsolata"),
+                                         QStringLiteral("Old Standard TT"),
+                                         QStringLiteral("Comfortaa"),
+                                         QStringLiteral("Quicksand"),
+                                         QStringLiteral("Gentium"),
+                                         QStringLiteral("Arimo"),
+                                         QStringLiteral("Tinos")};
   return v;
 }
 
@@ -134,7 +157,8 @@ std::vector<int> groupColours(const Board& b) {
     bool used[8] = {};
     for (int c = 1; c <= n; ++c) {
       if (b.cells[std::size_t(c)].group != g) continue;
-      for (int d : {c - 1, c + 1, c - cols, c + cols, c - cols - 1, c - cols + 1, c + cols - 1, c + cols + 1}) {
+      for (int d :
+           {c - 1, c + 1, c - cols, c + cols, c - cols - 1, c - cols + 1, c + cols - 1, c + cols + 1}) {
         if (d < 1 || d > n || std::abs((d - 1) % cols - (c - 1) % cols) > 1) continue;
         const int og = b.cells[std::size_t(d)].group;
         if (og != g && colour[std::size_t(og)] >= 0) used[colour[std::size_t(og)]] = true;
@@ -147,7 +171,8 @@ std::vector<int> groupColours(const Board& b) {
   return colour;
 }
 
-void handDigit(QPainter& p, const QRectF& cellRect, int digit, Rng& rng, const QString& face, const QColor& ink) {
+void handDigit(QPainter& p, const QRectF& cellRect, int digit, Rng& rng, const QString& face,
+               const QColor& ink) {
   QFont f(face);
   const double size = cellRect.height() * uniform(rng, 0.5, 0.72);
   f.setPixelSize(std::max(6, int(size)));
@@ -155,7 +180,8 @@ void handDigit(QPainter& p, const QRectF& cellRect, int digit, Rng& rng, const Q
   path.addText(0, 0, f, QString::number(digit));
   const QRectF box = path.boundingRect();
   p.save();
-  p.translate(cellRect.center() + QPointF(uniform(rng, -0.1, 0.1) * cellRect.width(), uniform(rng, -0.1, 0.1) * cellRect.height()));
+  p.translate(cellRect.center() + QPointF(uniform(rng, -0.1, 0.1) * cellRect.width(),
+                                          uniform(rng, -0.1, 0.1) * cellRect.height()));
   p.rotate(uniform(rng, -12, 12));
   p.scale(uniform(rng, 0.85, 1.15), 1.0);
   p.translate(-box.center());
@@ -187,7 +213,9 @@ void paintPuzzle(QPainter& p, QPointF origin, const Board& b, const Look& L, Rng
   }
   const QPen thin(L.thinInk, L.thin, L.thinStyle, Qt::FlatCap);
   const QPen thick(L.thickInk, L.thick, Qt::SolidLine, Qt::SquareCap);
-  auto border = [&](int a, int b2) { return b.cells[std::size_t(a)].group != b.cells[std::size_t(b2)].group; };
+  auto border = [&](int a, int b2) {
+    return b.cells[std::size_t(a)].group != b.cells[std::size_t(b2)].group;
+  };
   // Thin lines first, group borders over them.
   for (int pass = 0; pass < 2; ++pass)
     for (int r = 0; r < rows; ++r)
@@ -290,13 +318,17 @@ cv::Mat photograph(const cv::Mat& page, const Shot& s, Rng& rng) {
       cv::Vec3b* row = out.ptr<cv::Vec3b>(y);
       for (int x = 0; x < out.cols; ++x) {
         const double d = std::hypot(x - cx, y - cy) / diag;
-        const double f = std::clamp(0.9 - 0.45 * d * d + gx * (double(x) / out.cols - 0.5) + gy * (double(y) / out.rows - 0.5), 0.35, 1.05);
-        for (int k = 0; k < 3; ++k) row[x][k] = cv::saturate_cast<std::uint8_t>(row[x][k] * f * (k == 0 ? 0.93 : 1.0));
+        const double f = std::clamp(
+            0.9 - 0.45 * d * d + gx * (double(x) / out.cols - 0.5) + gy * (double(y) / out.rows - 0.5), 0.35,
+            1.05);
+        for (int k = 0; k < 3; ++k)
+          row[x][k] = cv::saturate_cast<std::uint8_t>(row[x][k] * f * (k == 0 ? 0.93 : 1.0));
       }
     }
   }
   if (s.blur > 0) cv::GaussianBlur(out, out, cv::Size(), s.blur);
-  if (s.scale != 1) cv::resize(out, out, cv::Size(), s.scale, s.scale, s.scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+  if (s.scale != 1)
+    cv::resize(out, out, cv::Size(), s.scale, s.scale, s.scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
   if (s.noise > 0) {
     cv::Mat n(out.size(), CV_16SC3);
     cv::theRNG().state = rng();
@@ -379,7 +411,8 @@ cv::Mat ownScreenshot(Board& b, Rng& rng, std::string& label) {
   const QSize size = BoardRenderer::boardSize(b.hCount, b.vCount);
   const int margin = 36;
   const double z = zoom / 100.0;
-  QImage img(int((size.width() + 2 * margin) * z), int((size.height() + 2 * margin) * z), QImage::Format_RGB32);
+  QImage img(int((size.width() + 2 * margin) * z), int((size.height() + 2 * margin) * z),
+             QImage::Format_RGB32);
   const QColor window = widgetPalette(theme, desktop).color(QPalette::Window);
   img.fill(window);
   // Selection, highlighted cells, hint marks, options and rings, as play leaves them on screen.
@@ -405,11 +438,12 @@ cv::Mat ownScreenshot(Board& b, Rng& rng, std::string& label) {
     painter.translate(margin, margin);
     Canvas canvas(painter);
     renderer.paintPicture(canvas, scene, highlighted, withHint ? &hints : nullptr);
-    for (int k = pick(rng, 0, 2); k > 0 && !empties.empty(); --k) renderer.drawRing(canvas, b, pickOf(rng, empties));
+    for (int k = pick(rng, 0, 2); k > 0 && !empties.empty(); --k)
+      renderer.drawRing(canvas, b, pickOf(rng, empties));
     renderer.drawLabels(canvas, b, 0, 0, widgetPalette(theme, desktop).color(QPalette::WindowText));
   }
-  label += " theme " + themeName(theme).toStdString() + " zoom " + std::to_string(zoom) + (options ? " options" : "") +
-           (withHint ? " hint" : "") + (safe ? " safe" : "");
+  label += " theme " + themeName(theme).toStdString() + " zoom " + std::to_string(zoom) +
+           (options ? " options" : "") + (withHint ? " hint" : "") + (safe ? " safe" : "");
   return toMat(img);
 }
 
@@ -417,32 +451,45 @@ cv::Mat ownScreenshot(Board& b, Rng& rng, std::string& label) {
 
 std::string kindName(Kind k) {
   switch (k) {
-    case Kind::printPage: return "print page";
-    case Kind::printPhoto: return "print photo";
-    case Kind::printScan: return "print scan";
-    case Kind::fonts: return "other fonts";
-    case Kind::dotted: return "dotted lines";
-    case Kind::pastel: return "pastel fills";
-    case Kind::cropped: return "cropped border";
-    case Kind::magazine: return "magazine scan";
-    case Kind::lowRes: return "low resolution";
-    case Kind::tiny: return "8x8 in 155 px";
-    case Kind::own: return "own screenshot";
-    case Kind::pencil: return "pencil photo";
+    case Kind::printPage:
+      return "print page";
+    case Kind::printPhoto:
+      return "print photo";
+    case Kind::printScan:
+      return "print scan";
+    case Kind::fonts:
+      return "other fonts";
+    case Kind::dotted:
+      return "dotted lines";
+    case Kind::pastel:
+      return "pastel fills";
+    case Kind::cropped:
+      return "cropped border";
+    case Kind::magazine:
+      return "magazine scan";
+    case Kind::lowRes:
+      return "low resolution";
+    case Kind::tiny:
+      return "8x8 in 155 px";
+    case Kind::own:
+      return "own screenshot";
+    case Kind::pencil:
+      return "pencil photo";
   }
   return "?";
 }
 
 bool isClean(Kind k) {
-  return k == Kind::printPage || k == Kind::fonts || k == Kind::dotted || k == Kind::pastel || k == Kind::cropped ||
-         k == Kind::tiny || k == Kind::own;
+  return k == Kind::printPage || k == Kind::fonts || k == Kind::dotted || k == Kind::pastel ||
+         k == Kind::cropped || k == Kind::tiny || k == Kind::own;
 }
 
 RealPicture makePicture(Kind kind, std::uint64_t seed) {
   Rng rng(seed * 7919 + std::uint64_t(kind) * 104729);
   RealPicture out;
   out.label = kindName(kind) + " #" + std::to_string(seed);
-  static const std::vector<std::pair<int, int>> common = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {8, 6}, {6, 9}};
+  static const std::vector<std::pair<int, int>> common = {{6, 6},   {7, 7}, {8, 8}, {9, 9},
+                                                          {10, 10}, {8, 6}, {6, 9}};
   switch (kind) {
     case Kind::printPage:
     case Kind::printPhoto:
@@ -468,7 +515,8 @@ RealPicture makePicture(Kind kind, std::uint64_t seed) {
         L.thin = uniform(rng, 1.0, 2.0);
         L.thinInk = QColor(pick(rng, 0, 120), pick(rng, 0, 120), pick(rng, 0, 120));
       }
-      if (kind == Kind::lowRes) L.cell = pick(rng, 20, 25), L.thin = 1, L.thick = uniform(rng, 2, 3), L.frame = 3;
+      if (kind == Kind::lowRes)
+        L.cell = pick(rng, 20, 25), L.thin = 1, L.thick = uniform(rng, 2, 3), L.frame = 3;
       const int pad = kind == Kind::cropped ? 0 : L.cell;
       QImage img = canvasFor(out.want, L, pad + int(L.frame), L.paper);
       {
@@ -485,10 +533,18 @@ RealPicture makePicture(Kind kind, std::uint64_t seed) {
         for (int k = 0; k < sides; ++k) {
           const int cut = f + pick(rng, -f / 2, f);
           switch ((first + k) % 4) {
-            case 0: keep.x += cut, keep.width -= cut; break;
-            case 1: keep.y += cut, keep.height -= cut; break;
-            case 2: keep.width -= cut; break;
-            default: keep.height -= cut; break;
+            case 0:
+              keep.x += cut, keep.width -= cut;
+              break;
+            case 1:
+              keep.y += cut, keep.height -= cut;
+              break;
+            case 2:
+              keep.width -= cut;
+              break;
+            default:
+              keep.height -= cut;
+              break;
           }
         }
         m = m(keep).clone();
@@ -514,7 +570,8 @@ RealPicture makePicture(Kind kind, std::uint64_t seed) {
       }
       const int textWidth = kind == Kind::magazine ? L.cell * 6 : 0;
       const int pad = L.cell;
-      QImage img(out.want.hCount * L.cell + 2 * pad + textWidth, out.want.vCount * L.cell + 2 * pad, QImage::Format_RGB32);
+      QImage img(out.want.hCount * L.cell + 2 * pad + textWidth, out.want.vCount * L.cell + 2 * pad,
+                 QImage::Format_RGB32);
       img.fill(Qt::white);
       {
         QPainter p(&img);
@@ -525,11 +582,14 @@ RealPicture makePicture(Kind kind, std::uint64_t seed) {
           f.setPixelSize(std::max(9, L.cell / 3));
           p.setFont(f);
           p.setPen(QColor(30, 30, 30));
-          const QRectF textBox(textLeft ? pad / 2 : img.width() - textWidth - pad / 2 + pad, pad, textWidth - pad, img.height() - 2 * pad);
-          p.drawText(textBox, Qt::TextWordWrap,
-                     QStringLiteral("Murvel 214\n\nVerdeel het bord: elke groep van n cellen bevat de cijfers 1 tot en met n, "
-                                    "elk één keer. Gelijke cijfers raken elkaar nooit, ook niet schuin. "
-                                    "Oplossing volgende week. Moeilijkheid: ***"));
+          const QRectF textBox(textLeft ? pad / 2 : img.width() - textWidth - pad / 2 + pad, pad,
+                               textWidth - pad, img.height() - 2 * pad);
+          p.drawText(
+              textBox, Qt::TextWordWrap,
+              QStringLiteral(
+                  "Murvel 214\n\nVerdeel het bord: elke groep van n cellen bevat de cijfers 1 tot en met n, "
+                  "elk één keer. Gelijke cijfers raken elkaar nooit, ook niet schuin. "
+                  "Oplossing volgende week. Moeilijkheid: ***"));
         }
       }
       cv::Mat m = toMat(img);
@@ -586,7 +646,9 @@ std::string compare(const Board& want, const Board& got) {
   if (want.hCount != got.hCount || want.vCount != got.vCount)
     return "size " + std::to_string(got.hCount) + "x" + std::to_string(got.vCount);
   const int n = want.cellCount(), cols = want.hCount;
-  auto same = [](const Board& b, int c, int d) { return b.cells[std::size_t(c)].group == b.cells[std::size_t(d)].group; };
+  auto same = [](const Board& b, int c, int d) {
+    return b.cells[std::size_t(c)].group == b.cells[std::size_t(d)].group;
+  };
   for (int c = 1; c <= n; ++c) {
     if (c % cols != 0 && same(want, c, c + 1) != same(got, c, c + 1))
       return "edge " + std::to_string(c) + "|" + std::to_string(c + 1);
@@ -596,8 +658,9 @@ std::string compare(const Board& want, const Board& got) {
     const TCell& g = got.cells[std::size_t(c)];
     const int wd = w.status == csEmpty ? 0 : w.digit, gd = g.status == csEmpty ? 0 : g.digit;
     if (wd != gd || (wd && w.status != g.status))
-      return "cell " + std::to_string(c) + (g.status == csEntered ? " entered " : " given ") + std::to_string(gd) +
-             (w.status == csEntered ? " for entered " : " for given ") + std::to_string(wd);
+      return "cell " + std::to_string(c) + (g.status == csEntered ? " entered " : " given ") +
+             std::to_string(gd) + (w.status == csEntered ? " for entered " : " for given ") +
+             std::to_string(wd);
   }
   return {};
 }

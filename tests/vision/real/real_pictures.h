@@ -3,8 +3,8 @@
 // scanned or shrunk in software. Every picture follows from its kind and seed alone.
 #pragma once
 
-#include <opencv2/core.hpp>
 #include <cstdint>
+#include <opencv2/core.hpp>
 #include <string>
 #include <vector>
 

@@ -41,7 +41,8 @@ void checkPromises(const PictureReading& r, const std::string& label) {
     }
   }
   if (r.mode == mdSearch) {
-    EXPECT_TRUE(std::any_of(r.cells.begin(), r.cells.end(), [](const CellReading& c) { return c.ink == CellInk::pencil; }));
+    EXPECT_TRUE(std::any_of(r.cells.begin(), r.cells.end(),
+                            [](const CellReading& c) { return c.ink == CellInk::pencil; }));
   }
 }
 
@@ -72,7 +73,8 @@ TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
         else
           faults += " [" + p.label + ": " + why + "]";
       }
-    std::printf("%-16s tuned %d/%d, held out %d/%d\n", kindName(f.kind).c_str(), exact[0], kSeeds, exact[1], kSeeds);
+    std::printf("%-16s tuned %d/%d, held out %d/%d\n", kindName(f.kind).c_str(), exact[0], kSeeds, exact[1],
+                kSeeds);
     EXPECT_GE(exact[0], f.tuned) << kindName(f.kind) << faults;
     EXPECT_GE(exact[1], f.heldOut) << kindName(f.kind) << faults;
   }

@@ -20,8 +20,8 @@
 #include "windows/board/board_renderer.h"
 #include "windows/board/canvas.h"
 #include "windows/board/looks.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
 
@@ -392,7 +392,8 @@ TEST_F(LooksTest, CheckBoxSquaresAndTheSizeFramesGrowWithTheZoom) {
     const double ratio = double(indicatorWidth(options)) / square;
     EXPECT_NEAR(ratio, zoom / 100.0, 0.25);
     shot = size->grab().toImage();
-    EXPECT_EQ(shot.pixel(1, shot.height() / 2), shot.pixel(0, shot.height() / 2)) << "a frame two pixels wide";
+    EXPECT_EQ(shot.pixel(1, shot.height() / 2), shot.pixel(0, shot.height() / 2))
+        << "a frame two pixels wide";
   }
 }
 
@@ -433,7 +434,8 @@ TEST_F(LooksTest, TheDarkThemeDarkensTheMenuBarAndTheStatusBar) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   for (const char* theme : {"actionTheme_dark", "actionTheme_classic"}) {
     action(theme)->trigger();
-    for (QWidget* bar : {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
+    for (QWidget* bar :
+         {static_cast<QWidget*>(window->menuBar()), static_cast<QWidget*>(window->statusBar())}) {
       // The empty end of the bar, right of its menus and texts; the new palette may reach the bar a few
       // events after the command, so the picture is taken again until it shows (or a second passed).
       const bool dark = std::string(theme) == "actionTheme_dark";

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
 
@@ -104,7 +104,8 @@ TEST_F(AccessTest, EveryControlOfTheFormHasANameAndTheMessageLineReadsAsItsText)
   }
   form().showMsg(QStringLiteral("fout: groep > 5"));
   auto* line = form().findChild<QLabel*>(QStringLiteral("msglabel"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QStringLiteral("fout: groep > 5"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+            QStringLiteral("fout: groep > 5"));
 }
 
 TEST_F(AccessTest, TabVisitsTheControlsInOrderAndTheBoardKeepsItsKeys) {
@@ -115,10 +116,10 @@ TEST_F(AccessTest, TabVisitsTheControlsInOrderAndTheBoardKeepsItsKeys) {
     visited << (focused != nullptr ? focused->objectName() : QStringLiteral("-"));
   }
   // Every mode button, and the size buttons while they are enabled (in line drawing).
-  const QStringList order{"openBtn",     "storeBtn",   "helpBtn",     "gridBtn",  "digitBtn",  "playBtn",
-                          "printerBtn",  "patviewImage", "PaintBox1", "hminBtn",  "hplusBtn",  "vminBtn",
-                          "vplusBtn",    "CheckBox1",  "warningbox",  "clearBtn", "optresetBtn", "lampBtn",
-                          "btStoreBtn",  "btReloadBtn", "openBtn"};
+  const QStringList order{"openBtn",    "storeBtn",     "helpBtn",    "gridBtn",  "digitBtn",    "playBtn",
+                          "printerBtn", "patviewImage", "PaintBox1",  "hminBtn",  "hplusBtn",    "vminBtn",
+                          "vplusBtn",   "CheckBox1",    "warningbox", "clearBtn", "optresetBtn", "lampBtn",
+                          "btStoreBtn", "btReloadBtn",  "openBtn"};
   const qsizetype first = visited.indexOf(QStringLiteral("openBtn"));
   ASSERT_GE(first, 0) << visited.join(' ').toStdString();
   EXPECT_EQ(visited.mid(first, order.size()), order) << visited.join(' ').toStdString();
@@ -208,7 +209,8 @@ QWidget* tabTo(QWidget* window, const char* name) {
   return nullptr;
 }
 
-// A control reached with Tab takes Space and Enter, and keeps the focus; the board keeps them while it has it.
+// A control reached with Tab takes Space and Enter, and keeps the focus; the board keeps them while it has
+// it.
 TEST_F(AccessTest, SpaceAndEnterPressTheControlTabReachedAndMoveOnTheBoard) {
   struct Case {
     const char* control;

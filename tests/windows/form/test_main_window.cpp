@@ -372,7 +372,8 @@ TEST_F(MainWindowTest, HelpAndLogoOpenTheirPages) {
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1], homePageUrl());
   // No placeholder address: unless one is configured at build time, the logo opens the program's own page.
-  EXPECT_FALSE(opened[1].toString().contains(QStringLiteral("example"))) << opened[1].toString().toStdString();
+  EXPECT_FALSE(opened[1].toString().contains(QStringLiteral("example")))
+      << opened[1].toString().toStdString();
   EXPECT_TRUE(opened[1].isValid() && !opened[1].isEmpty());
 }
 

@@ -113,7 +113,7 @@ TEST_F(Viewer, KeysStepAsTheButtonsDoAndHomeResets) {
     int size, nr, wantSize, wantNr;
   };
   const Case cases[] = {
-      {Qt::Key_Up, 4, 3, 5, 1},    {Qt::Key_Down, 3, 7, 2, 4},   {Qt::Key_Plus, 4, 16, 4, 17},
+      {Qt::Key_Up, 4, 3, 5, 1},      {Qt::Key_Down, 3, 7, 2, 4},  {Qt::Key_Plus, 4, 16, 4, 17},
       {Qt::Key_Right, 4, 16, 4, 17}, {Qt::Key_Minus, 3, 5, 3, 4}, {Qt::Key_Left, 3, 1, 3, 1},
       {Qt::Key_Home, 4, 9, 2, 1},
   };

@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "test_print_helpers.h"
-#include "windows/print/board_export.h"
 #include "windows/board/canvas.h"
+#include "windows/print/board_export.h"
 #include "windows/print/print_page.h"
 
 using namespace murvel;

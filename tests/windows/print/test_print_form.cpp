@@ -376,7 +376,8 @@ TEST_F(PrintForm, KeysPickMoveAndPrintPuzzles) {
   EXPECT_GT(countColour(shown(), kBlue), 0) << "highlighted";
   QTest::keyClick(form.get(), Qt::Key_Right);
   QTest::keyClick(form.get(), Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(st().printRects[2], (TPrintRect{second.left + 20, second.top + 1, second.right + 20, second.bottom + 1}));
+  EXPECT_EQ(st().printRects[2],
+            (TPrintRect{second.left + 20, second.top + 1, second.right + 20, second.bottom + 1}));
   // Held five pixels from the edge, as a drag is.
   for (int i = 0; i < 40; ++i) QTest::keyClick(form.get(), Qt::Key_Left);
   EXPECT_EQ(st().printRects[2].left, 5);

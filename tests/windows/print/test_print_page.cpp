@@ -241,7 +241,8 @@ TEST(PrintPage, PaperOfFortyEightBySixtyEightHundred) {
   EXPECT_TRUE(footerText().startsWith(QStringLiteral("Kelvora Software        ")));
   EXPECT_NE(footerText().at(24), QLatin1Char(' '));
   EXPECT_FALSE(footerText().contains(QStringLiteral("example"))) << "no address that leads nowhere";
-  EXPECT_TRUE(footerText().endsWith(QStringLiteral("murvelmate " MURVEL_VERSION))) << footerText().toStdString();
+  EXPECT_TRUE(footerText().endsWith(QStringLiteral("murvelmate " MURVEL_VERSION)))
+      << footerText().toStdString();
 }
 
 TEST(PrintPage, PaperWithANegativeTopMargin) {

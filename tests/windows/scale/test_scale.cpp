@@ -5,20 +5,20 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
 
 #include "../offscreen_screen.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
 

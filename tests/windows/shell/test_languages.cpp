@@ -124,8 +124,10 @@ TEST_F(LanguageWindowTest, TheGuideNamesTheButtonAndMenuOfTheLanguageInUse) {
     const QString button = window.form().findChild<QAbstractButton*>(QStringLiteral("playBtn"))->text();
     QString menu = window.menuBar()->actions().front()->text();
     menu.remove(QLatin1Char('&'));
-    EXPECT_TRUE(ShellWindow::guideText(mdDigits).endsWith(button)) << ShellWindow::guideText(mdDigits).toStdString();
-    EXPECT_TRUE(ShellWindow::guideText(mdSolved).contains(menu)) << ShellWindow::guideText(mdSolved).toStdString();
+    EXPECT_TRUE(ShellWindow::guideText(mdDigits).endsWith(button))
+        << ShellWindow::guideText(mdDigits).toStdString();
+    EXPECT_TRUE(ShellWindow::guideText(mdSolved).contains(menu))
+        << ShellWindow::guideText(mdSolved).toStdString();
   }
   EXPECT_EQ(ShellWindow::guideText(mdDigits).toStdString(), "Type the given digits; then solve..");
 }

@@ -1,23 +1,21 @@
 // Puzzles from pictures in the window: the menu command, a dropped picture file and Ctrl+V with a picture.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QImage>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
-
-#include <signal.h>
-#include <sys/stat.h>
-
 #include <vector>
 
 #include "files/puzzle_file.h"
@@ -74,14 +72,17 @@ class PictureImportTest : public ::testing::Test {
 };
 
 TEST_F(PictureImportTest, MenuCommandReadsAPhotoOffTheGuiThreadAsOneUndoStep) {
-  exchange().choosePicturePath = [](const QString&) { return kData + QStringLiteral("/picture_9x9_photo.jpg"); };
+  exchange().choosePicturePath = [](const QString&) {
+    return kData + QStringLiteral("/picture_9x9_photo.jpg");
+  };
   action("actionImportPicture")->trigger();
   EXPECT_TRUE(exchange().readingPicture());
   EXPECT_EQ(form().message(), QStringLiteral("afbeelding lezen…"));
   exchange().waitForPicture();
   EXPECT_FALSE(exchange().readingPicture());
   expectBoard(example("murx_9x9_L2_1.murv"));
-  EXPECT_TRUE(form().message().startsWith(QStringLiteral("ingelezen: 9 x 9, "))) << form().message().toStdString();
+  EXPECT_TRUE(form().message().startsWith(QStringLiteral("ingelezen: 9 x 9, ")))
+      << form().message().toStdString();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("murvelmate: picture_9x9_photo.jpg*"));
   action("actionUndo")->trigger();
   EXPECT_EQ(record(), before) << "one undo brings the puzzle from before the picture back";
@@ -115,7 +116,8 @@ TEST_F(PictureImportTest, RefusedPicturesSayWhyAndChangeNothing) {
     QString file;
     const char* message;
   } cases[] = {
-      {kData + QStringLiteral("/picture_text_page.png"), "importeren mislukt: geen puzzel gevonden in de afbeelding"},
+      {kData + QStringLiteral("/picture_text_page.png"),
+       "importeren mislukt: geen puzzel gevonden in de afbeelding"},
       {m_dir.filePath("empty.png"), "importeren mislukt: leeg bestand"},
       {m_dir.filePath("missing.png"), "importeren mislukt: file niet gevonden"},
   };
@@ -181,7 +183,8 @@ TEST_F(PictureImportTest, AReaderThatFailedIsToldFromOneThatIsMissing) {
       {"", nullptr, "importeren mislukt: de afbeeldinglezer murvel-read ontbreekt of start niet"},
       {"kill -SEGV $$", nullptr, "importeren mislukt: de afbeeldinglezer is vastgelopen"},
       {"exec sleep 60", nullptr, "importeren mislukt: de afbeeldinglezer had te veel tijd nodig"},
-      {"echo murvel-read 1; echo board", nullptr, "importeren mislukt: onleesbaar antwoord van de afbeeldinglezer"},
+      {"echo murvel-read 1; echo board", nullptr,
+       "importeren mislukt: onleesbaar antwoord van de afbeeldinglezer"},
       {nullptr, "30", "importeren mislukt: de afbeeldinglezer had te veel geheugen nodig"},
   };
   for (const auto& c : cases) {
@@ -249,7 +252,8 @@ TEST_F(PictureImportTest, OtherFormatsAreRefusedWithoutDecoding) {
   const int limit = QImageReader::allocationLimit();
   ASSERT_TRUE(exchange().importPicture(f.fileName())) << form().message().toStdString();
   exchange().waitForPicture();
-  EXPECT_EQ(form().message(), QStringLiteral("importeren mislukt: geen afbeelding die gelezen kan worden (PNG of JPEG)"));
+  EXPECT_EQ(form().message(),
+            QStringLiteral("importeren mislukt: geen afbeelding die gelezen kan worden (PNG of JPEG)"));
   EXPECT_EQ(record(), before);
   EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }

@@ -255,8 +255,10 @@ TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
   solveByRevealing();
   EXPECT_TRUE(w().statusText().contains(QStringLiteral("bezet"))) << w().statusText().toStdString();
   EXPECT_EQ(w().session().store()->busyMillis(), 0) << "the window never waits for a lock";
-  std::unique_ptr<QDialog> dialog(makeStatisticsDialog(window.get(), w().session().store(), QDate::currentDate()));
-  EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("statisticsText"))->text().contains(QStringLiteral("6 x 6")));
+  std::unique_ptr<QDialog> dialog(
+      makeStatisticsDialog(window.get(), w().session().store(), QDate::currentDate()));
+  EXPECT_TRUE(
+      dialog->findChild<QLabel*>(QStringLiteral("statisticsText"))->text().contains(QStringLiteral("6 x 6")));
   ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
   other.close();
   other = QSqlDatabase();

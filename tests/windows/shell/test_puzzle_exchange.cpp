@@ -19,9 +19,9 @@
 
 #include "files/puzzle_file.h"
 #include "files/puzzle_text.h"
-#include "windows/print/board_export.h"
-#include "windows/form/main_window.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
+#include "windows/print/board_export.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"

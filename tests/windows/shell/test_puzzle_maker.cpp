@@ -214,9 +214,11 @@ TEST_F(PuzzleMakerTest, ALevelOutOfReachSaysSoAndChangesNothingElse) {
   auto* busy = window->findChild<QProgressDialog*>(QStringLiteral("busy"));
   ASSERT_NE(busy, nullptr);
   QTest::qWait(400);
-  EXPECT_TRUE(busy->labelText().startsWith(QStringLiteral("Puzzel maken… poging "))) << busy->labelText().toStdString();
+  EXPECT_TRUE(busy->labelText().startsWith(QStringLiteral("Puzzel maken… poging ")))
+      << busy->labelText().toStdString();
   EXPECT_FALSE(waitForPuzzle(spy));
-  EXPECT_TRUE(form().message().startsWith(QStringLiteral("geen puzzel van niveau 4 (zeer moeilijk) op 4 x 4 gevonden na ")))
+  EXPECT_TRUE(form().message().startsWith(
+      QStringLiteral("geen puzzel van niveau 4 (zeer moeilijk) op 4 x 4 gevonden na ")))
       << form().message().toStdString();
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before);
 }
@@ -266,7 +268,8 @@ TEST_F(PuzzleMakerTest, TheGradeOfThePuzzleOnTheBoardGoesToTheMessageLine) {
   ASSERT_TRUE(window->openFile(kPuzzle));
   const PuzzleRecord before = packPuzzle(form().board(), form().state().mode);
   action("actionGrade")->trigger();
-  EXPECT_EQ(form().message().toStdString(), "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0 0 0)");
+  EXPECT_EQ(form().message().toStdString(),
+            "moeilijkheid: 2 gemiddeld, 33 hints (per soort: 27 3 3 0 0 0 0)");
   EXPECT_EQ(packPuzzle(form().board(), form().state().mode), before) << "grading changes nothing";
 
   Grade several;

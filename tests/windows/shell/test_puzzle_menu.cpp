@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "model/explain.h"
-#include "windows/form/main_window.h"
+#include "seven_puzzle.h"
 #include "windows/board/paint_box.h"
+#include "windows/form/main_window.h"
 #include "windows/shell/puzzle_commands.h"
 #include "windows/shell/shell_settings.h"
-#include "seven_puzzle.h"
 #include "windows/shell/shell_window.h"
 
 namespace murvel::test {
@@ -163,7 +163,8 @@ TEST_F(PuzzleMenuWindow, WaaromShowsTheExplanationOfThePendingHint) {
   QSignalSpy explained(&form(), &TForm1::hintExplained);
   const QString line = form().message();
   form().lampBtnClick();
-  ASSERT_NE(form().game().hints().hintKind, hkNone) << form().message().toStdString() << " mode " << int(form().mode());
+  ASSERT_NE(form().game().hints().hintKind, hkNone)
+      << form().message().toStdString() << " mode " << int(form().mode());
   const QString why = QString::fromStdString(form().game().hintExplanation());
   EXPECT_FALSE(why.isEmpty());
   ASSERT_EQ(explained.count(), 1);
@@ -197,7 +198,8 @@ TEST_F(PuzzleMenuWindow, WaaromExplainsAContradiction) {
   EXPECT_EQ(game.hints().hintKind, hkNone);
   trigger("actionWhy");
   const QString name = QString::fromStdString(cellLabel(game.board(), cell));
-  EXPECT_TRUE(shown.startsWith(name + QStringLiteral(" heeft geen enkele optie meer"))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(name + QStringLiteral(" heeft geen enkele optie meer")))
+      << shown.toStdString();
   showWhyBox = nullptr;
 }
 

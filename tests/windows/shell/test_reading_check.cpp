@@ -33,7 +33,8 @@ vision::PictureReading fixtureReading() {
   for (int c = 1; c <= r.board.cellCount(); ++c) {
     const TCell& cell = r.board.cells[std::size_t(c)];
     const bool given = cell.status == csGiven;
-    r.cells.push_back({given ? cell.digit : std::uint8_t(0), given ? vision::CellInk::printed : vision::CellInk::none, 100});
+    r.cells.push_back({given ? cell.digit : std::uint8_t(0),
+                       given ? vision::CellInk::printed : vision::CellInk::none, 100});
   }
   r.uncertain = {3};
   r.pictureWidth = r.pictureHeight = 300;
@@ -80,7 +81,9 @@ TEST(ReadingCheck, MarksDoubtOnBothSidesAndTakesCorrectionsByMouse) {
   // A click on the edge between two cells of one group puts a wall there; a second takes it away.
   int inner = 0;
   for (int c = 1; c <= 35 && !inner; ++c)
-    if (c % 6 != 0 && d.reading().board.cells[std::size_t(c)].group == d.reading().board.cells[std::size_t(c + 1)].group) inner = c;
+    if (c % 6 != 0 &&
+        d.reading().board.cells[std::size_t(c)].group == d.reading().board.cells[std::size_t(c + 1)].group)
+      inner = c;
   ASSERT_NE(inner, 0);
   const int groups = d.reading().board.groupCount;
   QTest::mouseClick(board, Qt::LeftButton, {}, board->edgePoint(inner, true));
@@ -96,7 +99,8 @@ TEST(ReadingCheck, MarksDoubtOnBothSidesAndTakesCorrectionsByMouse) {
   QTest::keyClick(board, Qt::Key_5);
   if (d.reading().board.groupSize[d.reading().board.cells[cell].group] < 5) {
     EXPECT_FALSE(d.acceptButton()->isEnabled());
-    EXPECT_TRUE(d.problemLabel()->text().contains(QStringLiteral("te groot"))) << d.problemLabel()->text().toStdString();
+    EXPECT_TRUE(d.problemLabel()->text().contains(QStringLiteral("te groot")))
+        << d.problemLabel()->text().toStdString();
   }
   QTest::keyClick(board, Qt::Key_0);
   EXPECT_TRUE(d.acceptButton()->isEnabled()) << d.problemLabel()->text().toStdString();
@@ -115,10 +119,12 @@ TEST(ReadingCheck, TheKeyboardReachesEverythingAndAScreenReaderIsToldTheCell) {
   QTest::keyClick(board, Qt::Key_Right);
   QTest::keyClick(board, Qt::Key_Right);
   EXPECT_EQ(board->currentCell(), 3);
-  EXPECT_TRUE(board->accessibleDescription().startsWith(QStringLiteral("A3: "))) << board->accessibleDescription().toStdString();
+  EXPECT_TRUE(board->accessibleDescription().startsWith(QStringLiteral("A3: ")))
+      << board->accessibleDescription().toStdString();
   EXPECT_TRUE(board->accessibleDescription().contains(QStringLiteral("onzeker")));
   QTest::keyClick(board, Qt::Key_2);
-  EXPECT_TRUE(board->accessibleDescription().startsWith(QStringLiteral("A3: 2 gedrukt"))) << board->accessibleDescription().toStdString();
+  EXPECT_TRUE(board->accessibleDescription().startsWith(QStringLiteral("A3: 2 gedrukt")))
+      << board->accessibleDescription().toStdString();
   // Ctrl+arrow toggles the wall on that side of the cell.
   const bool before = d.reading().board.cells[3].lines & lnBottom;
   QTest::keyClick(board, Qt::Key_Down, Qt::ControlModifier);
@@ -162,7 +168,8 @@ TEST_F(ReadingCheckImportTest, ACorrectedReadingIsOneUndoStepAndACancelledOneCha
   whenChecking([&cleared](ReadingCheckDialog& d) {
     ReadBoardView* board = d.boardView();
     // The first given, cleared with the keyboard.
-    while (d.reading().board.cells[std::size_t(board->currentCell())].status != csGiven) QTest::keyClick(board, Qt::Key_Right);
+    while (d.reading().board.cells[std::size_t(board->currentCell())].status != csGiven)
+      QTest::keyClick(board, Qt::Key_Right);
     cleared = board->currentCell();
     QTest::keyClick(board, Qt::Key_Delete);
     QTest::mouseClick(d.acceptButton(), Qt::LeftButton);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
-#include <QCheckBox>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>

@@ -1,20 +1,21 @@
 // The window around the board form: menus and shortcuts, saving, the unsaved-changes question, drops and
 // recent files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QAction>
-#include <functional>
 #include <QAbstractButton>
-#include <QTimer>
-#include <QMessageBox>
-#include <QCheckBox>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
@@ -22,18 +23,17 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
-#include <fcntl.h>
+#include <functional>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "files/puzzle_file.h"
+#include "windows/board/paint_box.h"
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
-#include "windows/board/paint_box.h"
 #include "windows/print/print_form.h"
 #include "windows/shell/puzzle_exchange.h"
 #include "windows/shell/shell_settings.h"
@@ -554,15 +554,17 @@ TEST_F(ShellWindowTest, OtherFeaturesJoinTheMenusAtTheirPlaces) {
   // The window's own import, export and clipboard commands stand at those places already.
   EXPECT_EQ(texts(MenuId::File),
             QStringLiteral("Nieuwe puzzel…|&Openen…|&Puzzels…|&Recente bestanden|Op&slaan|Opslaan "
-                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|&Boekje maken…|Importeren…|"
+                           "&als…|&Importeren…|&Afbeelding importeren…|&Exporteren…|&Code invoeren…|&Boekje "
+                           "maken…|Importeren…|"
                            "Af&drukken…|Afs&luiten"));
   EXPECT_EQ(texts(MenuId::Edit),
             QStringLiteral("&Ongedaan maken|Opn&ieuw|&Kopiëren|&Plakken|Kopiëren als &code|Kopiëren"));
   // The window's own Puzzel commands come first; a command added later joins after them.
   EXPECT_EQ(texts(MenuId::Puzzle),
-            QStringLiteral("&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
-                           "&Verschil tonen|&Maak uniek|Over&bodige cijfers|Overbodige cijfers &weghalen|"
-                           "Oplossings&pad…|Controleren"));
+            QStringLiteral(
+                "&Controleren|&Oplossing tonen|&Eén cijfer onthullen|&Diepe hints|&Waarom?|&Statistieken…|"
+                "&Verschil tonen|&Maak uniek|Over&bodige cijfers|Overbodige cijfers &weghalen|"
+                "Oplossings&pad…|Controleren"));
 }
 
 TEST_F(ShellWindowTest, ANewBoardShowsAsIfItsFileWasOpened) {
@@ -888,7 +890,8 @@ TEST_F(ShellWindowTest, ModeChangesThatRemoveDigitsAskFirstAndUndoBringsThemBack
     std::uint8_t command;
   };
   const Case cases[] = {
-      {"grid button", [this] { QTest::mouseClick(form().findChild<QWidget*>("gridBtn"), Qt::LeftButton); }, cmGrid},
+      {"grid button", [this] { QTest::mouseClick(form().findChild<QWidget*>("gridBtn"), Qt::LeftButton); },
+       cmGrid},
       {"Ctrl+1", [this] { action("actionGrid")->trigger(); }, cmGrid},
       {"digits button", [this] { QTest::mouseClick(form().findChild<QWidget*>("digitBtn"), Qt::LeftButton); },
        cmDigits},

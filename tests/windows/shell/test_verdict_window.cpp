@@ -20,11 +20,11 @@
 #include "model/grade.h"
 #include "model/solution_path.h"
 #include "model/verdict.h"
+#include "seven_puzzle.h"
 #include "windows/board/paint_box.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/live_verdict.h"
 #include "windows/shell/shell_settings.h"
-#include "seven_puzzle.h"
 #include "windows/shell/shell_window.h"
 #include "windows/shell/solution_path_window.h"
 
@@ -218,7 +218,8 @@ TEST_F(VerdictWindow, OverbodigeCijfersMarksThemAndTheSecondCommandRemovesThem) 
   const std::size_t steps = form().game().undoCount();
   QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_LT(givens(), 49);
-  EXPECT_TRUE(form().message().endsWith(QStringLiteral(" cijfers weggehaald"))) << form().message().toStdString();
+  EXPECT_TRUE(form().message().endsWith(QStringLiteral(" cijfers weggehaald")))
+      << form().message().toStdString();
   EXPECT_EQ(form().game().undoCount(), steps + 1);
   const Grade after = gradePuzzle(form().board());
   EXPECT_EQ(after.solutions, 1);
@@ -260,7 +261,8 @@ TEST_F(PathWindow, ListsTheStepsOfMurvelAndWalksThemWithTheArrows) {
   ASSERT_GT(expected.steps.size(), 3u);
   for (std::size_t k = 0; k < expected.steps.size(); ++k)
     EXPECT_EQ(w->list()->topLevelItem(int(k))->text(3).toStdString(), expected.steps[k].hint.explanation);
-  EXPECT_TRUE(w->summaryText().startsWith(QString::number(expected.steps.size()) + QStringLiteral(" stappen")));
+  EXPECT_TRUE(
+      w->summaryText().startsWith(QString::number(expected.steps.size()) + QStringLiteral(" stappen")));
   EXPECT_TRUE(w->summaryText().contains(QStringLiteral("niveau ")));
 
   // A screen reader hears each step whole on its row.
