@@ -60,9 +60,9 @@ struct Floor {
   int tuned, heldOut;
 };
 constexpr Floor kFloors[] = {
-    {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 7},
-    {Kind::dotted, 6, 7},    {Kind::pastel, 5, 7},     {Kind::cropped, 5, 8},   {Kind::magazine, 7, 6},
-    {Kind::lowRes, 5, 5},    {Kind::tiny, 7, 5},       {Kind::own, 7, 8},       {Kind::pencil, 4, 3},
+    {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 8},
+    {Kind::dotted, 8, 8},    {Kind::pastel, 6, 7},     {Kind::cropped, 8, 8},   {Kind::magazine, 8, 8},
+    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 7, 8},       {Kind::pencil, 4, 3},
 };
 
 TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
