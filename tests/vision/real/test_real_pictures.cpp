@@ -53,7 +53,7 @@ struct Floor {
 };
 constexpr Floor kFloors[] = {
     {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 7},
-    {Kind::dotted, 6, 7},    {Kind::pastel, 5, 7},     {Kind::cropped, 5, 8},   {Kind::magazine, 7, 6},
+    {Kind::dotted, 6, 7},    {Kind::pastel, 7, 7},     {Kind::cropped, 5, 8},   {Kind::magazine, 7, 6},
     {Kind::lowRes, 5, 5},    {Kind::tiny, 7, 5},       {Kind::own, 5, 4},       {Kind::pencil, 4, 3},
 };
 
