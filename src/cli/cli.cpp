@@ -225,4 +225,17 @@ const CLI::Validator& aFileName() {
   return validator;
 }
 
+CLI::Option* addPuzzleArgument(CLI::App* cmd, std::string& file) {
+  return cmd
+      ->add_option(
+          "FILE", file,
+          "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
+      ->required()
+      ->check(nonEmpty());
+}
+
+CLI::Option* addOutFile(CLI::App* cmd, std::string& out, const std::string& what) {
+  return cmd->add_option("-o", out, what)->type_name("OUT")->check(nonEmpty())->check(aFileName());
+}
+
 }  // namespace murvel::cli

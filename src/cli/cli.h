@@ -61,6 +61,10 @@ CLI::Validator wholeNumber(long long low, long long high);
 const CLI::Validator& nonEmpty();
 // Refuses standard output for OUT where the command prints its report there.
 const CLI::Validator& aFileName();
+// FILE, the puzzle every reading command takes, in any of the forms it may come in.
+CLI::Option* addPuzzleArgument(CLI::App* cmd, std::string& file);
+// -o OUT where the command's report goes to standard output, so OUT must name a file.
+CLI::Option* addOutFile(CLI::App* cmd, std::string& out, const std::string& what);
 
 // Each subcommand lives in its own cmd_NAME.cpp: its add function registers options, help texts and a
 // callback that stores the command's exit code in `exit`. main.cpp lists them, by name, in the order --help

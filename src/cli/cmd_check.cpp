@@ -110,11 +110,7 @@ void addCheckCommand(CLI::App& app, int& exit) {
       "Exit status: 0 exactly one solution, 1 more than one, 2 none (or a given breaks the rules),\n"
       "             3 the file cannot be used (also lines that form no groups), 64 wrong usage.");
   auto file = std::make_shared<std::string>();
-  cmd->add_option(
-         "FILE", *file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addPuzzleArgument(cmd, *file);
   cmd->callback([&exit, file] { exit = runCheck(*file); });
 }
 
@@ -133,16 +129,8 @@ void addMinimizeCommand(CLI::App& app, int& exit) {
       "             4 OUT cannot be written, 64 wrong usage.");
   auto o = std::make_shared<MinimizeOptions>();
   cmd->add_flag("--keep-level", o->keepLevel, "keep the level of the puzzle as it is");
-  cmd->add_option("-o", o->out, "the puzzle file to write (the report goes to standard output)")
-      ->type_name("OUT")
-      ->required()
-      ->check(nonEmpty())
-      ->check(aFileName());
-  cmd->add_option(
-         "FILE", o->file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addOutFile(cmd, o->out, "the puzzle file to write (the report goes to standard output)")->required();
+  addPuzzleArgument(cmd, o->file);
   cmd->callback([&exit, o] { exit = runMinimize(*o); });
 }
 

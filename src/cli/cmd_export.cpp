@@ -27,11 +27,7 @@ void addExportCommand(CLI::App& app, int& exit) {
   cmd->add_option("-o", o->out, "where to write; - (the default) is standard output")
       ->type_name("OUT")
       ->check(nonEmpty());
-  cmd->add_option(
-         "FILE", o->file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addPuzzleArgument(cmd, o->file);
   cmd->callback([&exit, o] { exit = runExport(*o, std::cerr); });
 }
 

@@ -193,15 +193,8 @@ void addHintsCommand(CLI::App& app, int& exit) {
   cmd->add_flag(
       "--explain", o->explain,
       "print the solution path: N. KIND: EXPLANATION for each hint (the steps of Puzzle → Solution path)");
-  cmd->add_option("-o", o->out, "write the final state to OUT as a puzzle file")
-      ->type_name("OUT")
-      ->check(nonEmpty())
-      ->check(aFileName());
-  cmd->add_option(
-         "FILE", o->file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addOutFile(cmd, o->out, "write the final state to OUT as a puzzle file");
+  addPuzzleArgument(cmd, o->file);
   cmd->callback([&exit, o] { exit = runHints(*o); });
 }
 

@@ -13,11 +13,7 @@ void addShowCommand(CLI::App& app, int& exit) {
       "Prints size, mode and the board: digits with their status, group numbers and options.");
   cmd->footer("Exit status: 0 printed, 3 the file cannot be used, 64 wrong usage.");
   auto file = std::make_shared<std::string>();
-  cmd->add_option(
-         "FILE", *file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addPuzzleArgument(cmd, *file);
   cmd->callback([&exit, file] {
     Board b;
     std::uint8_t mode = 0;

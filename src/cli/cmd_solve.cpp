@@ -94,15 +94,8 @@ void addSolveCommand(CLI::App& app, int& exit) {
       ->check(wholeNumber(1, 1000000))
       ->type_name("N");
   cmd->add_flag("--entered", o->entered, "let the entered digits bind like givens");
-  cmd->add_option("-o", o->out, "write the first solution to OUT as a puzzle file (solved, givens kept)")
-      ->type_name("OUT")
-      ->check(nonEmpty())
-      ->check(aFileName());
-  cmd->add_option(
-         "FILE", o->file,
-         "the puzzle: a record, a text, a picture or a code, whatever its name; - for standard input")
-      ->required()
-      ->check(nonEmpty());
+  addOutFile(cmd, o->out, "write the first solution to OUT as a puzzle file (solved, givens kept)");
+  addPuzzleArgument(cmd, o->file);
   cmd->callback([&exit, o] { exit = runSolve(*o); });
 }
 

@@ -73,6 +73,13 @@ QString shown(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+QString fromNewerVersion(const QString& path) {
+  return QCoreApplication::translate("RecordStore",
+                                     "De statistieken kunnen niet worden bijgehouden: %1 komt van een "
+                                     "nieuwere versie van murvelmate.")
+      .arg(shown(path));
+}
+
 // What a look inside a database of unknown origin found.
 struct Inside {
   enum Kind : std::uint8_t { ours, empty, other, damaged, busy, failed } kind = failed;
@@ -151,6 +158,14 @@ QString RecordStore::takeNotice() {
 void RecordStore::tell(const QString& text) {
   m_problem = text;
   m_notice = text;
+}
+
+void RecordStore::tellBusy() {
+  // Once until the next write goes through: a solve held back is told about, not every retry.
+  if (m_busyTold) return;
+  m_busyTold = true;
+  tell(QCoreApplication::translate(
+      "RecordStore", "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
 }
 
 void RecordStore::giveUp(const QString& why) {
@@ -249,12 +264,7 @@ bool RecordStore::openWriting() {
         q = QSqlQuery();
         db = QSqlDatabase();
         dropConnection();
-        if (!m_busyTold) {
-          m_busyTold = true;
-          tell(QCoreApplication::translate(
-              "RecordStore",
-              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
-        }
+        tellBusy();
         return false;
       case Inside::failed:
         rollback();
@@ -288,11 +298,7 @@ bool RecordStore::openWriting() {
       rollback();
       q = QSqlQuery();
       db = QSqlDatabase();
-      giveUp(QCoreApplication::translate(
-                 "RecordStore",
-                 "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-                 "murvelmate.")
-                 .arg(shown(m_path)));
+      giveUp(fromNewerVersion(m_path));
       return false;
     }
     bool ok = true;
@@ -313,12 +319,7 @@ bool RecordStore::openWriting() {
       db = QSqlDatabase();
       if (isBusy(error)) {
         dropConnection();
-        if (!m_busyTold) {
-          m_busyTold = true;
-          tell(QCoreApplication::translate(
-              "RecordStore",
-              "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
-        }
+        tellBusy();
       } else {
         giveUp(QCoreApplication::translate("RecordStore",
                                            "De statistieken kunnen nu niet worden bijgehouden: %1")
@@ -381,11 +382,7 @@ bool RecordStore::openReading(bool writeWanted) {
       return false;
     case Inside::ours:
       if (in.version > kSchemaVersion) {
-        giveUp(QCoreApplication::translate(
-                   "RecordStore",
-                   "De statistieken kunnen niet worden bijgehouden: %1 komt van een nieuwere versie van "
-                   "murvelmate.")
-                   .arg(shown(m_path)));
+        giveUp(fromNewerVersion(m_path));
         return false;
       }
       m_state = State::readOnly;
@@ -452,12 +449,7 @@ bool RecordStore::flush() {
     const QSqlError error = q.lastError();
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     if (isBusy(error)) {
-      if (!m_busyTold) {
-        m_busyTold = true;
-        tell(QCoreApplication::translate(
-            "RecordStore",
-            "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
-      }
+      tellBusy();
     } else {
       tell(QCoreApplication::translate("RecordStore", "De statistieken kunnen nu niet worden bijgehouden: %1")
                .arg(error.text()));

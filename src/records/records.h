@@ -133,6 +133,7 @@ class RecordStore {
   bool setAside(Foreign why);
   bool readAll();
   void tell(const QString& text);
+  void tellBusy();
   void giveUp(const QString& why);
 
   QString m_path;

@@ -64,39 +64,69 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, do
   const double paper = v[v.size() * 3 / 4];
   const double darkest = v.front();
   if (paper - darkest < 60) return std::nullopt;
-  cv::Mat ink;
+  cv::Mat ink, faint, faintLabels, faintStats, faintCentroids;
   cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
   const int side = std::min(crop.cols, crop.rows);
+  // What touches the edge long and thin is a piece of a line; a thin ring around the cell's middle marks
+  // the cell. Neither is a digit.
+  auto lineOrRing = [&](const cv::Mat& stats, int i) {
+    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
+    const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+    const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+    const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
+    return (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) ||
+           (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h);
+  };
+  // A thin stroke, blurred, falls below the cut where it is thinnest (the diagonal of a serif 2, the neck of
+  // a 5): pieces joined by fainter ink are one stroke, unless that ink runs on to the crop's edge, where
+  // lines and rings come in.
+  cv::threshold(crop, faint, paper - 0.25 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
+  const int faintCount =
+      cv::connectedComponentsWithStats(faint, faintLabels, faintStats, faintCentroids, 8, CV_32S);
+  std::vector<bool> links(std::size_t(faintCount), false);
+  for (int i = 1; i < faintCount; ++i) {
+    const int x = faintStats.at<int>(i, cv::CC_STAT_LEFT), y = faintStats.at<int>(i, cv::CC_STAT_TOP);
+    const int w = faintStats.at<int>(i, cv::CC_STAT_WIDTH), h = faintStats.at<int>(i, cv::CC_STAT_HEIGHT);
+    links[std::size_t(i)] = x > 0 && y > 0 && x + w < crop.cols && y + h < crop.rows;
+  }
   // The digit's box from the ink's pieces; nullopt when no piece is digit-sized.
   auto digitBox = [&](const cv::Mat& mask) -> std::optional<cv::Rect> {
     cv::Mat labels, stats, centroids;
     const int n = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
-    int biggest = -1, biggestHeight = 0;
+    // The faint piece each piece lies in; its own number past the faint ones when it lies in none.
+    std::vector<int> stroke(std::size_t(n), -1);
+    for (int y = 0; y < crop.rows; ++y)
+      for (int x = 0; x < crop.cols; ++x) {
+        const int i = labels.at<int>(y, x);
+        const int f = faintLabels.at<int>(y, x);
+        if (i > 0 && stroke[std::size_t(i)] < 0 && links[std::size_t(f)]) stroke[std::size_t(i)] = f;
+      }
     std::vector<int> kept;
     for (int i = 1; i < n; ++i) {
-      const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
-      const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
-      const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-      if (area < std::max(2, crop.cols * crop.rows / 300)) continue;
-      const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
-      // What touches the edge long and thin is a piece of a line, not a digit.
-      if (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) continue;
-      // A thin ring around the cell's middle marks the cell; it is no digit.
-      if (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h) continue;
-      kept.push_back(i);
-      if (h > biggestHeight) biggestHeight = h, biggest = i;
+      if (stroke[std::size_t(i)] < 0) stroke[std::size_t(i)] = faintCount + i;
+      if (stats.at<int>(i, cv::CC_STAT_AREA) < std::max(2, crop.cols * crop.rows / 300)) continue;
+      if (!lineOrRing(stats, i)) kept.push_back(i);
+    }
+    auto boxOf = [&](int i) {
+      return cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                      stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    };
+    // The tallest stroke, all its pieces together.
+    cv::Rect box;
+    int biggest = -1;
+    for (int i : kept) {
+      cv::Rect b;
+      for (int j : kept)
+        if (stroke[std::size_t(j)] == stroke[std::size_t(i)]) b = b.empty() ? boxOf(j) : b | boxOf(j);
+      if (b.height > box.height) box = b, biggest = i;
     }
     // Small marks (options written in a cell) are no given.
-    if (biggest < 0 || biggestHeight < minHeight * crop.rows) return std::nullopt;
-    cv::Rect box(stats.at<int>(biggest, cv::CC_STAT_LEFT), stats.at<int>(biggest, cv::CC_STAT_TOP),
-                 stats.at<int>(biggest, cv::CC_STAT_WIDTH), stats.at<int>(biggest, cv::CC_STAT_HEIGHT));
+    if (biggest < 0 || box.height < minHeight * crop.rows) return std::nullopt;
     // Pieces of a broken stroke belong to the digit when they lie within its height.
     const cv::Rect reach(box.x - box.height / 2, box.y, box.width + box.height, box.height);
     for (int i : kept) {
       const cv::Point2d c(centroids.at<double>(i, 0), centroids.at<double>(i, 1));
-      if (reach.contains(cv::Point(int(c.x), int(c.y))))
-        box |= cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                        stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+      if (reach.contains(cv::Point(int(c.x), int(c.y)))) box |= boxOf(i);
     }
     return box;
   };

@@ -179,6 +179,11 @@ void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDig
     c.digit = d.digit;
     c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(std::max(d.doubt, d.inkDoubt), 0.0f, 1.0f))));
     TCell& cell = r.board.cells[i + 1];
+    if (d.mark) {
+      c.sure = 0;
+      extra.push_back(std::uint8_t(i + 1));
+      continue;
+    }
     if (cell.status == csEmpty) placeDigit(r.board, std::uint8_t(i + 1), d.digit, csEntered);
     if (cell.status != csEntered || cell.digit != d.digit) {
       c.sure = 0;
@@ -250,7 +255,7 @@ int rank(const Attempt& a) {
 Attempt byColour(int cols, int rows, const Edges& edges, std::vector<CellDigit> cells) {
   Attempt asRead = attempt(cols, rows, edges, cells);
   for (CellDigit& c : cells)
-    if (c.digit) c.pencil = !c.pencil;
+    if (c.digit && !c.mark) c.pencil = !c.pencil;
   Attempt flipped = attempt(cols, rows, edges, cells);
   const int a = rank(asRead), b = rank(flipped);
   if (a != b) return a > b ? asRead : flipped;
@@ -283,9 +288,9 @@ std::optional<PictureReading> readCandidate(const cv::Mat& gray, const cv::Mat& 
   const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
                                       std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
   const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
-  PictureReading r =
-      (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells))
-          .reading;
+  PictureReading r = (inks == InkSplit::colourEitherWay ? byColour(cols, rows, edges, cells)
+                                                        : attempt(cols, rows, edges, cells))
+                         .reading;
   if (r.ok()) place(r, seen, *grid, gray);
   return r;
 }

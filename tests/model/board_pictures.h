@@ -56,6 +56,17 @@ inline Board formedBoard(std::initializer_list<std::string_view> rows) {
   return b;
 }
 
+// Digits straight into the cells ('.' = leave), past the options, so that clashes can be set up.
+inline void setCellDigits(Board& b, const std::vector<std::string>& rows, std::uint8_t status) {
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[std::size_t(y)].size()); ++x)
+      if (rows[std::size_t(y)][std::size_t(x)] != '.') {
+        TCell& cell = b.cells[cellAt(b, x, y)];
+        cell.digit = std::uint8_t(rows[std::size_t(y)][std::size_t(x)] - '0');
+        cell.status = status;
+      }
+}
+
 // Places every digit of the picture ('.' = none) with the given status, in reading order.
 inline void placeDigits(Board& b, std::initializer_list<std::string_view> rows, std::uint8_t status) {
   int y = 0;

@@ -18,21 +18,10 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// Puts digits straight into the cells ('.' = leave), bypassing the options, so contradictions can be set up.
-void setDigits(Board& b, const Rows& rows, std::uint8_t status) {
-  for (int y = 0; y < int(rows.size()); ++y)
-    for (int x = 0; x < int(rows[y].size()); ++x)
-      if (rows[y][x] != '.') {
-        TCell& cell = b.cells[test::cellAt(b, x, y)];
-        cell.digit = std::uint8_t(rows[y][x] - '0');
-        cell.status = status;
-      }
-}
-
 Board puzzle(const Rows& groups, const Rows& givens = {}) {
   Board b = test::boardFromGroups(groups);
   EXPECT_TRUE(formGroups(b).ok);
-  setDigits(b, givens, csGiven);
+  test::setCellDigits(b, givens, csGiven);
   return b;
 }
 
@@ -214,17 +203,18 @@ TEST(Solver, AgreesWithBruteForceOnSmallBoards) {
 
 TEST(Solver, EnteredDigitsBindOnlyWhenAsked) {
   Board b = puzzle(kSevenGroups, kSevenGivens);
-  setDigits(b, {".1....."}, csEntered);  // the solution has 3 there
+  test::setCellDigits(b, {".1....."}, csEntered);  // the solution has 3 there
   EXPECT_EQ(solve(b).verdict, Verdict::one);
   SolveSettings entered;
   entered.withEntered = true;
   EXPECT_EQ(solve(b, entered).verdict, Verdict::none);
-  setDigits(b, {".3....."}, csEntered);
+  test::setCellDigits(b, {".3....."}, csEntered);
   EXPECT_EQ(solve(b, entered).verdict, Verdict::one);
 
   // A full board of entered digits is its own one solution, found without search.
   Board full = puzzle(kSevenGroups);
-  setDigits(full, {"4324121", "2515343", "3432151", "5214323", "3452141", "2134352", "5421213"}, csEntered);
+  test::setCellDigits(full, {"4324121", "2515343", "3432151", "5214323", "3452141", "2134352", "5421213"},
+                      csEntered);
   const SolveResult r = solve(full, entered);
   EXPECT_EQ(r.verdict, Verdict::one);
   EXPECT_EQ(r.nodes, 1u);
@@ -234,7 +224,7 @@ TEST(Solver, EnteredDigitsBindOnlyWhenAsked) {
 TEST(Solver, IgnoresOptionsAndDigitsThatDoNotBind) {
   Board b = puzzle(kSevenGroups, kSevenGivens);
   for (int c = 1; c <= 49; ++c) b.cells[c].options = 0;  // hand-struck options are no rule
-  setDigits(b, {"..5...."}, csEntered);
+  test::setCellDigits(b, {"..5...."}, csEntered);
   EXPECT_EQ(picture(b, solve(b).first), kSevenSolution);
 }
 

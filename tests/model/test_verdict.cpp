@@ -20,21 +20,10 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-// Digits straight into the cells ('.' = leave), past the options, so that clashes can be set up.
-void setDigits(Board& b, const Rows& rows, std::uint8_t status) {
-  for (int y = 0; y < int(rows.size()); ++y)
-    for (int x = 0; x < int(rows[y].size()); ++x)
-      if (rows[y][x] != '.') {
-        TCell& cell = b.cells[test::cellAt(b, x, y)];
-        cell.digit = std::uint8_t(rows[y][x] - '0');
-        cell.status = status;
-      }
-}
-
 Board formed(const Rows& groups, const Rows& givens = {}) {
   Board b = test::boardFromGroups(groups);
   EXPECT_TRUE(formGroups(b).ok);
-  setDigits(b, givens, csGiven);
+  test::setCellDigits(b, givens, csGiven);
   initOptions(b);
   return b;
 }
@@ -120,7 +109,7 @@ TEST(LiveVerdict, NamesWhatStopsThePuzzle) {
     if (c.mode != mdLines) {
       ASSERT_TRUE(formGroups(b).ok);
     }
-    setDigits(b, c.givens, csGiven);
+    test::setCellDigits(b, c.givens, csGiven);
     const Board kept = b;
     const LiveVerdict v = liveVerdict(b, c.mode);
     EXPECT_EQ(v.kind, c.kind);

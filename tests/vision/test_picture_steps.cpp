@@ -1,5 +1,5 @@
-// The steps of picture reading on their own: decoding and its refusals, building the board, and pictures
-// that hold no puzzle or one of the wrong size.
+// The steps of picture reading on their own: decoding and its refusals, reading a cell's digit, building the
+// board, and pictures that hold no puzzle or one of the wrong size.
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
@@ -267,6 +267,40 @@ TEST(Colour, LabComesOutAsOpenCvs) {
   cv::absdiff(mineF, theirsF, diff);
   cv::minMaxLoc(diff.reshape(1), nullptr, &worst);
   EXPECT_LE(worst, 0.5);  // OpenCV approximates the curves by splines; a quarter unit is no visible tint
+}
+
+}  // namespace
+}  // namespace murvel::vision::test
+
+namespace murvel::vision::test {
+namespace {
+
+// Serif digits, printed thin and shrunk to small cells: where a stroke is thinnest it fades below the
+// cut that finds the ink, and its pieces must still make one digit, read as itself.
+TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
+  // Drawn four times as large with hairline strokes, then shrunk: a stroke comes out a quarter of a pixel.
+  constexpr int kScale = 4, kCell = 22, kColumns = 5, kRows = 2;
+  cv::Mat big(kRows * kCell * kScale, kColumns * kCell * kScale, CV_8U, cv::Scalar(245));
+  const int faces[] = {cv::FONT_HERSHEY_COMPLEX | cv::FONT_ITALIC, cv::FONT_HERSHEY_TRIPLEX};
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const std::string text(1, char('1' + c));
+      int base = 0;
+      const cv::Size size = cv::getTextSize(text, faces[r], 1.9, 1, &base);
+      const cv::Point at((c * kCell + kCell / 2) * kScale - size.width / 2,
+                         (r * kCell + kCell / 2) * kScale + size.height / 2);
+      cv::putText(big, text, at, faces[r], 1.9, cv::Scalar(30), 1, cv::LINE_AA);
+    }
+  cv::Mat gray;
+  cv::resize(big, gray, cv::Size(), 1.0 / kScale, 1.0 / kScale, cv::INTER_AREA);
+  cv::GaussianBlur(gray, gray, cv::Size(), 0.5);
+  Grid grid;
+  for (int c = 0; c <= kColumns; ++c) grid.xs.push_back(c * kCell);
+  for (int r = 0; r <= kRows; ++r) grid.ys.push_back(r * kCell);
+  const std::vector<CellDigit> read = readDigits(gray, grid);
+  ASSERT_EQ(read.size(), std::size_t(kColumns * kRows));
+  for (int i = 0; i < kColumns * kRows; ++i)
+    EXPECT_EQ(int(read[std::size_t(i)].digit), 1 + i % kColumns) << "cell " << i + 1;
 }
 
 }  // namespace

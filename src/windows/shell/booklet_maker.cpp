@@ -32,6 +32,7 @@
 #include "windows/common/file_names.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/library_window.h"
+#include "windows/shell/maker_fields.h"
 #include "windows/shell/puzzle_dialogs.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
@@ -79,15 +80,6 @@ BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDi
                     this);
   m_library->setChecked(start.library);
   m_count = spin(0, 1000, start.count, this);
-  m_columns = spin(kMinSide, kMaxSide, start.columns, this);
-  m_rows = spin(kMinSide, kMaxSide, start.rows, this);
-  m_level = new QComboBox(this);
-  for (int level = glEasy; level <= glTrial; ++level)
-    m_level->addItem(
-        QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
-        level);
-  m_level->setCurrentIndex(std::clamp(start.level, 1, 5) - 1);
-  m_seed = new QLineEdit(QString::number(start.seed), this);
   m_perPage = new QComboBox(this);
   for (int k : {1, 2, 4, 6}) m_perPage->addItem(QString::number(k), k);
   m_perPage->setCurrentIndex(std::max(0, m_perPage->findData(start.perPage)));
@@ -96,24 +88,21 @@ BookletDialog::BookletDialog(const BookletRequest& start, QWidget* parent) : QDi
   m_paper->addItem(QStringLiteral("Letter"));
   m_paper->setCurrentIndex(start.paper == BookletPaper::letter ? 1 : 0);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Maker", "Annuleren"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* form = new QFormLayout(this);
   form->addRow(QCoreApplication::translate("Booklet", "Titel:"), m_title);
   form->addRow(QCoreApplication::translate("Booklet", "Puzzels:"), m_sources);
   form->addRow(QString(), add);
   form->addRow(QString(), m_library);
   form->addRow(QCoreApplication::translate("Booklet", "Nieuwe puzzels:"), m_count);
-  form->addRow(QCoreApplication::translate("Maker", "Kolommen:"), m_columns);
-  form->addRow(QCoreApplication::translate("Maker", "Rijen:"), m_rows);
-  form->addRow(QCoreApplication::translate("Maker", "Niveau:"), m_level);
-  form->addRow(QCoreApplication::translate("Maker", "Zaad:"), m_seed);
+  const MakerFields fields =
+      addMakerFields(form, start.columns, start.rows, start.level, QString::number(start.seed));
+  m_columns = fields.columns;
+  m_rows = fields.rows;
+  m_level = fields.level;
+  m_seed = fields.seed;
   form->addRow(QCoreApplication::translate("Booklet", "Per pagina:"), m_perPage);
   form->addRow(QCoreApplication::translate("Booklet", "Papier:"), m_paper);
-  form->addRow(buttons);
+  form->addRow(makerButtons(this));
 }
 
 BookletRequest BookletDialog::request() const {

@@ -9,11 +9,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
-#include <QValidator>
 #include <random>
 
 #include "files/puzzle_file.h"
@@ -22,63 +20,23 @@
 #include "model/grade.h"
 #include "windows/common/qt_texts.h"
 #include "windows/form/main_window.h"
+#include "windows/shell/maker_fields.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/progress_keeper.h"
 #include "windows/shell/shell_window.h"
 
 namespace murvel {
 
-namespace {
-
-QSpinBox* sideBox(int value, QWidget* parent) {
-  auto* box = new QSpinBox(parent);
-  box->setRange(kMinSide, kMaxSide);
-  box->setValue(value);
-  return box;
-}
-
-// Every seed murvel generate takes: digits up to 2^64 - 1, never a wrapped or clamped number.
-class SeedValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    std::uint64_t seed = 0;
-    return input.isEmpty() || parseUnsigned64(input.toStdString(), seed) ? Acceptable : Invalid;
-  }
-};
-
-}  // namespace
-
 NewPuzzleDialog::NewPuzzleDialog(const NewPuzzleRequest& start, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QCoreApplication::translate("Maker", "Nieuwe puzzel"));
-  m_columns = sideBox(start.columns, this);
-  m_columns->setObjectName(QStringLiteral("columns"));
-  m_rows = sideBox(start.rows, this);
-  m_rows->setObjectName(QStringLiteral("rows"));
-  m_level = new QComboBox(this);
-  m_level->setObjectName(QStringLiteral("level"));
-  for (int level = glEasy; level <= glTrial; ++level)
-    m_level->addItem(
-        QString::number(level) + QLatin1Char(' ') + QString::fromStdString(lang::message(levelName(level))),
-        level);
-  m_level->setCurrentIndex(std::clamp(start.level, int(glEasy), int(glTrial)) - 1);
-  m_seed = new QLineEdit(start.seed, this);
-  m_seed->setObjectName(QStringLiteral("seed"));
-  m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
-  m_seed->setValidator(new SeedValidator(m_seed));
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Maker", "Maken"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Maker", "Annuleren"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
   auto* form = new QFormLayout(this);
-  form->addRow(QCoreApplication::translate("Maker", "Kolommen:"), m_columns);
-  form->addRow(QCoreApplication::translate("Maker", "Rijen:"), m_rows);
-  form->addRow(QCoreApplication::translate("Maker", "Niveau:"), m_level);
-  form->addRow(QCoreApplication::translate("Maker", "Zaad:"), m_seed);
-  form->addRow(buttons);
+  const MakerFields fields = addMakerFields(form, start.columns, start.rows, start.level, start.seed);
+  m_columns = fields.columns;
+  m_rows = fields.rows;
+  m_level = fields.level;
+  m_seed = fields.seed;
+  m_seed->setPlaceholderText(QCoreApplication::translate("Maker", "leeg = willekeurig"));
+  form->addRow(makerButtons(this));
 }
 
 NewPuzzleRequest NewPuzzleDialog::request() const {

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "files/puzzle_code.h"
@@ -130,6 +132,17 @@ TEST_F(BookletMakerTest, TheDialogReadsOneSourceALine) {
   EXPECT_EQ(r.sources, (QStringList{QStringLiteral("MV1-AAAAA"), QStringLiteral("/tmp/x.murv"),
                                     QStringLiteral("puzzle.txt")}));
   EXPECT_EQ(r.perPage, 4);
+}
+
+// The seed is the one murvel booklet would use: a letter typed is refused, never read as seed 0.
+TEST_F(BookletMakerTest, TheSeedFieldTakesDigitsOnly) {
+  BookletDialog dialog(BookletRequest{});
+  auto* seed = dialog.findChild<QLineEdit*>(QStringLiteral("seed"));
+  ASSERT_NE(seed, nullptr);
+  seed->clear();
+  QTest::keyClicks(seed, QStringLiteral("7x3"));
+  EXPECT_EQ(seed->text(), QStringLiteral("73"));
+  EXPECT_EQ(dialog.request().seed, 73U);
 }
 
 }  // namespace
