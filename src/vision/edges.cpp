@@ -10,10 +10,15 @@ namespace murvel::vision {
 
 namespace {
 
-double median(std::vector<double> v) {
+// The mean of the middle of the values: a dashed line's dashes and gaps averaged, yet a stray stroke
+// across it left out.
+double middleMean(std::vector<double> v) {
   if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-  return v[v.size() / 2];
+  std::sort(v.begin(), v.end());
+  const std::size_t lo = v.size() / 10, hi = std::max(lo + 1, v.size() * 3 / 4);
+  double sum = 0;
+  for (std::size_t i = lo; i < hi; ++i) sum += v[i];
+  return sum / double(hi - lo);
 }
 
 struct CellFrame {
@@ -42,10 +47,13 @@ std::vector<double> cellBackgrounds(const cv::Mat& gray, const Grid& g) {
   return bg;
 }
 
-// Ink across a line segment, per unit of its length: darkness below the lighter paper beside it, summed
-// across the line, the median along it (crossings and stray strokes left out).
+// Ink across a line segment, per unit of its length: each pixel's share of darkness below the paper of
+// the cell on its side, summed across the line, averaged along it with the extremes left out (stray
+// strokes). A share rather than a level: an opaque line shows alike on a pale tint and a deep one, and on
+// a photo the light falls on paper and ink alike.
 double inkAcross(const cv::Mat& gray, bool vertical, double at, double from, double to, double halfWidth,
-                 double paper) {
+                 double paperBefore, double paperAfter) {
+  constexpr double kNoise = 0.05;  // shares below this are the paper's own grain
   std::vector<double> sums;
   const int a0 = int(std::ceil(from)), a1 = int(std::floor(to));
   const int w0 = int(std::floor(at - halfWidth)), w1 = int(std::ceil(at + halfWidth));
@@ -54,12 +62,16 @@ double inkAcross(const cv::Mat& gray, bool vertical, double at, double from, dou
     for (int w = w0; w <= w1; ++w) {
       const int x = vertical ? w : a, y = vertical ? a : w;
       if (x < 0 || y < 0 || x >= gray.cols || y >= gray.rows) continue;
-      s += std::max(0.0, paper - 12 - gray.at<std::uint8_t>(y, x));
+      const double paper = std::max(1.0, w < at ? paperBefore : paperAfter);
+      s += std::max(0.0, 1.0 - gray.at<std::uint8_t>(y, x) / paper - kNoise);
     }
-    sums.push_back(s / 255.0);
+    sums.push_back(s);
   }
-  return median(sums);
+  return middleMean(sums);
 }
+
+// A group wall carries at least half a pixel's width of full ink.
+constexpr double kLeastWall = 0.5;
 
 }  // namespace
 
@@ -105,14 +117,14 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       const double y0 = g.ys[std::size_t(r)], y1 = g.ys[std::size_t(r + 1)];
       const double cw = g.xs[std::size_t(c + 2)] - g.xs[std::size_t(c)];
       ink.push_back(inkAcross(gray, true, g.xs[std::size_t(c + 1)], y0 + 0.25 * (y1 - y0),
-                              y1 - 0.25 * (y1 - y0), cw * 0.035, std::min(bgOf(r, c), bgOf(r, c + 1))));
+                              y1 - 0.25 * (y1 - y0), cw * 0.035, bgOf(r, c), bgOf(r, c + 1)));
     }
   for (int r = 0; r + 1 < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const double x0 = g.xs[std::size_t(c)], x1 = g.xs[std::size_t(c + 1)];
       const double ch = g.ys[std::size_t(r + 2)] - g.ys[std::size_t(r)];
       ink.push_back(inkAcross(gray, false, g.ys[std::size_t(r + 1)], x0 + 0.25 * (x1 - x0),
-                              x1 - 0.25 * (x1 - x0), ch * 0.035, std::min(bgOf(r, c), bgOf(r + 1, c))));
+                              x1 - 0.25 * (x1 - x0), ch * 0.035, bgOf(r, c), bgOf(r + 1, c)));
     }
 
   // Two kinds of line: split the log of the ink where the two sides are tightest (one-dimensional k-means).
@@ -131,10 +143,11 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
     for (std::size_t k = 1; k < n; ++k) {
       const double m1 = pre[k] / k, m2 = (pre[n] - pre[k]) / (n - k);
       const double var = (pre2[k] - k * m1 * m1) + (pre2[n] - pre2[k] - (n - k) * m2 * m2);
-      // Two kinds only when thick lines carry clearly more ink than thin ones, and the two kinds stand
-      // apart well beyond how much each kind varies.
+      // Two kinds only when thick lines carry clearly more ink than thin ones, the two kinds stand apart
+      // well beyond how much each kind varies, and the thick ones are lines at all: pale outlines
+      // between tints vary with the tint beneath them.
       const double sd = std::sqrt(std::max(var, 0.0) / double(n));
-      if (var < best && m2 - m1 > std::log(2.0) && m2 - m1 > 5 * sd)
+      if (var < best && m2 - m1 > std::log(1.6) && m2 - m1 > 8 * sd && m2 > std::log(kLeastWall))
         best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2, twoKinds = true;
     }
   }

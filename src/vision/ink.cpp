@@ -16,6 +16,7 @@ struct Ink {
   std::size_t cell;
   double contrast;  // how far the ink lies below the paper, share of the paper's light
   cv::Vec2d hue;    // a and b of the ink's colour
+  bool tinted;      // on paper of a colour
 };
 
 // Two groups of values along one line: the split point that leaves both sides tightest.
@@ -40,6 +41,82 @@ Split splitInTwo(std::vector<double> v) {
   return best;
 }
 
+constexpr double kTinted = 8;  // a and b of paper that has a colour
+
+// How far a cell's ink lies from an ink's hue and darkness: a red mark is as warm as a maroon given, and
+// lighter.
+constexpr double kSameInk = 16;
+double inkDistance(const Ink& k, cv::Vec2d hue, double contrast) {
+  return cv::norm(k.hue - hue) + 40 * std::abs(k.contrast - contrast);
+}
+
+// Cells whose ink has one hue, tightly: a screen draws each kind of digit in one exact colour. Only cells
+// on plain paper: on a tint what blends in of it shifts the ink's hue.
+struct InkGroup {
+  cv::Vec2d hue{0, 0};
+  double contrast = 0;
+  std::vector<std::size_t> members;  // indices into the inks
+  double match = 0;                  // mean over the members
+  double spread = 0;                 // root mean square distance of the members' hues from the group's
+};
+std::vector<InkGroup> groupsByHue(const std::vector<Ink>& inks, const std::vector<CellDigit>& cells) {
+  std::vector<InkGroup> groups;
+  for (std::size_t i = 0; i < inks.size(); ++i) {
+    if (inks[i].tinted) continue;
+    InkGroup* home = nullptr;
+    double nearest = kSameInk;
+    for (InkGroup& g : groups)
+      if (const double d = inkDistance(inks[i], g.hue, g.contrast); d < nearest) nearest = d, home = &g;
+    if (!home) home = &groups.emplace_back();
+    const double n = double(home->members.size());
+    home->hue = (home->hue * n + inks[i].hue) / (n + 1);
+    home->contrast = (home->contrast * n + inks[i].contrast) / (n + 1);
+    home->members.push_back(i);
+  }
+  for (InkGroup& g : groups) {
+    for (std::size_t i : g.members)
+      g.match += cells[inks[i].cell].match, g.spread += std::pow(cv::norm(inks[i].hue - g.hue), 2);
+    g.match /= double(g.members.size());
+    g.spread = std::sqrt(g.spread / double(g.members.size()));
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const InkGroup& a, const InkGroup& b) { return a.members.size() > b.members.size(); });
+  return groups;
+}
+
+// Two inks far apart in hue, each drawn as digits are: the givens' and the entries'. Givens are the warmer
+// of the two (the program draws them maroon or orange beside black or white entries, black beside blue
+// ones, as most puzzle apps do); with no clear difference in warmth the caller settles which is which.
+// A cell in an ink of neither kind, or whose glyph is no good digit, holds a hint mark (drawn in the
+// hints' colours, or as boxes in the givens'): it is left out, in doubt.
+InkSplit splitByColour(const std::vector<Ink>& inks, std::vector<CellDigit>& cells) {
+  constexpr double kApart = 25;        // hue distance between two inks
+  constexpr double kDigitLike = 0.85;  // glyph match of a digit a screen draws
+  constexpr double kTight = 6;         // hue spread of an ink a screen draws: photos and scans scatter more
+  constexpr double kWarmer = 15;       // difference in yellow over blue that tells the givens
+  const std::vector<InkGroup> groups = groupsByHue(inks, cells);
+  if (groups.empty()) return InkSplit::none;
+  const InkGroup* a = &groups[0];
+  const InkGroup* b = nullptr;
+  for (const InkGroup& g : groups)
+    if (&g != a && cv::norm(g.hue - a->hue) > kApart && g.match >= kDigitLike && a->match >= kDigitLike &&
+        g.spread <= kTight && a->spread <= kTight) {
+      b = &g;
+      break;
+    }
+  if (!b) return InkSplit::none;
+  const bool fixed = std::abs(a->hue[1] - b->hue[1]) >= kWarmer;
+  // Entries: the cooler ink; or, left to the caller, the one farther from grey.
+  if (fixed ? a->hue[1] < b->hue[1] : cv::norm(a->hue) > cv::norm(b->hue)) std::swap(a, b);
+  for (const Ink& k : inks) {
+    CellDigit& c = cells[k.cell];
+    const double da = inkDistance(k, a->hue, a->contrast), db = inkDistance(k, b->hue, b->contrast);
+    c.pencil = db < da;
+    c.inkDoubt = float(std::clamp(1.0 - std::abs(da - db) / cv::norm(a->hue - b->hue), 0.0, 1.0));
+    if (std::min(da, db) > kSameInk || c.match < kDigitLike) c.pencil = true, c.mark = true, c.inkDoubt = 1;
+  }
+  return fixed ? InkSplit::colour : InkSplit::colourEitherWay;
+}
 }  // namespace
 
 cv::Vec3f labOf(const cv::Vec3b& bgr) {
@@ -104,46 +181,24 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
           }
         }
       if (levels.empty()) continue;
-      // What of the paper's tint blends into the strokes is no colour of the ink.
+      // What of the paper's tint blends into the strokes is no colour of the ink: the nearer the strokes'
+      // lightness lies to the paper's, seen from the ink's end (black, or white on a dark screen), the more.
       if (cores && papers) {
         hue /= double(cores), paperHue /= double(papers);
-        hue -= paperHue * std::clamp(coreLight / cores / std::max(paperLight / papers, 1.0), 0.0, 1.0);
+        coreLight /= cores, paperLight /= papers;
+        const double share = coreLight <= paperLight ? coreLight / std::max(paperLight, 1.0)
+                                                     : (100 - coreLight) / std::max(100 - paperLight, 1.0);
+        hue -= paperHue * std::clamp(share, 0.0, 1.0);
       }
       // The strokes' core: blur lightens a thin stroke's rim, not its middle.
       const std::size_t at = levels.size() / 10;
       std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(at), levels.end());
-      inks.push_back({i, (paper - levels[at]) / std::max(paper, 1.0), hue});
+      inks.push_back({i, (paper - levels[at]) / std::max(paper, 1.0), hue, cv::norm(paperHue) > kTinted});
     }
   if (inks.size() < 2) return InkSplit::none;
 
-  // Colour: two hues far apart, the entries' and the givens'. Which is which the caller settles; here the
-  // hue farther from grey is taken as the entries'.
-  {
-    cv::Vec2d a = inks[0].hue, b = a;
-    double far = -1;
-    for (const Ink& k : inks)
-      if (cv::norm(k.hue - inks[0].hue) > far) far = cv::norm(k.hue - inks[0].hue), b = k.hue;
-    for (int round = 0; round < 8; ++round) {
-      cv::Vec2d sa(0, 0), sb(0, 0);
-      int na = 0, nb = 0;
-      for (const Ink& k : inks)
-        if (cv::norm(k.hue - a) <= cv::norm(k.hue - b))
-          sa += k.hue, ++na;
-        else
-          sb += k.hue, ++nb;
-      if (na) a = sa / na;
-      if (nb) b = sb / nb;
-    }
-    if (cv::norm(a - b) > 25) {
-      if (cv::norm(a) > cv::norm(b)) std::swap(a, b);
-      for (const Ink& k : inks) {
-        const double da = cv::norm(k.hue - a), db = cv::norm(k.hue - b);
-        cells[k.cell].pencil = db < da;
-        cells[k.cell].inkDoubt = float(std::clamp(1.0 - std::abs(da - db) / cv::norm(a - b), 0.0, 1.0));
-      }
-      return InkSplit::colour;
-    }
-  }
+  // Colour: on a screen each kind of digit has an ink of its own, drawn in exactly that colour.
+  if (const InkSplit split = splitByColour(inks, cells); split != InkSplit::none) return split;
 
   if (!byDarkness) return InkSplit::none;
   // Darkness and regularity: hand-written digits are lighter than the print beside them, and match the

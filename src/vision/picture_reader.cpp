@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 
 #include "model/solver.h"
 #include "vision/steps.h"
@@ -178,6 +179,11 @@ void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDig
     c.digit = d.digit;
     c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(std::max(d.doubt, d.inkDoubt), 0.0f, 1.0f))));
     TCell& cell = r.board.cells[i + 1];
+    if (d.mark) {
+      c.sure = 0;
+      extra.push_back(std::uint8_t(i + 1));
+      continue;
+    }
     if (cell.status == csEmpty) placeDigit(r.board, std::uint8_t(i + 1), d.digit, csEntered);
     if (cell.status != csEntered || cell.digit != d.digit) {
       c.sure = 0;
@@ -251,7 +257,7 @@ int rank(const Attempt& a) {
 Attempt byColour(int cols, int rows, const Edges& edges, std::vector<CellDigit> cells) {
   Attempt asRead = attempt(cols, rows, edges, cells);
   for (CellDigit& c : cells)
-    if (c.digit) c.pencil = !c.pencil;
+    if (c.digit && !c.mark) c.pencil = !c.pencil;
   Attempt flipped = attempt(cols, rows, edges, cells);
   const int a = rank(asRead), b = rank(flipped);
   if (a != b) return a > b ? asRead : flipped;
@@ -262,37 +268,51 @@ Attempt byColour(int cols, int rows, const Edges& edges, std::vector<CellDigit> 
   return givenCount(flipped.settled) < givenCount(asRead.settled) ? flipped : asRead;
 }
 
-PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
-  bool sizeSeen = false;
-  int seenColumns = 0, seenRows = 0;
-  for (const Quad& q : findBoardCandidates(gray)) {
-    const Rectified seen = rectify(gray, bgr, q);
-    // Lines are grey in every layout; bright colour over them is what play leaves on a screen (the
-    // selection, rings, hint marks) and no line. Digits keep the darker colours givens and entries have.
-    const Rectified flat{withoutColour(seen, 100), seen.bgr};
-    const cv::Mat digitGray = seen.gray;
-    const auto grid = findGrid(flat.gray);
-    if (!grid) continue;
-    const int cols = grid->columns(), rows = grid->rows();
-    if (cols < kMinSide || cols > kMaxSide || rows < kMinSide || rows > kMaxSide) {
-      if (!sizeSeen) sizeSeen = true, seenColumns = cols, seenRows = rows;
-      continue;
-    }
-    const Edges edges = classifyEdges(flat, *grid);
-    std::vector<CellDigit> cells = readDigits(digitGray, *grid);
-    // A hand is told from print only where the picture's cells have pixels enough.
-    const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
-                                        std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
-    const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
-    PictureReading r =
-        (inks == InkSplit::colour ? byColour(cols, rows, edges, cells) : attempt(cols, rows, edges, cells))
-            .reading;
-    if (r.ok()) place(r, seen, *grid, gray);
-    return r;
+// The reading of one board candidate; nullopt when it shows no grid of a usable size (the size it did
+// show, if any, is kept in `size`).
+std::optional<PictureReading> readCandidate(const cv::Mat& gray, const cv::Mat& bgr, const Quad& q,
+                                            std::optional<std::array<int, 2>>& size) {
+  const Rectified seen = rectify(gray, bgr, q);
+  // Lines are grey in every layout; bright colour over them is what play leaves on a screen (the
+  // selection, rings, hint marks) and no line. Digits keep the darker colours givens and entries have.
+  const Rectified flat{withoutColour(seen, 100), seen.bgr};
+  const cv::Mat digitGray = seen.gray;
+  const auto grid = findGrid(flat.gray);
+  if (!grid) return std::nullopt;
+  const int cols = grid->columns(), rows = grid->rows();
+  if (cols < kMinSide || cols > kMaxSide || rows < kMinSide || rows > kMaxSide) {
+    if (!size) size = std::array<int, 2>{cols, rows};
+    return std::nullopt;
   }
-  if (sizeSeen)
-    return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string(seenColumns) + " x " +
-                                                  std::to_string(seenRows) +
+  const Edges edges = classifyEdges(flat, *grid);
+  std::vector<CellDigit> cells = readDigits(digitGray, *grid);
+  // A hand is told from print only where the picture's cells have pixels enough.
+  const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
+                                      std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
+  const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
+  PictureReading r = (inks == InkSplit::colourEitherWay ? byColour(cols, rows, edges, cells)
+                                                        : attempt(cols, rows, edges, cells))
+                         .reading;
+  if (r.ok()) place(r, seen, *grid, gray);
+  return r;
+}
+
+// Candidates largest first. A frame around the board (a page's edge, a box in a photo) comes before the
+// board itself, so a candidate whose reading cannot be right makes way for the next one: the first
+// reading with one solution wins, else the first usable one, else the first failure says why.
+PictureReading readGray(const cv::Mat& gray, const cv::Mat& bgr) {
+  std::optional<std::array<int, 2>> size;
+  std::optional<PictureReading> best;
+  for (const Quad& q : findBoardCandidates(gray)) {
+    std::optional<PictureReading> r = readCandidate(gray, bgr, q, size);
+    if (!r) continue;
+    if (r->ok() && r->unique) return *std::move(r);
+    if (!best || (r->ok() && !best->ok())) best = std::move(r);
+  }
+  if (best) return *std::move(best);
+  if (size)
+    return failure(ReadError::sizeOutOfRange, "bord van " + std::to_string((*size)[0]) + " x " +
+                                                  std::to_string((*size)[1]) +
                                                   " cellen gevonden; kolommen en rijen moeten 4 tot 15 zijn");
   return failure(ReadError::noBoard, "geen puzzel gevonden in de afbeelding");
 }

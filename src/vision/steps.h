@@ -69,6 +69,7 @@ struct CellDigit {
   bool pencil = false;
   float inkDoubt = 0;
   float match = 0;  // how well the best font's digit matched, 1 at best: print matches, a hand less so
+  bool mark = false;  // ink of neither the givens nor the entries: a mark on a screen, left out in doubt
 };
 std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& grid);
 // The inside of cell (row, column) that holds its digit, lines left out.
@@ -93,10 +94,11 @@ cv::Vec3f labOf(const cv::Vec3b& bgr);
 // play paints over a screen's board in bright colours.
 cv::Mat withoutColour(const Rectified& board, int spread);
 
-// How the digits split into printed ones and added ones: by colour (a screenshot; which colour is the
-// givens' is for the caller to settle), by darkness (pencil on print), or not at all. Sets pencil and
-// inkDoubt of the digits read. byDarkness false leaves pencil out: small cells blur print too much.
-enum class InkSplit : std::uint8_t { none, colour, pencil };
+// How the digits split into printed ones and added ones: by colour (a screenshot; when the colours do
+// not tell which is the givens', colourEitherWay leaves it to the caller), by darkness (pencil on print), or
+// not at all. Sets pencil and inkDoubt of the digits read. byDarkness false leaves pencil out: small cells
+// blur print too much.
+enum class InkSplit : std::uint8_t { none, colour, colourEitherWay, pencil };
 InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells,
                      bool byDarkness);
 

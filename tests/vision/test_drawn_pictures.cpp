@@ -117,5 +117,43 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
   }
 }
 
+// Layouts whose walls a first reading got wrong, each read exactly: pale outlines over tints of unlike
+// lightness (the outline shows less on a deep tint, yet no wall is thicker); walls only a little heavier
+// than the other lines, as a screen draws them; the board on a page that lies on a dark table, whose
+// edge is found first as the board's frame.
+TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
+  const std::vector<Board> boards = examplePuzzles();
+  ASSERT_GE(boards.size(), 2u);
+  // Two cells of paper around the board (the drawing has one and a half): a page of 12 cells for the 8 x 8
+  // board, whose lines at every third cell pass for a 4 x 4 grid.
+  const auto onTable = [](const cv::Mat& board) {
+    cv::Mat page;
+    cv::copyMakeBorder(board, page, 20, 20, 20, 20, cv::BORDER_CONSTANT, cv::Scalar(255, 255, 255));
+    cv::copyMakeBorder(page, page, 60, 60, 60, 60, cv::BORDER_CONSTANT, cv::Scalar(70, 60, 50));
+    return page;
+  };
+  const struct {
+    DrawStyle style;
+    bool table;
+  } cases[] = {
+      {{.name = "pale outlines over tints", .thinInk = {190, 190, 190}, .tinted = true}, false},
+      {{.name = "walls a little heavier",
+        .thin = 1,
+        .thick = 2,
+        .thinInk = {100, 100, 100},
+        .thickInk = {110, 110, 110}},
+       false},
+      {{.name = "page on a table"}, true},
+  };
+  for (const auto& c : cases)
+    for (const Board& b : {boards[0], boards[1]}) {
+      const cv::Mat drawn = drawPuzzle(b, c.style);
+      const PictureReading r = readMat(c.table ? onTable(drawn) : drawn);
+      std::string why = r.message;
+      EXPECT_TRUE(r.ok() && sameReading(b, r.board, &why))
+          << c.style.name << " " << int(b.hCount) << ": " << why;
+    }
+}
+
 }  // namespace
 }  // namespace murvel::vision::test

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <cstdio>
 
+#include "model/generator.h"
+#include "model/hints.h"
 #include "model/solver.h"
 #include "vision/picture_reader.h"
 #include "vision/real/real_pictures.h"
+#include "windows/board/board_renderer.h"
+#include "windows/board/canvas.h"
+#include "windows/board/looks.h"
 
 namespace murvel::vision::real {
 namespace {
@@ -53,8 +61,8 @@ struct Floor {
 };
 constexpr Floor kFloors[] = {
     {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 8},
-    {Kind::dotted, 8, 8},    {Kind::pastel, 6, 7},     {Kind::cropped, 8, 8},   {Kind::magazine, 8, 8},
-    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 5, 4},       {Kind::pencil, 4, 3},
+    {Kind::dotted, 8, 8},    {Kind::pastel, 8, 7},     {Kind::cropped, 8, 8},   {Kind::magazine, 8, 8},
+    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 7, 8},       {Kind::pencil, 5, 5},
 };
 
 TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
@@ -78,6 +86,55 @@ TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
     EXPECT_GE(exact[0], f.tuned) << kindName(f.kind) << faults;
     EXPECT_GE(exact[1], f.heldOut) << kindName(f.kind) << faults;
   }
+}
+
+// The window's board as a screenshot: every theme draws givens and entries in colours of its own, which
+// way round differs (maroon givens beside black entries, black ones beside blue), and hint marks stand in
+// colours of their own on empty cells. Givens read as givens, entries as entries, marks not at all.
+TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
+  Board want = generate(8, 8, kAnyLevel, 3).board;
+  const SolveResult solved = solve(want);
+  std::vector<std::uint8_t> empties;
+  for (int c = 1; c <= want.cellCount(); ++c)
+    if (want.cells[std::size_t(c)].status == csEmpty) {
+      if (c % 3 == 0)
+        placeDigit(want, std::uint8_t(c), solved.first[std::size_t(c)], csEntered);
+      else
+        empties.push_back(std::uint8_t(c));
+    }
+  ASSERT_GE(empties.size(), 3u);
+  HintList hints{};
+  for (std::size_t e = 1; e <= 3; ++e) {
+    hints[e].cell = empties[e * 5 % empties.size()];
+    hints[e].green = 0b000110;
+    hints[e].red = 0b001000;
+  }
+  const std::vector<std::uint8_t> highlighted = {hints[1].cell, hints[2].cell, hints[3].cell};
+  for (const Theme theme : {Theme::Classic, Theme::Light, Theme::Dark, Theme::HighContrast})
+    for (const int zoom : {100, 200}) {
+      const QPalette desktop;
+      BoardRenderer renderer;
+      renderer.setPalette(boardPalette(theme, false, desktop));
+      const QSize size = BoardRenderer::boardSize(want.hCount, want.vCount);
+      const double z = zoom / 100.0;
+      QImage img(int((size.width() + 40) * z), int((size.height() + 40) * z), QImage::Format_RGB32);
+      img.fill(widgetPalette(theme, desktop).color(QPalette::Window));
+      BoardScene scene{want, mdSearch, false, empties[0]};
+      applyAids(scene, PlayAids{true, false});
+      {
+        QPainter painter(&img);
+        painter.scale(z, z);
+        painter.translate(20, 20);
+        Canvas canvas(painter);
+        renderer.paintPicture(canvas, scene, highlighted, &hints);
+      }
+      const QImage bgr = img.convertToFormat(QImage::Format_BGR888);
+      const PictureReading r = readPicture(PixelView{bgr.constBits(), bgr.width(), bgr.height(),
+                                                     std::size_t(bgr.bytesPerLine()), PixelFormat::bgr});
+      const std::string label = themeName(theme).toStdString() + " zoom " + std::to_string(zoom);
+      ASSERT_TRUE(r.ok()) << label << ": " << r.message;
+      EXPECT_EQ(compare(want, r.board), "") << label;
+    }
 }
 
 }  // namespace
