@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
 namespace murvel {
 
@@ -51,7 +52,29 @@ void Canvas::usePen(const QColor& colour) {
 
 void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& colour) {
   if (right <= left || bottom <= top) return;
-  m_painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
+  // An opaque fill of an image is written straight into it: the painter's pixels, without its span
+  // handling, which for a board's hundreds of small cells and lines cost more than the pixels did.
+  QImage* image = colour.isValid() && colour.alpha() == 255 ? directImage() : nullptr;
+  if (image == nullptr) {
+    m_painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
+    return;
+  }
+  const int x0 = std::max(left, 0);
+  const int x1 = std::min(right, image->width());
+  const int y0 = std::max(top, 0);
+  const int y1 = std::min(bottom, image->height());
+  if (x0 >= x1 || y0 >= y1) return;
+  const QRgb pixel = colour.rgb() | 0xFF000000u;
+  // The painter draws into these same bytes: no copy may be made of them here.
+  uchar* bits = const_cast<uchar*>(image->constBits());
+  const qsizetype stride = image->bytesPerLine();
+  // wmemset: the C library's wide fill, as fast as the painter's own on long rows.
+  static_assert(sizeof(wchar_t) == sizeof(QRgb));
+  const auto value = static_cast<wchar_t>(pixel);
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<wchar_t*>(bits + y * stride);
+    std::wmemset(row + x0, value, std::size_t(x1 - x0));
+  }
 }
 
 void Canvas::frameRect(int left, int top, int right, int bottom, const QColor& colour) {

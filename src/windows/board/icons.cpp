@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "windows/board/canvas.h"
+
 namespace murvel {
 
 namespace {
@@ -31,22 +33,24 @@ QPixmap logoPicture() {
   p.setPen(QPen(QColor(0, 60, 70), 1));
   p.drawRoundedRect(QRectF(0.5, 0.5, 78, 18), 4, 4);
 
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setBold(true);
-  font.setPixelSize(12);
+  // The form's own bold face, so that no font of its own is set up before the first picture; its glyphs
+  // are drawn as outlines, smoothed like the rest of the logo.
+  QFont font = arialFont(13, true);
   while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(QStringLiteral("murvelmate")) > 71) {
     font.setPixelSize(font.pixelSize() - 1);
   }
-  p.setFont(font);
   const QFontMetrics metrics(font);
   const int murvel = metrics.horizontalAdvance(QStringLiteral("murvel"));
   const int width = metrics.horizontalAdvance(QStringLiteral("murvelmate"));
   const int x = (79 - width) / 2;
   const int baseline = (19 + metrics.ascent() - metrics.descent()) / 2;
-  p.setPen(Qt::white);
-  p.drawText(x, baseline, QStringLiteral("murvel"));
-  p.setPen(QColor(255, 210, 90));
-  p.drawText(x + murvel, baseline, QStringLiteral("mate"));
+  QPainterPath first;
+  first.addText(x, baseline, font, QStringLiteral("murvel"));
+  QPainterPath second;
+  second.addText(x + murvel, baseline, font, QStringLiteral("mate"));
+  p.setPen(Qt::NoPen);
+  p.fillPath(first, Qt::white);
+  p.fillPath(second, QColor(255, 210, 90));
   return pixmap;
 }
 

@@ -54,7 +54,8 @@ LiveVerdictLabel::LiveVerdictLabel(TForm1& form, QStatusBar& bar, QObject* paren
   m_worker->moveToThread(&m_thread);
   connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
   m_thread.setObjectName(QStringLiteral("verdict"));
-  m_thread.start(QThread::LowPriority);
+  // The thread starts with the first search: most boards are judged by the quick checks, and a thread
+  // with its event loop costs the start-up a good deal on one processor.
   bar.installEventFilter(this);
   // A window that is never drawn (a test's, say) still gets its verdict.
   QTimer::singleShot(1000, this, &LiveVerdictLabel::release);
@@ -78,6 +79,11 @@ void LiveVerdictLabel::release() {
 LiveVerdictLabel::~LiveVerdictLabel() {
   // A run in progress is bounded; nothing it posts reaches this object once it is gone.
   m_latest->store(~std::uint64_t(0));
+  if (!m_thread.isRunning()) {
+    // Never started, so never finished: the worker is not deleted by the thread.
+    delete m_worker;
+    return;
+  }
   m_thread.quit();
   m_thread.wait();
 }
@@ -118,6 +124,7 @@ void LiveVerdictLabel::update() {
   m_checking = true;
   setText(checkingText());
   if (m_held) return;  // release() asks again
+  if (!m_thread.isRunning()) m_thread.start(QThread::LowPriority);
   QPointer<LiveVerdictLabel> self(this);
   std::shared_ptr<std::atomic<std::uint64_t>> latest = m_latest;
   QMetaObject::invokeMethod(

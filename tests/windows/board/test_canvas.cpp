@@ -1,9 +1,11 @@
 // The canvas adapter's pixel rules, read back from an image.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "windows/board/canvas.h"
 
@@ -35,6 +37,43 @@ TEST(Canvas, FillCoversUpToRightMinusOne) {
   QImage image = blank();
   { Canvas(&image).fillRect(2, 3, 5, 5, Qt::black); }
   EXPECT_EQ(painted(image), (std::vector<std::string>{"2,3", "3,3", "4,3", "2,4", "3,4", "4,4"}));
+}
+
+// Fills written straight into an image must give the painter's own pixels, in every image format the
+// canvas writes into, for rectangles partly or wholly off the image, and for colours it leaves to the
+// painter (see-through ones, or any colour while the painter clips).
+TEST(Canvas, FillsGiveThePaintersPixels) {
+  const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                    QImage::Format_ARGB32_Premultiplied};
+  struct Fill {
+    int left, top, right, bottom;
+    QColor colour;
+  };
+  const Fill fills[] = {{2, 3, 9, 7, QColor(10, 200, 30)},
+                        {-5, -5, 4, 30, QColor(255, 0, 255)},
+                        {30, 12, 60, 50, QColor::fromRgbF(0.3f, 0.61f, 0.999f)},
+                        {50, 50, 60, 60, Qt::black},
+                        {5, 5, 25, 25, QColor(0, 0, 255, 128)},
+                        {0, 0, 40, 40, QColor::fromHsv(200, 120, 90)}};
+  for (const QImage::Format format : formats) {
+    for (const bool clipped : {false, true}) {
+      QImage ours(40, 40, format);
+      ours.fill(QColor(250, 240, 230));
+      QImage theirs = ours.copy();
+      {
+        Canvas canvas(&ours);
+        if (clipped) canvas.painter().setClipRect(QRect(0, 0, 40, 20));
+        for (const Fill& f : fills) canvas.fillRect(f.left, f.top, f.right, f.bottom, f.colour);
+      }
+      {
+        QPainter painter(&theirs);
+        if (clipped) painter.setClipRect(QRect(0, 0, 40, 20));
+        for (const Fill& f : fills)
+          painter.fillRect(QRect(f.left, f.top, f.right - f.left, f.bottom - f.top), f.colour);
+      }
+      EXPECT_EQ(ours, theirs) << "format " << int(format) << (clipped ? ", clipped" : "");
+    }
+  }
 }
 
 TEST(Canvas, OutlineCoversUpToRightMinusOne) {
