@@ -57,30 +57,53 @@ cv::Rect cellCrop(const Grid& g, int r, int c) {
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
-std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, double* height) {
-  if (crop.empty()) return std::nullopt;
+std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight, cv::Rect2d* where,
+                                       double joinTo) {
+  if (cellGray.empty()) return std::nullopt;
+  cv::Mat crop = cellGray;
   std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
   std::sort(v.begin(), v.end());
   const double paper = v[v.size() * 3 / 4];
-  const double darkest = v.front();
+  double darkest = v.front();
   if (paper - darkest < 60) return std::nullopt;
   cv::Mat ink, faint, faintLabels, faintStats, faintCentroids;
   cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
   const int side = std::min(crop.cols, crop.rows);
+  auto isLine = [&](const cv::Mat& stats, int i) {
+    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
+    const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+    const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
+    return touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side;
+  };
   // What touches the edge long and thin is a piece of a line; a thin ring around the cell's middle marks
   // the cell. Neither is a digit.
   auto lineOrRing = [&](const cv::Mat& stats, int i) {
-    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
     const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
     const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-    const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
-    return (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) ||
-           (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h);
+    return isLine(stats, i) || (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h);
   };
+  {
+    // A grid line caught in the crop is the darkest ink there, and a lighter digit beside it (pencil) would
+    // fall below the cut: the digit's ink is measured with the line whited out.
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(ink, labels, stats, centroids, 8, CV_32S);
+    cv::Mat lines(crop.size(), CV_8U, cv::Scalar(0));
+    for (int i = 1; i < n; ++i)
+      if (isLine(stats, i)) lines.setTo(255, labels == i);
+    if (cv::countNonZero(lines) > 0) {
+      const int k = std::max(3, side / 10) | 1;
+      cv::dilate(lines, lines, cv::getStructuringElement(cv::MORPH_RECT, {k, k}));
+      crop = cellGray.clone();
+      crop.setTo(paper, lines);
+      cv::minMaxLoc(crop, &darkest);
+      if (paper - darkest < 60) return std::nullopt;
+      cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
+    }
+  }
   // A thin stroke, blurred, falls below the cut where it is thinnest (the diagonal of a serif 2, the neck of
   // a 5): pieces joined by fainter ink are one stroke, unless that ink runs on to the crop's edge, where
   // lines and rings come in.
-  cv::threshold(crop, faint, paper - 0.25 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
+  cv::threshold(crop, faint, paper - 0.2 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
   const int faintCount =
       cv::connectedComponentsWithStats(faint, faintLabels, faintStats, faintCentroids, 8, CV_32S);
   std::vector<bool> links(std::size_t(faintCount), false);
@@ -128,6 +151,18 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, do
       const cv::Point2d c(centroids.at<double>(i, 0), centroids.at<double>(i, 1));
       if (reach.contains(cv::Point(int(c.x), int(c.y)))) box |= boxOf(i);
     }
+    // A stroke gone altogether leaves its digit in pieces one over another, together no taller than the
+    // board's digits.
+    for (bool grew = joinTo > 0; grew;) {
+      grew = false;
+      for (int i : kept) {
+        const cv::Rect b = boxOf(i), both = box | b;
+        const int gap = std::max(b.y - (box.y + box.height), box.y - (b.y + b.height));
+        if (both != box && b.x < box.x + box.width && box.x < b.x + b.width &&
+            gap < 0.3 * joinTo * crop.rows && both.height <= 1.15 * joinTo * crop.rows)
+          box = both, grew = true;
+      }
+    }
     return box;
   };
   auto found = digitBox(ink);
@@ -140,7 +175,9 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& crop, double minHeight, do
     if (!found) return std::nullopt;
   }
   const cv::Rect box = *found;
-  if (height) *height = double(box.height) / crop.rows;
+  if (where)
+    *where = cv::Rect2d(double(box.x) / crop.cols, double(box.y) / crop.rows, double(box.width) / crop.cols,
+                        double(box.height) / crop.rows);
   cv::Mat weight;
   crop(box).convertTo(weight, CV_32F, -1.0 / (paper - darkest), paper / (paper - darkest));
   cv::threshold(weight, weight, 1.0, 1.0, cv::THRESH_TRUNC);
@@ -260,7 +297,7 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
   // digits share a size and the options are clearly smaller.
   struct Found {
     std::optional<GlyphRaster> raster;
-    double height = 0;
+    cv::Rect2d where;
   };
   std::vector<Found> found;
   std::vector<double> heights;
@@ -268,8 +305,8 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
     for (int c = 0; c < g.columns(); ++c) {
       wipeRings(gray, g, r, c);
       Found f;
-      f.raster = glyphRaster(gray(cellCrop(g, r, c) & all), 0.28, &f.height);
-      if (f.raster) heights.push_back(f.height);
+      f.raster = glyphRaster(gray(cellCrop(g, r, c) & all), 0.28, &f.where);
+      if (f.raster) heights.push_back(f.where.height);
       found.push_back(f);
     }
   double typical = 0.4;
@@ -279,9 +316,31 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
   }
   const double least = std::min(0.4, 0.62 * typical);
   std::vector<CellDigit> out;
-  for (const Found& f : found) {
-    if (!f.raster || f.height < least) {
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    Found f = found[i];
+    const int r = int(i) / g.columns(), c = int(i) % g.columns();
+    if (!f.raster) {
       out.emplace_back();
+      continue;
+    }
+    if (f.where.height < least) {
+      // The pieces of a digit whose stroke broke, joined up to the board's digits' height.
+      Found again;
+      again.raster = glyphRaster(gray(cellCrop(g, r, c) & all), 0.15, &again.where, typical);
+      if (again.raster && again.where.height >= least) f = again;
+    }
+    if (f.where.height < least) {
+      // Options are small and sit off the middle. Ink in the middle, short for the board's digits, may be
+      // a digit whose stroke broke: an empty cell then, but in doubt, the digit it looks like the other
+      // reading.
+      CellDigit d;
+      const double cx = f.where.x + f.where.width / 2, cy = f.where.y + f.where.height / 2;
+      if (std::abs(cx - 0.5) < 0.17 && std::abs(cy - 0.5) < 0.17) {
+        d.second =
+            classifyWithModel(digitFeature(*f.raster)).value_or(classifyGlyph(glyphFeature(*f.raster))).digit;
+        d.doubt = float(std::clamp(f.where.height / least, 0.35, 0.9));
+      }
+      out.push_back(d);
       continue;
     }
     // The trained model reads; the templates say how much the glyph looks like print.

@@ -170,7 +170,7 @@ void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDig
     if (!d.pencil) {
       c.digit = settled.digits[i];
       c.ink = c.digit ? CellInk::printed : CellInk::none;
-      const float doubt = c.digit ? std::max(d.doubt, d.inkDoubt) : 0.0f;
+      const float doubt = c.digit ? std::max(d.doubt, d.inkDoubt) : d.digit ? 0.0f : d.doubt;
       c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(doubt, 0.0f, 1.0f))));
       if (doubted) c.sure = std::min<std::uint8_t>(c.sure, 50);
       continue;
@@ -288,7 +288,9 @@ Attempt attempt(int cols, int rows, const Edges& edges, const std::vector<CellDi
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const bool printed = cells[i].digit && !cells[i].pencil;
     d.digits.push_back(printed ? cells[i].digit : 0);
-    if (printed && cells[i].doubt >= kDoubtful)
+    // An empty cell in doubt holds ink that may be a digit whose stroke broke.
+    const bool emptyInDoubt = !cells[i].digit && cells[i].second;
+    if ((printed || emptyInDoubt) && cells[i].doubt >= kDoubtful)
       doubts.push_back({cells[i].doubt, false, false, i, cells[i].second});
   }
   Attempt a{{}, d};

@@ -80,9 +80,11 @@ cv::Rect cellCrop(const Grid& grid, int row, int column);
 // crop holds no digit-sized ink.
 inline constexpr int kGlyphSide = 16;
 using GlyphRaster = std::array<std::uint8_t, kGlyphSide * kGlyphSide>;
-// minHeight: the least height, share of the crop, a glyph may have; height tells what it had.
+// minHeight: the least height, share of the crop, a glyph may have; where tells the box it had, in shares
+// of the crop's width and height. joinTo, when above 0, is the height of the board's digits: pieces one
+// over another that together reach no higher make one glyph.
 std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight = 0.4,
-                                       double* height = nullptr);
+                                       cv::Rect2d* where = nullptr, double joinTo = 0);
 std::vector<float> glyphFeature(const GlyphRaster& raster);
 CellDigit classifyGlyph(const std::vector<float>& feature);
 

@@ -303,5 +303,64 @@ TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
     EXPECT_EQ(int(read[std::size_t(i)].digit), 1 + i % kColumns) << "cell " << i + 1;
 }
 
+// What a cell's ink says, on a board whose digits are all one size: a digit whose stroke is gone in the
+// middle is still that digit, a light digit beside a grid line caught in the cell is found, and ink too
+// small for the board's digits is an empty cell, in doubt when it sits where a digit would.
+TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
+  constexpr int kCell = 40;
+  enum Draw { whole, middleGone, small, options, light, blank };
+  const struct {
+    Draw draw;
+    int digit;
+    int want;      // the digit read, 0 for an empty cell
+    bool doubted;  // an empty cell in doubt, the digit drawn its other reading
+  } cases[] = {
+      {whole, 3, 3, false},   {whole, 4, 4, false}, {middleGone, 2, 2, false}, {small, 5, 0, true},
+      {options, 1, 0, false}, {light, 4, 4, false}, {whole, 1, 1, false},      {blank, 0, 0, false},
+  };
+  const int columns = int(std::size(cases));
+  cv::Mat gray(kCell, columns * kCell, CV_8U, cv::Scalar(240));
+  for (int c = 0; c < columns; ++c) {
+    const auto& k = cases[c];
+    auto put = [&](int digit, double height, cv::Point2d centre, int ink) {
+      const std::string text(1, char('0' + digit));
+      int base = 0;
+      const cv::Size unit = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 1.0, 2, &base);
+      const double scale = height * kCell / unit.height;
+      const cv::Size size = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &base);
+      cv::putText(gray, text, {int(centre.x - size.width / 2.0), int(centre.y + size.height / 2.0)},
+                  cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(ink), 2, cv::LINE_AA);
+    };
+    const cv::Point2d middle(c * kCell + kCell / 2.0, kCell / 2.0);
+    if (k.draw == whole || k.draw == middleGone) put(k.digit, 0.45, middle, 20);
+    if (k.draw == middleGone)
+      gray(cv::Rect(c * kCell + 8, int(kCell * 0.43), kCell - 16, int(kCell * 0.14))).setTo(240);
+    if (k.draw == small) put(k.digit, 0.2, middle, 20);
+    if (k.draw == options) {
+      put(k.digit, 0.2, {c * kCell + kCell * 0.3, kCell * 0.3}, 20);
+      put(3, 0.2, {c * kCell + kCell * 0.7, kCell * 0.3}, 20);
+    }
+    if (k.draw == light) {
+      put(k.digit, 0.45, middle, 150);
+      gray(cv::Rect(c * kCell + 5, 0, 3, kCell)).setTo(0);
+    }
+  }
+  Grid grid;
+  for (int c = 0; c <= columns; ++c) grid.xs.push_back(c * kCell);
+  grid.ys = {0.0, double(kCell)};
+  const std::vector<CellDigit> read = readDigits(gray, grid);
+  ASSERT_EQ(read.size(), std::size(cases));
+  for (int c = 0; c < columns; ++c) {
+    const CellDigit& d = read[std::size_t(c)];
+    EXPECT_EQ(int(d.digit), cases[c].want) << "cell " << c + 1;
+    if (cases[c].want == 0) {
+      EXPECT_EQ(d.doubt >= 0.35f, cases[c].doubted) << "cell " << c + 1 << " doubt " << d.doubt;
+      if (cases[c].doubted) {
+        EXPECT_EQ(int(d.second), cases[c].digit) << "cell " << c + 1;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace murvel::vision::test
