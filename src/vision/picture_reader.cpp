@@ -219,6 +219,58 @@ int givenCount(const Draft& d) {
   return int(std::count_if(d.digits.begin(), d.digits.end(), [](std::uint8_t x) { return x != 0; }));
 }
 
+// Which of the digits lighter than sure print are print after all: those the puzzle needs. The darkest are
+// taken as givens, as many as it takes for one solution; of those, any the solution does without, the
+// lightest first, is a hand after all (a puzzle's givens are few: each one is needed). A hand left as an
+// entry is far better than one made a given. When no count gives one solution, only the nearly sure print
+// stays print.
+void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& cells) {
+  constexpr double kNearlyPrint = 0.85;
+  Draft d{cols, rows, edges.vertical, edges.horizontal, std::vector<std::uint8_t>(cells.size(), 0)};
+  std::vector<std::size_t> light;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i].digit || cells[i].mark) continue;
+    if (cells[i].pencil)
+      light.push_back(i);
+    else
+      d.digits[i] = cells[i].digit;
+  }
+  if (light.empty()) return;
+  std::stable_sort(light.begin(), light.end(),
+                   [&](std::size_t a, std::size_t b) { return cells[a].printLike > cells[b].printLike; });
+  auto with = [&](std::size_t count) {
+    Draft t = d;
+    for (std::size_t j = 0; j < count; ++j) t.digits[light[j]] = cells[light[j]].digit;
+    return t;
+  };
+  auto unique = [&](std::size_t count) { return judge(build(with(count))) == Verdict::one; };
+  auto makePrint = [&](std::size_t j, float doubt) {
+    cells[light[j]].pencil = false;
+    cells[light[j]].inkDoubt = doubt;
+  };
+  std::size_t count = 0;
+  if (!unique(0)) {
+    if (!unique(light.size())) {
+      for (std::size_t j = 0; j < light.size(); ++j)
+        if (cells[light[j]].printLike >= kNearlyPrint) makePrint(j, 0.5f);
+      return;
+    }
+    // More givens never make a unique solution ambiguous: the least count that settles it, halving.
+    std::size_t lo = 0, hi = light.size();
+    while (hi - lo > 1) (unique((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    count = hi;
+  }
+  d = with(count);
+  for (std::size_t j = count; j-- > 0;) {
+    Draft t = d;
+    t.digits[light[j]] = 0;
+    if (judge(build(t)) == Verdict::one)
+      d = t;
+    else
+      makePrint(j, 0.3f);
+  }
+}
+
 struct Attempt {
   PictureReading reading;
   Draft settled;
@@ -290,6 +342,7 @@ std::optional<PictureReading> readCandidate(const cv::Mat& gray, const cv::Mat& 
   const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
                                       std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
   const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
+  if (inks == InkSplit::pencil) settleHand(cols, rows, edges, cells);
   PictureReading r = (inks == InkSplit::colourEitherWay ? byColour(cols, rows, edges, cells)
                                                         : attempt(cols, rows, edges, cells))
                          .reading;
