@@ -32,7 +32,7 @@ inline bool eightFifteens(PrintState& st) {
 }
 
 // The run's printer forced to PDF output into path.
-inline std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+inline murvel::PrinterPtr pdfPrinter(const QString& path) {
   auto printer = makePrinter();
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);

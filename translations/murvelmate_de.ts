@@ -1152,6 +1152,10 @@ mit dem Spielfeld allein auf einer A4-Seite. Ohne --format folgt das Format der 
         <source>backtracking</source>
         <translation>Backtracking</translation>
     </message>
+    <message>
+        <source>Afdrukken is niet mogelijk: murvel-print ontbreekt of kan niet worden geladen.</source>
+        <translation>Drucken ist nicht möglich: murvel-print fehlt oder kann nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

@@ -1153,6 +1153,10 @@ on an A4 page. Without --format the format follows OUT&apos;s extension (.png, .
         <source>backtracking</source>
         <translation>backtracking</translation>
     </message>
+    <message>
+        <source>Afdrukken is niet mogelijk: murvel-print ontbreekt of kan niet worden geladen.</source>
+        <translation>Printing is not possible: murvel-print is missing or cannot be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

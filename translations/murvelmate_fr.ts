@@ -1155,6 +1155,10 @@ seule sur une page A4. Sans --format, le format suit l&apos;extension de SORTIE 
         <source>backtracking</source>
         <translation>retour arrière</translation>
     </message>
+    <message>
+        <source>Afdrukken is niet mogelijk: murvel-print ontbreekt of kan niet worden geladen.</source>
+        <translation>Impression impossible : murvel-print est absent ou ne peut pas être chargé.</translation>
+    </message>
 </context>
 <context>
     <name>Library</name>

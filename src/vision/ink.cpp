@@ -19,28 +19,6 @@ struct Ink {
   bool tinted;      // on paper of a colour
 };
 
-// Two groups of values along one line: the split point that leaves both sides tightest.
-struct Split {
-  double low = 0, high = 0, at = 0;
-  double spread = 0;  // within the two groups
-};
-Split splitInTwo(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Split best;
-  double bestCost = 1e300;
-  const std::size_t n = v.size();
-  for (std::size_t k = 1; k < n; ++k) {
-    double m1 = 0, m2 = 0;
-    for (std::size_t i = 0; i < k; ++i) m1 += v[i];
-    for (std::size_t i = k; i < n; ++i) m2 += v[i];
-    m1 /= double(k), m2 /= double(n - k);
-    double cost = 0;
-    for (std::size_t i = 0; i < n; ++i) cost += std::pow(v[i] - (i < k ? m1 : m2), 2);
-    if (cost < bestCost) bestCost = cost, best = {m1, m2, (v[k - 1] + v[k]) / 2, std::sqrt(cost / double(n))};
-  }
-  return best;
-}
-
 constexpr double kTinted = 8;  // a and b of paper that has a colour
 
 // How far a cell's ink lies from an ink's hue and darkness: a red mark is as warm as a maroon given, and
@@ -152,7 +130,12 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
     for (int c = 0; c < g.columns(); ++c) {
       const std::size_t i = std::size_t(r * g.columns() + c);
       if (!cells[i].digit) continue;
-      const cv::Rect box = cellCrop(g, r, c) & all;
+      // The middle of the crop: in a turned photo the cell's lines reach into its rim, darker than a hand.
+      cv::Rect box = cellCrop(g, r, c);
+      const int dx = box.width * 3 / 20, dy = box.height * 3 / 20;
+      box = cv::Rect(box.x + dx, box.y + dy, std::max(1, box.width - 2 * dx),
+                     std::max(1, box.height - 2 * dy)) &
+            all;
       const cv::Mat crop = gray(box);
       const bool colour = !bgr.empty();
       std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
@@ -201,21 +184,33 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
   if (const InkSplit split = splitByColour(inks, cells); split != InkSplit::none) return split;
 
   if (!byDarkness) return InkSplit::none;
-  // Darkness and regularity: hand-written digits are lighter than the print beside them, and match the
-  // print faces less well. Split on both, then the lighter side must be lighter by far on darkness alone.
-  std::vector<double> score;
-  for (const Ink& k : inks) score.push_back(k.contrast + 0.5 * cells[k.cell].match);
-  const Split s = splitInTwo(score);
-  if (s.high - s.low < 0.16) return InkSplit::none;
-  double light = 0, dark = 0;
-  int lights = 0, darks = 0;
-  for (std::size_t i = 0; i < inks.size(); ++i)
-    (score[i] < s.at ? light : dark) += inks[i].contrast, ++(score[i] < s.at ? lights : darks);
-  if (!lights || !darks || dark / darks - light / lights < 0.2) return InkSplit::none;
+  // Darkness, tint and regularity beside the print's, which the darkest tenth of the digits stand for:
+  // a hand is lighter, mostly of a bluer grey, and matches the print faces less well. What is not surely
+  // print is left to the puzzle to settle.
+  std::vector<const Ink*> darkest;
+  for (const Ink& k : inks) darkest.push_back(&k);
+  std::sort(darkest.begin(), darkest.end(),
+            [](const Ink* a, const Ink* b) { return a->contrast > b->contrast; });
+  const std::size_t top = std::max<std::size_t>(2, inks.size() / 10);
+  double print = 0, printHue = 0, printMatch = 0;
+  for (std::size_t i = 0; i < top; ++i)
+    print += darkest[i]->contrast, printHue += darkest[i]->hue[1],
+        printMatch += cells[darkest[i]->cell].match;
+  print /= double(top), printHue /= double(top), printMatch /= double(top);
+  // A hand shows in a few digits surely lighter than print; print alone varies less (thin strokes blur).
+  constexpr int kLeastHands = 3;
+  std::vector<double> like;
+  for (const Ink& k : inks)
+    like.push_back(k.contrast / std::max(print, 0.05) + 0.02 * (k.hue[1] - printHue) +
+                   0.5 * (cells[k.cell].match - printMatch));
+  if (std::count_if(like.begin(), like.end(), [](double x) { return x < kSurelyHand; }) < kLeastHands)
+    return InkSplit::none;
   for (std::size_t i = 0; i < inks.size(); ++i) {
-    cells[inks[i].cell].pencil = score[i] < s.at;
-    cells[inks[i].cell].inkDoubt =
-        float(std::clamp(1.0 - std::abs(score[i] - s.at) / ((s.high - s.low) / 2), 0.0, 1.0));
+    CellDigit& c = cells[inks[i].cell];
+    c.printLike = float(like[i]);
+    c.pencil = like[i] < kSurelyPrint;
+    c.inkDoubt =
+        c.pencil ? float(std::clamp((like[i] - kSurelyHand) / (kSurelyPrint - kSurelyHand), 0.0, 1.0)) : 0.0f;
   }
   return InkSplit::pencil;
 }

@@ -219,6 +219,58 @@ int givenCount(const Draft& d) {
   return int(std::count_if(d.digits.begin(), d.digits.end(), [](std::uint8_t x) { return x != 0; }));
 }
 
+// Which of the digits lighter than sure print are print after all: those the puzzle needs. The darkest are
+// taken as givens, as many as it takes for one solution; of those, any the solution does without, the
+// lightest first, is a hand after all (a puzzle's givens are few: each one is needed). A hand left as an
+// entry is far better than one made a given. When no count gives one solution, only the nearly sure print
+// stays print.
+void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& cells) {
+  constexpr double kNearlyPrint = 0.85;
+  Draft d{cols, rows, edges.vertical, edges.horizontal, std::vector<std::uint8_t>(cells.size(), 0)};
+  std::vector<std::size_t> light;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i].digit || cells[i].mark) continue;
+    if (cells[i].pencil)
+      light.push_back(i);
+    else
+      d.digits[i] = cells[i].digit;
+  }
+  if (light.empty()) return;
+  std::stable_sort(light.begin(), light.end(),
+                   [&](std::size_t a, std::size_t b) { return cells[a].printLike > cells[b].printLike; });
+  auto with = [&](std::size_t count) {
+    Draft t = d;
+    for (std::size_t j = 0; j < count; ++j) t.digits[light[j]] = cells[light[j]].digit;
+    return t;
+  };
+  auto unique = [&](std::size_t count) { return judge(build(with(count))) == Verdict::one; };
+  auto makePrint = [&](std::size_t j, float doubt) {
+    cells[light[j]].pencil = false;
+    cells[light[j]].inkDoubt = doubt;
+  };
+  std::size_t count = 0;
+  if (!unique(0)) {
+    if (!unique(light.size())) {
+      for (std::size_t j = 0; j < light.size(); ++j)
+        if (cells[light[j]].printLike >= kNearlyPrint) makePrint(j, 0.5f);
+      return;
+    }
+    // More givens never make a unique solution ambiguous: the least count that settles it, halving.
+    std::size_t lo = 0, hi = light.size();
+    while (hi - lo > 1) (unique((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    count = hi;
+  }
+  d = with(count);
+  for (std::size_t j = count; j-- > 0;) {
+    Draft t = d;
+    t.digits[light[j]] = 0;
+    if (judge(build(t)) == Verdict::one)
+      d = t;
+    else
+      makePrint(j, 0.3f);
+  }
+}
+
 struct Attempt {
   PictureReading reading;
   Draft settled;
@@ -290,6 +342,7 @@ std::optional<PictureReading> readCandidate(const cv::Mat& gray, const cv::Mat& 
   const double pictureCell = std::min(std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / cols,
                                       std::hypot(q[3].x - q[0].x, q[3].y - q[0].y) / rows);
   const InkSplit inks = classifyInk(seen.bgr, digitGray, *grid, cells, pictureCell >= kLeastPencilCell);
+  if (inks == InkSplit::pencil) settleHand(cols, rows, edges, cells);
   PictureReading r = (inks == InkSplit::colourEitherWay ? byColour(cols, rows, edges, cells)
                                                         : attempt(cols, rows, edges, cells))
                          .reading;
@@ -327,29 +380,53 @@ void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
   cv::minMaxLoc(gray, &least);
   const int ink = int(least);
   const int dark = paper - (paper - ink) / 2;
+  // Thin lines may be a pale grey: what runs into the edge counts from a quarter of the way to the ink.
+  const int faint = paper - (paper - ink) / 4;
   const int w = gray.cols, h = gray.rows;
   // Cut: ink along much of the edge (the frame cut lengthwise), or lines that run into it (cut beyond).
-  auto cut = [&](cv::Rect strip) {
-    const cv::Mat inked = gray(strip) < dark;
-    if (cv::countNonZero(inked) > 0.3 * strip.area()) return true;
-    cv::Mat along;
-    cv::reduce(inked, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
-    int runs = 0;
-    for (int i = 0; i < int(along.total()); ++i)
-      runs += along.at<std::uint8_t>(int(i)) && (i == 0 || !along.at<std::uint8_t>(i - 1));
-    return runs >= 4;
+  // The frame goes back from the first ink along the edge to the last: a board cut on one side only
+  // has paper beyond its other sides, where no frame belongs.
+  struct Span {
+    bool cut = false;
+    int from = 0, to = 0;
   };
-  const bool sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
+  auto cut = [&](cv::Rect strip) {
+    Span s;
+    cv::Mat along;
+    cv::reduce(gray(strip) < faint, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
+    int runs = 0, first = -1, last = -1;
+    for (int i = 0; i < int(along.total()); ++i) {
+      if (!along.at<std::uint8_t>(i)) continue;
+      runs += i == 0 || !along.at<std::uint8_t>(i - 1);
+      if (first < 0) first = i;
+      last = i;
+    }
+    s.cut = runs >= 4 || cv::countNonZero(gray(strip) < dark) > 0.3 * strip.area();
+    s.from = first, s.to = last + 1;
+    return s;
+  };
+  Span sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
+  // Where the side across the corner is cut as well, the board runs on to the corner.
+  for (int k = 0; k < 4; ++k) {
+    const bool vertical = k % 2 == 0;
+    if (sides[vertical ? 1 : 0].cut) sides[k].from = 0;
+    if (sides[vertical ? 3 : 2].cut) sides[k].to = vertical ? h : w;
+  }
   const int pad = std::max(4, std::min(w, h) / 100);
   cv::copyMakeBorder(gray, gray, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(paper));
   cv::copyMakeBorder(bgr, bgr, pad, pad, pad, pad, cv::BORDER_REPLICATE);
   const int line = std::max(2, pad / 2);
-  const cv::Rect edges[4] = {{pad - line, pad, line, h},
-                             {pad, pad - line, w, line},
-                             {pad + w, pad, line, h},
-                             {pad, pad + h, w, line}};
-  for (int k = 0; k < 4; ++k)
-    if (sides[k]) gray(edges[k]).setTo(ink);
+  for (int k = 0; k < 4; ++k) {
+    const Span& s = sides[k];
+    if (!s.cut) continue;
+    // Each line a little longer than its span, so that two lines meet at a cut corner.
+    const int from = pad + s.from - line, length = s.to - s.from + 2 * line;
+    const cv::Rect r = k == 0   ? cv::Rect(pad - line, from, line, length)
+                       : k == 1 ? cv::Rect(from, pad - line, length, line)
+                       : k == 2 ? cv::Rect(pad + w, from, line, length)
+                                : cv::Rect(from, pad + h, length, line);
+    gray(r & cv::Rect(0, 0, gray.cols, gray.rows)).setTo(ink);
+  }
 }
 
 PictureReading readBgr(const cv::Mat& picture) {

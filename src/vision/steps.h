@@ -69,6 +69,7 @@ struct CellDigit {
   bool pencil = false;
   float inkDoubt = 0;
   float match = 0;  // how well the best font's digit matched, 1 at best: print matches, a hand less so
+  float printLike = 1;  // the ink beside the print's: about 1 as dark and regular, a hand lower
   bool mark = false;  // ink of neither the givens nor the entries: a mark on a screen, left out in doubt
 };
 std::vector<CellDigit> readDigits(const cv::Mat& gray, const Grid& grid);
@@ -95,10 +96,14 @@ cv::Vec3f labOf(const cv::Vec3b& bgr);
 cv::Mat withoutColour(const Rectified& board, int spread);
 
 // How the digits split into printed ones and added ones: by colour (a screenshot; when the colours do
-// not tell which is the givens', colourEitherWay leaves it to the caller), by darkness (pencil on print), or
-// not at all. Sets pencil and inkDoubt of the digits read. byDarkness false leaves pencil out: small cells
-// blur print too much.
+// not tell which is the givens', colourEitherWay leaves it to the caller), by darkness (pencil on print:
+// every digit less than surely print is marked pencil, for the puzzle to settle which are print after
+// all), or not at all. Sets pencil, printLike, mark and inkDoubt of the digits read. byDarkness false
+// leaves pencil out: small cells blur print too much.
 enum class InkSplit : std::uint8_t { none, colour, colourEitherWay, pencil };
+// printLike of surely printed digits, and below which a hand is sure.
+inline constexpr double kSurelyPrint = 0.95;
+inline constexpr double kSurelyHand = 0.75;
 InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& grid, std::vector<CellDigit>& cells,
                      bool byDarkness);
 

@@ -36,6 +36,7 @@
 #include "windows/form/controls.h"
 #include "windows/form/pattern_viewer.h"
 #include "windows/print/print_form.h"
+#include "windows/print/print_support.h"
 
 #ifndef MURVEL_HELP_URL
 #define MURVEL_HELP_URL ""
@@ -624,6 +625,13 @@ void TForm1::lampBtnClick() {
 }
 
 void TForm1::printerBtnClick() {
+  // Only a damaged installation lacks it; the board is left as it is.
+  if (printSupport() == nullptr) {
+    if (showNotice)
+      showNotice(QCoreApplication::translate(
+          "Form", "Afdrukken is niet mogelijk: murvel-print ontbreekt of kan niet worden geladen."));
+    return;
+  }
   printWindow().openPrintWindow(model());
 }
 

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +25,7 @@
 #include "windows/board/paint_box.h"
 #include "windows/common/file_names.h"
 #include "windows/print/print_output.h"
+#include "windows/print/print_support.h"
 
 namespace murvel {
 
@@ -378,16 +378,15 @@ void Tprintform::optionscheckboxClick() {
 }
 
 void Tprintform::selectBtnClick() {
-  QPrintDialog dialog(&printer(), this);
-  const bool chosen = dialog.exec() == QDialog::Accepted;
+  const bool chosen = printSupport()->choose(printer(), this);
   printerSelected(chosen);
 }
 
 void Tprintform::printerSelected(bool chosenInDialog) {
   QPrinter& current = printer();
+  PrintSupport& support = *printSupport();
   // A file named in the print dialog is where the page goes: "afdrukken" asks no second time.
-  m_fileFromDialog =
-      chosenInDialog && current.outputFormat() == QPrinter::PdfFormat && !current.outputFileName().isEmpty();
+  m_fileFromDialog = chosenInDialog && support.toPdf(current) && !support.outputFileName(current).isEmpty();
   readPageSize(m_state, current);
   m_staticText1->setText(printerCaption(current));
   m_staticText2->setText(QString::number(m_state.pageWidth));
@@ -405,23 +404,24 @@ void Tprintform::printBtnClick() {
     showMsg(QStringLiteral("pagina te smal"));
     return;
   }
-  const bool toPdf = printer().outputFormat() == QPrinter::PdfFormat;
+  PrintSupport& support = *printSupport();
+  const bool toPdf = support.toPdf(printer());
   QString pdfPath;
   if (toPdf && m_fileFromDialog) {
-    pdfPath = printer().outputFileName();
+    pdfPath = support.outputFileName(printer());
   } else if (toPdf && choosePdfPath) {
     pdfPath = choosePdfPath();
     if (pdfPath.isEmpty()) {
       showMsg(QStringLiteral("niet afgedrukt"));
       return;
     }
-    printer().setOutputFileName(pdfPath);
+    support.setOutputFileName(printer(), pdfPath);
     m_staticText1->setText(printerCaption(printer()));
   }
   const BusyCursor busy;
   const bool printed = pdfPath.isEmpty() ? printPage(m_state, m_cellBitmap, printer()) : printPdf(pdfPath);
   showMsg(printed ? QStringLiteral("verzonden") : QStringLiteral("printen mislukt"));
-  if (printed && toPdf && pdfWritten) pdfWritten(printer().outputFileName());
+  if (printed && toPdf && pdfWritten) pdfWritten(support.outputFileName(printer()));
 }
 
 bool Tprintform::printPdf(const QString& path) {
@@ -429,9 +429,10 @@ bool Tprintform::printPdf(const QString& path) {
   // temporary file, and the PDF is put in place as a save is: whole or not at all, links kept.
   QTemporaryFile temporary(QDir::tempPath() + QStringLiteral("/murvelmate-XXXXXX.pdf"));
   if (!temporary.open()) return false;
-  printer().setOutputFileName(temporary.fileName());
+  PrintSupport& support = *printSupport();
+  support.setOutputFileName(printer(), temporary.fileName());
   bool ok = printPage(m_state, m_cellBitmap, printer());
-  printer().setOutputFileName(path);
+  support.setOutputFileName(printer(), path);
   QFile written(temporary.fileName());
   ok = ok && written.open(QIODevice::ReadOnly);
   const QByteArray bytes = ok ? written.readAll() : QByteArray();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/board.h"
+#include "windows/print/print_output.h"
 #include "windows/print/print_page.h"
 
 class QCheckBox;
@@ -60,7 +61,7 @@ class Tprintform : public QDialog {
   std::function<void(const QString& path)> pdfWritten;
 
   PrintState& state() { return m_state; }
-  // The run's printer, made on first use.
+  // The run's printer, made on first use; only while printSupport() is there.
   QPrinter& printer();
   PaintBox& paintBox() { return *m_paintBox; }
   const QImage& pageBitmap() const { return m_pageBitmap; }
@@ -85,7 +86,7 @@ class Tprintform : public QDialog {
   bool printPdf(const QString& path);
 
   PrintState m_state;
-  std::unique_ptr<QPrinter> m_printer;
+  PrinterPtr m_printer;
   QImage m_pageBitmap;
   QImage m_viewBitmap;
   QImage m_cellBitmap;

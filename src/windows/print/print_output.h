@@ -13,10 +13,17 @@ class QPrinter;
 
 namespace murvel {
 
+// A printer is made and ended by the print support that the window loads on first use.
+struct PrinterDeleter {
+  void operator()(QPrinter* printer) const;
+};
+using PrinterPtr = std::unique_ptr<QPrinter, PrinterDeleter>;
+
 // Where no printer is installed, Qt's PDF output stands in; its file defaults to this one.
 QString defaultPdfFileName();
-// The run's printer: the system default, or PDF output into defaultPdfFileName().
-std::unique_ptr<QPrinter> makePrinter();
+// The run's printer: the system default, or PDF output into defaultPdfFileName(); null when the print
+// support cannot be loaded.
+PrinterPtr makePrinter();
 // What the window shows as the printer's name: the printer's own, or the PDF file's name.
 QString printerCaption(const QPrinter& printer);
 // The printable page in printer pixels, portrait, as the page will be printed.

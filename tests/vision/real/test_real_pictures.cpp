@@ -62,7 +62,7 @@ struct Floor {
 constexpr Floor kFloors[] = {
     {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 8},
     {Kind::dotted, 8, 8},    {Kind::pastel, 8, 7},     {Kind::cropped, 8, 8},   {Kind::magazine, 8, 8},
-    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 7, 8},       {Kind::pencil, 5, 5},
+    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 8, 8},       {Kind::pencil, 7, 5},
 };
 
 TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
@@ -75,6 +75,12 @@ TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
         const RealPicture p = makePicture(f.kind, seed);
         const PictureReading r = readMat(p.bgr);
         checkPromises(r, p.label);
+        // A digit added by hand or in the window is never made part of the puzzle.
+        for (int c = 1; r.ok() && c <= p.want.cellCount(); ++c) {
+          EXPECT_FALSE(p.want.cells[std::size_t(c)].status == csEntered &&
+                       r.board.cells[std::size_t(c)].status == csGiven)
+              << p.label << " cell " << c;
+        }
         const std::string why = r.ok() ? compare(p.want, r.board) : r.message;
         if (why.empty())
           ++exact[set];

@@ -1,9 +1,9 @@
 // The canvas adapter's pixel rules, read back from an image.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QColor>
 #include <QImage>
 #include <QPainter>
 
