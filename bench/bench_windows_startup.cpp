@@ -1,5 +1,6 @@
-// Start-up work inside the process: the window around the board made, started and painted once, against a
-// bare widget window of the same size. Whole-process start-up is timed with bench/startup_bare.
+// Start-up work inside the process: the window around the board made, started and painted once, empty and
+// with a 15 x 15 puzzle, against a bare widget window of the same size. Whole-process start-up is timed
+// against bench/startup_reference.
 #include <benchmark/benchmark.h>
 
 #include <QPixmap>
@@ -23,6 +24,19 @@ void BM_ShellWindowFirstPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShellWindowFirstPicture)->Unit(benchmark::kMillisecond);
+
+// The same with a 15 x 15 puzzle opened at start, as `murvelmate FILE` does.
+void BM_ShellWindowFirstPictureWithPuzzle(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString puzzle = QStringLiteral(MURVEL_EXAMPLES "/murx_15x15_L1_1.murv");
+  for (auto _ : state) {
+    murvel::ShellWindow window(
+        std::make_unique<murvel::ShellSettings>(dir.filePath(QStringLiteral("s.ini"))));
+    window.start({puzzle});
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_ShellWindowFirstPictureWithPuzzle)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowFirstPicture(benchmark::State& state) {
   for (auto _ : state) {

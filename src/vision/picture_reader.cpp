@@ -380,29 +380,53 @@ void closeCutFrame(cv::Mat& gray, cv::Mat& bgr) {
   cv::minMaxLoc(gray, &least);
   const int ink = int(least);
   const int dark = paper - (paper - ink) / 2;
+  // Thin lines may be a pale grey: what runs into the edge counts from a quarter of the way to the ink.
+  const int faint = paper - (paper - ink) / 4;
   const int w = gray.cols, h = gray.rows;
   // Cut: ink along much of the edge (the frame cut lengthwise), or lines that run into it (cut beyond).
-  auto cut = [&](cv::Rect strip) {
-    const cv::Mat inked = gray(strip) < dark;
-    if (cv::countNonZero(inked) > 0.3 * strip.area()) return true;
-    cv::Mat along;
-    cv::reduce(inked, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
-    int runs = 0;
-    for (int i = 0; i < int(along.total()); ++i)
-      runs += along.at<std::uint8_t>(int(i)) && (i == 0 || !along.at<std::uint8_t>(i - 1));
-    return runs >= 4;
+  // The frame goes back from the first ink along the edge to the last: a board cut on one side only
+  // has paper beyond its other sides, where no frame belongs.
+  struct Span {
+    bool cut = false;
+    int from = 0, to = 0;
   };
-  const bool sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
+  auto cut = [&](cv::Rect strip) {
+    Span s;
+    cv::Mat along;
+    cv::reduce(gray(strip) < faint, along, strip.width > strip.height ? 0 : 1, cv::REDUCE_MAX);
+    int runs = 0, first = -1, last = -1;
+    for (int i = 0; i < int(along.total()); ++i) {
+      if (!along.at<std::uint8_t>(i)) continue;
+      runs += i == 0 || !along.at<std::uint8_t>(i - 1);
+      if (first < 0) first = i;
+      last = i;
+    }
+    s.cut = runs >= 4 || cv::countNonZero(gray(strip) < dark) > 0.3 * strip.area();
+    s.from = first, s.to = last + 1;
+    return s;
+  };
+  Span sides[4] = {cut({0, 0, 2, h}), cut({0, 0, w, 2}), cut({w - 2, 0, 2, h}), cut({0, h - 2, w, 2})};
+  // Where the side across the corner is cut as well, the board runs on to the corner.
+  for (int k = 0; k < 4; ++k) {
+    const bool vertical = k % 2 == 0;
+    if (sides[vertical ? 1 : 0].cut) sides[k].from = 0;
+    if (sides[vertical ? 3 : 2].cut) sides[k].to = vertical ? h : w;
+  }
   const int pad = std::max(4, std::min(w, h) / 100);
   cv::copyMakeBorder(gray, gray, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(paper));
   cv::copyMakeBorder(bgr, bgr, pad, pad, pad, pad, cv::BORDER_REPLICATE);
   const int line = std::max(2, pad / 2);
-  const cv::Rect edges[4] = {{pad - line, pad, line, h},
-                             {pad, pad - line, w, line},
-                             {pad + w, pad, line, h},
-                             {pad, pad + h, w, line}};
-  for (int k = 0; k < 4; ++k)
-    if (sides[k]) gray(edges[k]).setTo(ink);
+  for (int k = 0; k < 4; ++k) {
+    const Span& s = sides[k];
+    if (!s.cut) continue;
+    // Each line a little longer than its span, so that two lines meet at a cut corner.
+    const int from = pad + s.from - line, length = s.to - s.from + 2 * line;
+    const cv::Rect r = k == 0   ? cv::Rect(pad - line, from, line, length)
+                       : k == 1 ? cv::Rect(from, pad - line, length, line)
+                       : k == 2 ? cv::Rect(pad + w, from, line, length)
+                                : cv::Rect(from, pad + h, length, line);
+    gray(r & cv::Rect(0, 0, gray.cols, gray.rows)).setTo(ink);
+  }
 }
 
 PictureReading readBgr(const cv::Mat& picture) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "files/puzzle_file.h"
 #include "files/whole_file.h"
@@ -117,10 +118,12 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
   }
 }
 
-// Layouts whose walls a first reading got wrong, each read exactly: pale outlines over tints of unlike
-// lightness (the outline shows less on a deep tint, yet no wall is thicker); walls only a little heavier
-// than the other lines, as a screen draws them; the board on a page that lies on a dark table, whose
-// edge is found first as the board's frame.
+// Layouts whose walls or board a first reading got wrong, each read exactly: pale outlines over tints of
+// unlike lightness (the outline shows less on a deep tint, yet no wall is thicker); walls only a little
+// heavier than the other lines, as a screen draws them; the board on a page that lies on a dark table,
+// whose edge is found first as the board's frame; a screenshot cut beyond the frame on two sides, where
+// only pale lines and a few walls run into the picture's edge; thin lines dashed with gaps wider than a
+// short join closes.
 TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
   const std::vector<Board> boards = examplePuzzles();
   ASSERT_GE(boards.size(), 2u);
@@ -132,23 +135,39 @@ TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
     cv::copyMakeBorder(page, page, 60, 60, 60, 60, cv::BORDER_CONSTANT, cv::Scalar(70, 60, 50));
     return page;
   };
+  // The drawing's paper is one and a half cells of 40 pixels; the frame 4 pixels on the line.
+  const auto cutLeftAndTop = [](const cv::Mat& board) {
+    const int cut = 60 + 4;
+    return cv::Mat(board(cv::Rect(cut, cut, board.cols - cut - 30, board.rows - cut - 30))).clone();
+  };
+  const auto asDrawn = [](const cv::Mat& board) { return board; };
+  // The thin lines (drawn in a grey of their own) cut into dashes of 5 pixels with gaps of 4.
+  const auto dashed = [](const cv::Mat& board) {
+    cv::Mat out = board.clone();
+    for (int y = 0; y < out.rows; ++y)
+      for (int x = 0; x < out.cols; ++x)
+        if (out.at<cv::Vec3b>(y, x) == cv::Vec3b(139, 139, 139) && (x + y) % 9 >= 5)
+          out.at<cv::Vec3b>(y, x) = cv::Vec3b(255, 255, 255);
+    return out;
+  };
   const struct {
     DrawStyle style;
-    bool table;
+    std::function<cv::Mat(const cv::Mat&)> shot;
   } cases[] = {
-      {{.name = "pale outlines over tints", .thinInk = {190, 190, 190}, .tinted = true}, false},
+      {{.name = "pale outlines over tints", .thinInk = {190, 190, 190}, .tinted = true}, asDrawn},
       {{.name = "walls a little heavier",
         .thin = 1,
         .thick = 2,
         .thinInk = {100, 100, 100},
         .thickInk = {110, 110, 110}},
-       false},
-      {{.name = "page on a table"}, true},
+       asDrawn},
+      {{.name = "page on a table"}, onTable},
+      {{.name = "cut beyond the frame", .thinInk = {170, 170, 170}}, cutLeftAndTop},
+      {{.name = "dashed thin lines", .thin = 2, .thinInk = {139, 139, 139}}, dashed},
   };
   for (const auto& c : cases)
     for (const Board& b : {boards[0], boards[1]}) {
-      const cv::Mat drawn = drawPuzzle(b, c.style);
-      const PictureReading r = readMat(c.table ? onTable(drawn) : drawn);
+      const PictureReading r = readMat(c.shot(drawPuzzle(b, c.style)));
       std::string why = r.message;
       EXPECT_TRUE(r.ok() && sameReading(b, r.board, &why))
           << c.style.name << " " << int(b.hCount) << ": " << why;

@@ -154,7 +154,9 @@ void LiveVerdictLabel::setText(const QString& text) {
   m_label->setText(text);
   // Its whole text: the guide beside it has the room that is left.
   m_label->setMinimumWidth(m_label->sizeHint().width());
-  // Laid out now, so that no picture of the bar shows the new text in the old room.
+  // Laid out now, so that no picture of the bar shows the new text in the old room; before the window
+  // is first shown there is no picture, and showing it lays the bar out.
+  if (!m_label->isVisible()) return;
   if (QLayout* layout = m_label->parentWidget()->layout()) layout->activate();
 }
 
