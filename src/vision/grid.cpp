@@ -127,14 +127,19 @@ std::optional<Grid> findGrid(const cv::Mat& gray) {
   cv::Mat ink;
   const int block = std::max(15, side / 30) | 1;
   cv::adaptiveThreshold(gray, ink, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block, 6);
-  // Solid lines first; when they give no board of a usable size, the lines may be dotted or dashed.
-  auto g = gridOf(ink, side, 1);
+  // Solid lines first; when they give no board of a usable size, the lines may be dotted or dashed:
+  // joined over short gaps, then over longer ones (a longer join also draws a digit out towards the
+  // line beside it, so it comes last).
   const auto usable = [](const Grid& x) {
     return x.columns() >= kMinSide && x.columns() <= kMaxSide && x.rows() >= kMinSide && x.rows() <= kMaxSide;
   };
-  if (g && usable(*g)) return g;
-  auto joined = gridOf(ink, side, std::max(3, side / 80));
-  return joined && (usable(*joined) || !g) ? joined : g;
+  std::optional<Grid> found;
+  for (const int gap : {1, std::max(3, side / 80), std::max(3, side / 50)}) {
+    auto g = gridOf(ink, side, gap);
+    if (g && usable(*g)) return g;
+    if (!found) found = std::move(g);
+  }
+  return found;
 }
 
 }  // namespace murvel::vision

@@ -122,7 +122,8 @@ TEST(DrawnPictures, ReadExactlyPerStyle) {
 // unlike lightness (the outline shows less on a deep tint, yet no wall is thicker); walls only a little
 // heavier than the other lines, as a screen draws them; the board on a page that lies on a dark table,
 // whose edge is found first as the board's frame; a screenshot cut beyond the frame on two sides, where
-// only pale lines and a few walls run into the picture's edge.
+// only pale lines and a few walls run into the picture's edge; thin lines dashed with gaps wider than a
+// short join closes.
 TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
   const std::vector<Board> boards = examplePuzzles();
   ASSERT_GE(boards.size(), 2u);
@@ -140,6 +141,15 @@ TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
     return cv::Mat(board(cv::Rect(cut, cut, board.cols - cut - 30, board.rows - cut - 30))).clone();
   };
   const auto asDrawn = [](const cv::Mat& board) { return board; };
+  // The thin lines (drawn in a grey of their own) cut into dashes of 5 pixels with gaps of 4.
+  const auto dashed = [](const cv::Mat& board) {
+    cv::Mat out = board.clone();
+    for (int y = 0; y < out.rows; ++y)
+      for (int x = 0; x < out.cols; ++x)
+        if (out.at<cv::Vec3b>(y, x) == cv::Vec3b(139, 139, 139) && (x + y) % 9 >= 5)
+          out.at<cv::Vec3b>(y, x) = cv::Vec3b(255, 255, 255);
+    return out;
+  };
   const struct {
     DrawStyle style;
     std::function<cv::Mat(const cv::Mat&)> shot;
@@ -153,6 +163,7 @@ TEST(DrawnPictures, ReadsWallsAndBoardsThatAFirstReadingMissed) {
        asDrawn},
       {{.name = "page on a table"}, onTable},
       {{.name = "cut beyond the frame", .thinInk = {170, 170, 170}}, cutLeftAndTop},
+      {{.name = "dashed thin lines", .thin = 2, .thinInk = {139, 139, 139}}, dashed},
   };
   for (const auto& c : cases)
     for (const Board& b : {boards[0], boards[1]}) {
