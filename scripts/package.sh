@@ -24,7 +24,8 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S "$root" -B "$dir" "${gen[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DMURVEL_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCPACK_OUTPUT_FILE_PREFIX="$out" >/dev/null
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
+  -DCPACK_OUTPUT_FILE_PREFIX="$out" >/dev/null
 # Only what the package holds; the tests are built and run by scripts/test.sh.
 cmake --build "$dir" -j"$(nproc)" --target murvelmate murvel murvel-extra man_pages
 (cd "$dir" && cpack -G DEB)

@@ -73,7 +73,10 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
     const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
     const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
     const bool touches = x == 0 || y == 0 || x + w == crop.cols || y + h == crop.rows;
-    return touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side;
+    // Shorter, where the line fades along the crop's edge, yet hairline thin and running along it.
+    const bool along = h > w ? x == 0 || x + w == crop.cols : y == 0 || y + h == crop.rows;
+    return (touches && std::max(w, h) > 0.6 * side && std::min(w, h) < 0.25 * side) ||
+           (along && std::max(w, h) > 0.35 * side && std::min(w, h) < 0.1 * side);
   };
   // What touches the edge long and thin is a piece of a line; a thin ring around the cell's middle marks
   // the cell. Neither is a digit.

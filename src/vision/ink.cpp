@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <opencv2/imgproc.hpp>
 
 #include "vision/colour.h"
@@ -17,6 +18,7 @@ struct Ink {
   double contrast;  // how far the ink lies below the paper, share of the paper's light
   cv::Vec2d hue;    // a and b of the ink's colour
   bool tinted;      // on paper of a colour
+  cv::Vec2d paper;  // a and b of the paper around it
 };
 
 constexpr double kTinted = 8;  // a and b of paper that has a colour
@@ -176,7 +178,8 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
       // The strokes' core: blur lightens a thin stroke's rim, not its middle.
       const std::size_t at = levels.size() / 10;
       std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(at), levels.end());
-      inks.push_back({i, (paper - levels[at]) / std::max(paper, 1.0), hue, cv::norm(paperHue) > kTinted});
+      inks.push_back(
+          {i, (paper - levels[at]) / std::max(paper, 1.0), hue, cv::norm(paperHue) > kTinted, paperHue});
     }
   if (inks.size() < 2) return InkSplit::none;
 
@@ -184,25 +187,39 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
   if (const InkSplit split = splitByColour(inks, cells); split != InkSplit::none) return split;
 
   if (!byDarkness) return InkSplit::none;
-  // Darkness, tint and regularity beside the print's, which the darkest tenth of the digits stand for:
-  // a hand is lighter, mostly of a bluer grey, and matches the print faces less well. What is not surely
-  // print is left to the puzzle to settle.
-  std::vector<const Ink*> darkest;
-  for (const Ink& k : inks) darkest.push_back(&k);
-  std::sort(darkest.begin(), darkest.end(),
-            [](const Ink* a, const Ink* b) { return a->contrast > b->contrast; });
-  const std::size_t top = std::max<std::size_t>(2, inks.size() / 10);
-  double print = 0, printHue = 0, printMatch = 0;
-  for (std::size_t i = 0; i < top; ++i)
-    print += darkest[i]->contrast, printHue += darkest[i]->hue[1],
-        printMatch += cells[darkest[i]->cell].match;
-  print /= double(top), printHue /= double(top), printMatch /= double(top);
+  // Darkness, tint and regularity beside the print's: a hand is lighter, mostly of a bluer grey, and
+  // matches the print faces less well. The print is first the darkest tenth of the digits, then the tenth
+  // most like print (a dark hand can be as dark as the print). What is not surely print is left to the
+  // puzzle to settle.
+  constexpr double kHueWeight = 0.02;  // per unit of yellow over blue
+  // Where groups are told by tints, what blends in of each shifts the ink's hue its own way: no hue then.
+  constexpr double kTintsApart = 6;
+  cv::Vec2d meanPaper(0, 0);
+  for (const Ink& k : inks) meanPaper += k.paper / double(inks.size());
+  double paperSpread = 0;
+  for (const Ink& k : inks) paperSpread += std::pow(cv::norm(k.paper - meanPaper), 2) / double(inks.size());
+  const bool hued = std::sqrt(paperSpread) <= kTintsApart;
+  std::vector<double> like(inks.size());
+  for (std::size_t i = 0; i < inks.size(); ++i) like[i] = inks[i].contrast;
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::size_t> order(inks.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return like[a] > like[b]; });
+    const std::size_t top = std::max<std::size_t>(2, inks.size() / 10);
+    double print = 0, printHue = 0, printMatch = 0;
+    for (std::size_t j = 0; j < top; ++j) {
+      const Ink& k = inks[order[j]];
+      print += k.contrast, printHue += k.hue[1], printMatch += cells[k.cell].match;
+    }
+    print /= double(top), printHue /= double(top), printMatch /= double(top);
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+      const Ink& k = inks[i];
+      like[i] = k.contrast / std::max(print, 0.05) + (hued ? kHueWeight * (k.hue[1] - printHue) : 0.0) +
+                0.5 * (cells[k.cell].match - printMatch);
+    }
+  }
   // A hand shows in a few digits surely lighter than print; print alone varies less (thin strokes blur).
   constexpr int kLeastHands = 3;
-  std::vector<double> like;
-  for (const Ink& k : inks)
-    like.push_back(k.contrast / std::max(print, 0.05) + 0.02 * (k.hue[1] - printHue) +
-                   0.5 * (cells[k.cell].match - printMatch));
   if (std::count_if(like.begin(), like.end(), [](double x) { return x < kSurelyHand; }) < kLeastHands)
     return InkSplit::none;
   for (std::size_t i = 0; i < inks.size(); ++i) {

@@ -21,10 +21,10 @@ PrintSupport* printSupport() {
   static PrintSupport* const support = []() -> PrintSupport* {
     if (murvel_print_support != nullptr) return murvel_print_support();
     using Entry = PrintSupport* (*)();
-    // PREFIX/lib/murvelmate beside PREFIX/bin, or the build tree's lib/murvelmate.
+    // PREFIX/lib/murvelmate/plugins beside PREFIX/bin, or the build tree's.
     const QString dir = QCoreApplication::applicationDirPath();
     for (const char* relative :
-         {"/../lib/murvelmate/murvel-print.so", "/../../lib/murvelmate/murvel-print.so"}) {
+         {"/../lib/murvelmate/plugins/murvel-print.so", "/../../lib/murvelmate/plugins/murvel-print.so"}) {
       QLibrary library(dir + QLatin1String(relative));
       if (auto entry = reinterpret_cast<Entry>(library.resolve("murvel_print_support"))) return entry();
     }

@@ -1,5 +1,6 @@
 // The window's own way to Qt's print support: without its objects linked in, murvel-print.so is found
-// beside the programs (here the build tree's lib/murvelmate) and gives a printer a page is painted on.
+// beside the programs (here the build tree's lib/murvelmate/plugins) and gives a printer a page is painted
+// on.
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
