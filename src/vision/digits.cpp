@@ -148,6 +148,12 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
     }
     // Small marks (options written in a cell) are no given.
     if (biggest < 0 || box.height < minHeight * crop.rows) return std::nullopt;
+    // A stroke's faint ink reaching far to the side of its dark part is the faded arm of a 4 or the foot
+    // of a 2, not a halo: the box takes it in.
+    if (const int f = stroke[std::size_t(biggest)]; f < faintCount) {
+      const int x = faintStats.at<int>(f, cv::CC_STAT_LEFT), w = faintStats.at<int>(f, cv::CC_STAT_WIDTH);
+      if (w > 2 * box.width) box |= cv::Rect(x, box.y, w, box.height);
+    }
     // Pieces of a broken stroke belong to the digit when they lie within its height.
     const cv::Rect reach(box.x - box.height / 2, box.y, box.width + box.height, box.height);
     for (int i : kept) {
@@ -350,6 +356,8 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
     const CellDigit byTemplate = classifyGlyph(glyphFeature(*f.raster));
     CellDigit d = classifyWithModel(digitFeature(*f.raster)).value_or(byTemplate);
     d.match = byTemplate.match;
+    // Where the two disagree the glyph is no clear print: the templates' digit is the other reading.
+    if (byTemplate.digit != d.digit) d.doubt = std::max(d.doubt, 0.5f), d.second = byTemplate.digit;
     out.push_back(d);
   }
   return out;

@@ -2,6 +2,8 @@
 // blurred, shrunk and noised, reduced by the reader's own glyphRaster and digitFeature. A few fonts are
 // kept out of training and the accuracy on them is printed.
 // train_digits OUTPUT [samples per digit and font]
+// train_digits --check MODEL [samples per digit and font]: the accuracy of a model already made, on the
+// same glyphs, as the reader's glyph finding now draws them.
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ml.hpp>
 #include <random>
+#include <string>
 
 #include "vision/steps.h"
 
@@ -192,11 +195,13 @@ double accuracy(const cv::Ptr<cv::ml::ANN_MLP>& net, const cv::Mat& x, const std
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: train_digits OUTPUT [samples per digit and font]\n");
+  const bool check = argc > 1 && std::string(argv[1]) == "--check";
+  if (argc < 2 + check) {
+    std::fprintf(stderr, "usage: train_digits [--check] MODEL [samples per digit and font]\n");
     return 64;
   }
-  const int perDigit = argc > 2 ? std::atoi(argv[2]) : 160;
+  const char* file = argv[1 + check];
+  const int perDigit = argc > 2 + check ? std::atoi(argv[2 + check]) : 160;
   Rng rng(20270102);
   cv::theRNG().state = 20270102;
   cv::Mat x, y, tx, ty;
@@ -204,6 +209,16 @@ int main(int argc, char** argv) {
   collect(kTrain, std::size(kTrain), perDigit, rng, x, y, labels);
   collect(kHeldOut, std::size(kHeldOut), perDigit / 2, rng, tx, ty, testLabels);
   std::printf("%d training glyphs, %d held-out glyphs\n", x.rows, tx.rows);
+  if (check) {
+    const auto made = cv::Algorithm::load<cv::ml::ANN_MLP>(file);
+    if (!made || !made->isTrained()) {
+      std::fprintf(stderr, "%s holds no trained model\n", file);
+      return 1;
+    }
+    std::printf("accuracy on the training fonts: %.2f %%\n", 100 * accuracy(made, x, labels));
+    std::printf("accuracy on fonts never trained on: %.2f %%\n", 100 * accuracy(made, tx, testLabels));
+    return 0;
+  }
 
   auto net = cv::ml::ANN_MLP::create();
   cv::Mat layers = (cv::Mat_<int>(1, 3) << kDigitFeatureSize, 48, 5);
@@ -214,6 +229,6 @@ int main(int argc, char** argv) {
   net->train(cv::ml::TrainData::create(x, cv::ml::ROW_SAMPLE, y));
   std::printf("accuracy on the training fonts: %.2f %%\n", 100 * accuracy(net, x, labels));
   std::printf("accuracy on fonts never trained on: %.2f %%\n", 100 * accuracy(net, tx, testLabels));
-  net->save(argv[1]);
+  net->save(file);
   return 0;
 }
