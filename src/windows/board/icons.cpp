@@ -1,14 +1,17 @@
-// The main window's pictures, drawn in code so that no binary files travel with the sources.
+// The main window's pictures, drawn in code so that no binary files travel with the sources: the logo
+// at run time, in the form's own face; the others when the program is built, so that no start draws them.
 #include "windows/board/icons.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
+#include <cstdint>
 
 #include "windows/board/canvas.h"
+#include "windows/board/drawn_pictures.h"
 
 namespace murvel {
 
@@ -18,6 +21,12 @@ QPixmap transparent(int w, int h) {
   QPixmap pixmap(w, h);
   pixmap.fill(Qt::transparent);
   return pixmap;
+}
+
+// A picture drawn when the program was built (board/icons_draw.cpp), from its premultiplied pixels.
+QPixmap fromPixels(const std::uint32_t* pixels, int w, int h) {
+  return QPixmap::fromImage(
+      QImage(reinterpret_cast<const uchar*>(pixels), w, h, w * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 }  // namespace
@@ -55,116 +64,15 @@ QPixmap logoPicture() {
 }
 
 QPixmap lampPicture() {
-  QPixmap pixmap = transparent(36, 54);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-
-  // Glass: a round bulb narrowing into the neck.
-  QPainterPath glass;
-  glass.moveTo(12.5, 36);
-  glass.cubicTo(12.5, 30, 4, 26, 4, 17);
-  glass.arcTo(QRectF(4, 3, 28, 28), 180, -180);
-  glass.cubicTo(32, 26, 23.5, 30, 23.5, 36);
-  glass.closeSubpath();
-  QRadialGradient light(15, 13, 18);
-  light.setColorAt(0, QColor(255, 255, 220));
-  light.setColorAt(0.5, QColor(255, 236, 110));
-  light.setColorAt(1, QColor(245, 190, 20));
-  p.setBrush(light);
-  p.setPen(QPen(QColor(150, 110, 0), 1.2));
-  p.drawPath(glass);
-
-  // Filament.
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(200, 90, 0), 1.2));
-  p.drawLine(QPointF(15, 34), QPointF(15, 22));
-  p.drawLine(QPointF(21, 34), QPointF(21, 22));
-  QPainterPath coil;
-  coil.moveTo(15, 22);
-  coil.lineTo(16.5, 19);
-  coil.lineTo(18, 22);
-  coil.lineTo(19.5, 19);
-  coil.lineTo(21, 22);
-  p.drawPath(coil);
-
-  // Screw base with its threads, and the contact at the bottom.
-  QLinearGradient metal(12, 0, 24, 0);
-  metal.setColorAt(0, QColor(120, 120, 120));
-  metal.setColorAt(0.4, QColor(225, 225, 225));
-  metal.setColorAt(1, QColor(110, 110, 110));
-  p.setBrush(metal);
-  p.setPen(QPen(QColor(70, 70, 70), 1));
-  p.drawRoundedRect(QRectF(12, 36, 12, 10), 1.5, 1.5);
-  p.setPen(QPen(QColor(80, 80, 80), 1));
-  for (double y : {39.5, 42.5}) p.drawLine(QPointF(12.5, y), QPointF(23.5, y + 1));
-  p.setBrush(QColor(60, 60, 60));
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(14.5, 46, 7, 4), 2, 2);
-
-  // Rays.
-  p.setPen(QPen(QColor(240, 170, 0), 1.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(1.5, 6), QPointF(4, 8));
-  p.drawLine(QPointF(34.5, 6), QPointF(32, 8));
-  p.drawLine(QPointF(18, 0.8), QPointF(18, 2));
-  return pixmap;
+  return fromPixels(kLampPixels, kLampWidth, kLampHeight);
 }
 
 QPixmap printerPicture() {
-  QPixmap pixmap = transparent(43, 37);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPen outline(QColor(60, 60, 60), 1);
-
-  // Paper waiting at the back.
-  p.setPen(outline);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(11.5, 1.5, 20, 14));
-  p.setPen(QPen(QColor(150, 150, 150), 1));
-  for (int y : {5, 8, 11}) p.drawLine(QPointF(14, y + 0.5), QPointF(29, y + 0.5));
-
-  // Body.
-  QLinearGradient body(0, 12, 0, 29);
-  body.setColorAt(0, QColor(215, 215, 220));
-  body.setColorAt(1, QColor(150, 150, 160));
-  p.setPen(outline);
-  p.setBrush(body);
-  p.drawRoundedRect(QRectF(1.5, 12.5, 40, 16), 3, 3);
-  p.setPen(QPen(QColor(40, 40, 40), 2));
-  p.drawLine(QPointF(9, 23), QPointF(34, 23));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 190, 0));
-  p.drawEllipse(QPointF(36.5, 17), 1.6, 1.6);
-
-  // The printed page coming out at the front.
-  p.setPen(outline);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(10.5, 23.5, 22, 12));
-  p.setPen(QPen(QColor(0, 0, 160), 1));
-  for (int y : {27, 30}) p.drawLine(QPointF(13, y + 0.5), QPointF(30, y + 0.5));
-  return pixmap;
+  return fromPixels(kPrinterPixels, kPrinterWidth, kPrinterHeight);
 }
 
 QPixmap patviewPicture() {
-  QPixmap pixmap = transparent(32, 32);
-  QPainter p(&pixmap);
-  // A small grid with one group shape in black and its test cells marked, as the viewer shows them.
-  p.fillRect(0, 0, 32, 32, Qt::white);
-  p.setPen(QColor(160, 160, 160));
-  for (int k = 0; k <= 4; ++k) {
-    p.drawLine(2 + 7 * k, 2, 2 + 7 * k, 30);
-    p.drawLine(2, 2 + 7 * k, 30, 2 + 7 * k);
-  }
-  const int shape[4][2] = {{1, 1}, {2, 1}, {1, 2}, {1, 3}};
-  for (const auto& cell : shape) p.fillRect(3 + 7 * cell[0], 3 + 7 * cell[1], 6, 6, Qt::black);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(220, 0, 0), 1.2));
-  p.setBrush(Qt::NoBrush);
-  const int tests[3][2] = {{0, 0}, {3, 2}, {2, 3}};
-  for (const auto& cell : tests) p.drawEllipse(QRectF(3.5 + 7 * cell[0], 3.5 + 7 * cell[1], 5, 5));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(QColor(0, 0, 128));
-  p.drawRect(0, 0, 31, 31);
-  return pixmap;
+  return fromPixels(kPatviewPixels, kPatviewWidth, kPatviewHeight);
 }
 
 }  // namespace murvel
