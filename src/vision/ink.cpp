@@ -218,10 +218,10 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
                 0.5 * (cells[k.cell].match - printMatch);
     }
   }
-  // A hand shows in a few digits surely lighter than print; print alone varies less (thin strokes blur).
-  constexpr int kLeastHands = 3;
-  if (std::count_if(like.begin(), like.end(), [](double x) { return x < kSurelyHand; }) < kLeastHands)
-    return InkSplit::none;
+  // A hand shows in a digit surely lighter than print; print alone varies less (thin strokes blur), and
+  // the rest is left to the puzzle only then, so that print no puzzle needs (a page with givens to spare)
+  // stays print.
+  if (std::none_of(like.begin(), like.end(), [](double x) { return x < kSurelyHand; })) return InkSplit::none;
   for (std::size_t i = 0; i < inks.size(); ++i) {
     CellDigit& c = cells[inks[i].cell];
     c.printLike = float(like[i]);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <cstdio>
 
@@ -141,6 +142,73 @@ TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
       ASSERT_TRUE(r.ok()) << label << ": " << r.message;
       EXPECT_EQ(compare(want, r.board), "") << label;
     }
+}
+
+// A printed puzzle with only two digits added in pencil: too few to stand out as a hand of their own
+// by darkness alone, yet never givens. The puzzle does without them, so they come in as entries.
+TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
+  Board want = generate(7, 7, kAnyLevel, 2).board;
+  const SolveResult solved = solve(want);
+  std::vector<std::uint8_t> added;
+  for (int c = 1; c <= want.cellCount() && added.size() < 2; c += 5)
+    if (want.cells[std::size_t(c)].status == csEmpty) {
+      placeDigit(want, std::uint8_t(c), solved.first[std::size_t(c)], csEntered);
+      added.push_back(std::uint8_t(c));
+    }
+  ASSERT_EQ(added.size(), 2u);
+  constexpr int kCell = 64, kPad = 64;
+  const int cols = want.hCount, rows = want.vCount;
+  QImage img(cols * kCell + 2 * kPad, rows * kCell + 2 * kPad, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(kPad, kPad);
+    auto group = [&](int r, int c) { return want.cells[std::size_t(r * cols + c + 1)].group; };
+    for (int pass = 0; pass < 2; ++pass)
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+          const bool right = c + 1 < cols && (group(r, c) != group(r, c + 1)) == (pass == 1);
+          const bool below = r + 1 < rows && (group(r, c) != group(r + 1, c)) == (pass == 1);
+          p.setPen(pass ? QPen(Qt::black, 5) : QPen(QColor(150, 150, 150), 1.5));
+          if (right)
+            p.drawLine(QPointF((c + 1) * kCell, r * kCell), QPointF((c + 1) * kCell, (r + 1) * kCell));
+          if (below)
+            p.drawLine(QPointF(c * kCell, (r + 1) * kCell), QPointF((c + 1) * kCell, (r + 1) * kCell));
+        }
+    p.setPen(QPen(Qt::black, 6));
+    p.drawRect(QRectF(0, 0, cols * kCell, rows * kCell));
+    QFont print(QStringLiteral("DejaVu Serif"));
+    print.setPixelSize(kCell * 6 / 10);
+    QFont hand(QStringLiteral("Humor Sans"));
+    hand.setPixelSize(kCell * 6 / 10);
+    for (int c = 1; c <= want.cellCount(); ++c) {
+      const TCell& t = want.cells[std::size_t(c)];
+      const QRectF box(((c - 1) % cols) * kCell, ((c - 1) / cols) * kCell, kCell, kCell);
+      if (t.status == csGiven) {
+        p.setFont(print);
+        p.setPen(Qt::black);
+        p.drawText(box, Qt::AlignCenter, QString::number(t.digit));
+      } else if (t.status == csEntered) {
+        QPainterPath path;
+        path.addText(0, 0, hand, QString::number(t.digit));
+        p.save();
+        p.translate(box.center() - path.boundingRect().center());
+        p.fillPath(path, QColor(95, 95, 110));
+        p.restore();
+      }
+    }
+  }
+  const QImage bgr = img.convertToFormat(QImage::Format_BGR888);
+  const PictureReading r = readPicture(PixelView{bgr.constBits(), bgr.width(), bgr.height(),
+                                                 std::size_t(bgr.bytesPerLine()), PixelFormat::bgr});
+  ASSERT_TRUE(r.ok()) << r.message;
+  for (const std::uint8_t c : added) {
+    EXPECT_EQ(r.cells[std::size_t(c - 1)].ink, CellInk::pencil) << "cell " << int(c);
+    EXPECT_NE(r.board.cells[c].status, csGiven) << "cell " << int(c);
+  }
+  EXPECT_EQ(compare(want, r.board), "");
+  EXPECT_EQ(r.mode, mdSearch);
 }
 
 }  // namespace
