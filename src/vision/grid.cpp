@@ -50,9 +50,11 @@ double peakNear(const std::vector<double>& p, double at, double tol, double* whe
 std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
   const double len = double(p.size());
   double first = 0, last = 0;
-  const double frameTol = std::max(3.0, len * 0.02);
-  const double a = peakNear(p, margin, frameTol, &first);
-  const double b = peakNear(p, len - 1 - margin, frameTol, &last);
+  // The frame lies near the margin, or further in: a blurred frame's ink spreads outward, so the board's
+  // outline was found outside it.
+  const double frameTol = std::max(3.0, len * 0.02), inward = len * 0.01;
+  const double a = peakNear(p, margin + inward, frameTol + inward, &first);
+  const double b = peakNear(p, len - 1 - margin - inward, frameTol + inward, &last);
   const double frame = std::min(a, b);
   if (frame < 0.5 || last - first < len * 0.5) return {};
   const double present = 0.3 * frame;

@@ -196,6 +196,24 @@ cv::Mat plainGrid(int columns, int rows, int cell) {
   return m;
 }
 
+// A blurred frame spreads its ink outward, so the board's outline is found a little outside it: the
+// rectified board then has its frame further in than its margin, yet the grid is counted.
+TEST(FindGrid, CountsABoardWhoseFrameLiesInsideItsMargin) {
+  const int side = 530, in = side * 3 / 100 + side * 35 / 1000;  // the margin, and a little more again
+  cv::Mat board(side, side, CV_8UC1, cv::Scalar(235));
+  const double cell = (side - 1 - 2 * in) / 6.0;
+  for (int i = 0; i <= 6; ++i) {
+    const int at = in + int(std::lround(i * cell)), width = i % 6 ? 1 : 6;
+    cv::line(board, {at, in}, {at, side - 1 - in}, cv::Scalar(30), width);
+    cv::line(board, {in, at}, {side - 1 - in, at}, cv::Scalar(30), width);
+  }
+  cv::GaussianBlur(board, board, cv::Size(), 1.5);
+  const auto grid = findGrid(board);
+  ASSERT_TRUE(grid.has_value());
+  EXPECT_EQ(grid->columns(), 6);
+  EXPECT_EQ(grid->rows(), 6);
+}
+
 // What is no puzzle is refused, not read as a random one; a grid of the wrong size is named.
 TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
   cv::Mat noise(400, 600, CV_8UC3);
