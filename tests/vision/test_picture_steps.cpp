@@ -332,21 +332,21 @@ TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
 }
 
 // What a cell's ink says, on a board whose digits are all one size: a digit whose stroke is gone in the
-// middle is still that digit, a light digit beside a grid line caught in the cell is found, a 4 whose arm
-// faded is no 1, and ink too
-// small for the board's digits is an empty cell, in doubt when it sits where a digit would.
+// middle is still that digit, a light digit beside a grid line or a frame's corner caught in the cell is
+// found, a 4 whose arm faded is no 1, and ink too small for the board's digits is an empty cell, in doubt
+// when it sits where a digit would.
 TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   constexpr int kCell = 40;
-  enum Draw { whole, middleGone, small, options, light, fadedArm, blank };
+  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, blank };
   const struct {
     Draw draw;
     int digit;
     int want;      // the digit read, 0 for an empty cell
     bool doubted;  // an empty cell in doubt, the digit drawn its other reading
   } cases[] = {
-      {whole, 3, 3, false},    {whole, 4, 4, false},   {middleGone, 2, 2, false},
-      {small, 5, 0, true},     {options, 1, 0, false}, {light, 4, 4, false},
-      {fadedArm, 4, 4, false}, {whole, 1, 1, false},   {blank, 0, 0, false},
+      {whole, 3, 3, false},   {whole, 4, 4, false}, {middleGone, 2, 2, false}, {small, 5, 0, true},
+      {options, 1, 0, false}, {light, 4, 4, false}, {corner, 3, 3, false},     {fadedArm, 4, 4, false},
+      {whole, 1, 1, false},   {blank, 0, 0, false},
   };
   const int columns = int(std::size(cases));
   cv::Mat gray(kCell, columns * kCell, CV_8U, cv::Scalar(240));
@@ -376,10 +376,11 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
       cv::line(gray, at(0.6, 0.28), at(0.32, 0.6), cv::Scalar(175), 2, cv::LINE_AA);
       cv::line(gray, at(0.32, 0.6), at(0.7, 0.6), cv::Scalar(175), 2, cv::LINE_AA);
     }
-    if (k.draw == light) {
+    if (k.draw == light || k.draw == corner) {
       put(k.digit, 0.45, middle, 150);
       gray(cv::Rect(c * kCell + 5, 0, 3, kCell)).setTo(0);
     }
+    if (k.draw == corner) gray(cv::Rect(c * kCell, 5, kCell, 3)).setTo(0);
   }
   Grid grid;
   for (int c = 0; c <= columns; ++c) grid.xs.push_back(c * kCell);
