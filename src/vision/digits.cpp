@@ -93,6 +93,13 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
     cv::Mat lines(crop.size(), CV_8U, cv::Scalar(0));
     for (int i = 1; i < n; ++i)
       if (isLine(stats, i)) lines.setTo(255, labels == i);
+    // Rows and columns near the rim inked most of the way: lines too, the two of a corner joined as well.
+    for (int y = 0; y < crop.rows; ++y)
+      if ((y < 0.15 * crop.rows || y >= 0.85 * crop.rows) && cv::countNonZero(ink.row(y)) > 0.6 * crop.cols)
+        lines.row(y) |= ink.row(y);
+    for (int x = 0; x < crop.cols; ++x)
+      if ((x < 0.15 * crop.cols || x >= 0.85 * crop.cols) && cv::countNonZero(ink.col(x)) > 0.6 * crop.rows)
+        lines.col(x) |= ink.col(x);
     if (cv::countNonZero(lines) > 0) {
       const int k = std::max(3, side / 10) | 1;
       cv::dilate(lines, lines, cv::getStructuringElement(cv::MORPH_RECT, {k, k}));

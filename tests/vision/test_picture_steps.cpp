@@ -196,6 +196,34 @@ cv::Mat plainGrid(int columns, int rows, int cell) {
   return m;
 }
 
+// Grids as the rectified board shows them: a frame further in than the margin (a blurred frame spreads
+// its ink outward, so the outline was found outside it) is still counted; a frame two cells around an
+// 8 x 8 board (a page's edge) is no grid, though its 4 x 4 cells would have the board's lines at a third
+// of them and none in their middles.
+TEST(FindGrid, CountsTheFrameInsideItsMarginAndNotAPageAroundTheBoard) {
+  const int side = 530, margin = side * 3 / 100;
+  const auto draw = [&](int frameAt, int cells, int boardFrom, int boardCells) {
+    cv::Mat m(side, side, CV_8UC1, cv::Scalar(235));
+    const double cell = (side - 1 - 2 * frameAt) / double(cells);
+    cv::rectangle(m, cv::Rect(frameAt, frameAt, side - 1 - 2 * frameAt, side - 1 - 2 * frameAt),
+                  cv::Scalar(30), 6);
+    for (int i = boardFrom; i <= boardFrom + boardCells; ++i) {
+      const int at = frameAt + int(std::lround(i * cell)), lo = frameAt + int(std::lround(boardFrom * cell)),
+                hi = frameAt + int(std::lround((boardFrom + boardCells) * cell));
+      cv::line(m, {at, lo}, {at, hi}, cv::Scalar(30), 2);
+      cv::line(m, {lo, at}, {hi, at}, cv::Scalar(30), 2);
+    }
+    cv::GaussianBlur(m, m, cv::Size(), 1.5);
+    return m;
+  };
+  const auto inside = findGrid(draw(margin + side * 35 / 1000, 6, 0, 6));
+  ASSERT_TRUE(inside.has_value());
+  EXPECT_EQ(inside->columns(), 6);
+  EXPECT_EQ(inside->rows(), 6);
+  const auto page = findGrid(draw(margin, 12, 2, 8));
+  EXPECT_FALSE(page.has_value()) << page->columns() << " x " << page->rows();
+}
+
 // What is no puzzle is refused, not read as a random one; a grid of the wrong size is named.
 TEST(ReadPicture, RefusesPicturesOfSomethingElse) {
   cv::Mat noise(400, 600, CV_8UC3);
@@ -304,21 +332,21 @@ TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
 }
 
 // What a cell's ink says, on a board whose digits are all one size: a digit whose stroke is gone in the
-// middle is still that digit, a light digit beside a grid line caught in the cell is found, a 4 whose arm
-// faded is no 1, and ink too
-// small for the board's digits is an empty cell, in doubt when it sits where a digit would.
+// middle is still that digit, a light digit beside a grid line or a frame's corner caught in the cell is
+// found, a 4 whose arm faded is no 1, and ink too small for the board's digits is an empty cell, in doubt
+// when it sits where a digit would.
 TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   constexpr int kCell = 40;
-  enum Draw { whole, middleGone, small, options, light, fadedArm, blank };
+  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, blank };
   const struct {
     Draw draw;
     int digit;
     int want;      // the digit read, 0 for an empty cell
     bool doubted;  // an empty cell in doubt, the digit drawn its other reading
   } cases[] = {
-      {whole, 3, 3, false},    {whole, 4, 4, false},   {middleGone, 2, 2, false},
-      {small, 5, 0, true},     {options, 1, 0, false}, {light, 4, 4, false},
-      {fadedArm, 4, 4, false}, {whole, 1, 1, false},   {blank, 0, 0, false},
+      {whole, 3, 3, false},   {whole, 4, 4, false}, {middleGone, 2, 2, false}, {small, 5, 0, true},
+      {options, 1, 0, false}, {light, 4, 4, false}, {corner, 3, 3, false},     {fadedArm, 4, 4, false},
+      {whole, 1, 1, false},   {blank, 0, 0, false},
   };
   const int columns = int(std::size(cases));
   cv::Mat gray(kCell, columns * kCell, CV_8U, cv::Scalar(240));
@@ -348,10 +376,11 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
       cv::line(gray, at(0.6, 0.28), at(0.32, 0.6), cv::Scalar(175), 2, cv::LINE_AA);
       cv::line(gray, at(0.32, 0.6), at(0.7, 0.6), cv::Scalar(175), 2, cv::LINE_AA);
     }
-    if (k.draw == light) {
+    if (k.draw == light || k.draw == corner) {
       put(k.digit, 0.45, middle, 150);
       gray(cv::Rect(c * kCell + 5, 0, 3, kCell)).setTo(0);
     }
+    if (k.draw == corner) gray(cv::Rect(c * kCell, 5, kCell, 3)).setTo(0);
   }
   Grid grid;
   for (int c = 0; c <= columns; ++c) grid.xs.push_back(c * kCell);

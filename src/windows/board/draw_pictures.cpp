@@ -1,5 +1,6 @@
 // Run when the program is built: draws the pictures of icons_draw.cpp and writes their pixels as a header.
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <cstdio>
@@ -24,6 +25,8 @@ QByteArray pixels(const char* name, const QImage& image) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The logo's text needs the font database, which needs a (headless) application.
+  QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fputs("usage: draw_pictures HEADER\n", stderr);
     return 2;
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
   QByteArray text =
       "// Written by board/draw_pictures.cpp when the program is built: the pixels of icons_draw.cpp.\n"
       "#pragma once\n\n#include <cstdint>\n\nnamespace murvel {\n\n";
+  text += pixels("Logo", murvel::drawnLogo());
   text += pixels("Lamp", murvel::drawnLamp());
   text += pixels("Printer", murvel::drawnPrinter());
   text += pixels("Patview", murvel::drawnPatview());

@@ -1,8 +1,10 @@
-// The lamp, printer and pattern-viewer pictures, drawn in code; run when the program is built
-// (board/draw_pictures.cpp), which keeps their pixels for icons.cpp.
+// The main window's pictures, drawn in code; run when the program is built (board/draw_pictures.cpp),
+// which keeps their pixels for icons.cpp.
 #include "windows/board/icons_draw.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +22,36 @@ QImage transparent(int w, int h) {
 }
 
 }  // namespace
+
+QImage drawnLogo() {
+  QImage pixmap = transparent(79, 19);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient fill(0, 0, 0, 19);
+  fill.setColorAt(0, QColor(0, 150, 150));
+  fill.setColorAt(1, QColor(0, 90, 110));
+  p.setBrush(fill);
+  p.setPen(QPen(QColor(0, 60, 70), 1));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 78, 18), 4, 4);
+
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setBold(true);
+  font.setPixelSize(12);
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(QStringLiteral("murvelmate")) > 71) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  const int murvel = metrics.horizontalAdvance(QStringLiteral("murvel"));
+  const int width = metrics.horizontalAdvance(QStringLiteral("murvelmate"));
+  const int x = (79 - width) / 2;
+  const int baseline = (19 + metrics.ascent() - metrics.descent()) / 2;
+  p.setPen(Qt::white);
+  p.drawText(x, baseline, QStringLiteral("murvel"));
+  p.setPen(QColor(255, 210, 90));
+  p.drawText(x + murvel, baseline, QStringLiteral("mate"));
+  return pixmap;
+}
 
 QImage drawnLamp() {
   QImage pixmap = transparent(36, 54);

@@ -5,6 +5,7 @@
 
 namespace murvel {
 
+QImage drawnLogo();     // 79 x 19, in Liberation Sans: needs a QGuiApplication
 QImage drawnLamp();     // 36 x 54
 QImage drawnPrinter();  // 43 x 37
 QImage drawnPatview();  // 32 x 32

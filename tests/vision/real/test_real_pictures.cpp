@@ -63,7 +63,7 @@ struct Floor {
 constexpr Floor kFloors[] = {
     {Kind::printPage, 8, 8}, {Kind::printPhoto, 8, 8}, {Kind::printScan, 8, 8}, {Kind::fonts, 8, 8},
     {Kind::dotted, 8, 8},    {Kind::pastel, 8, 7},     {Kind::cropped, 8, 8},   {Kind::magazine, 8, 8},
-    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 8, 8},       {Kind::pencil, 8, 6},
+    {Kind::lowRes, 7, 8},    {Kind::tiny, 8, 8},       {Kind::own, 8, 8},       {Kind::pencil, 8, 8},
 };
 
 TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {

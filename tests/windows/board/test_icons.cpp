@@ -14,7 +14,8 @@ TEST(Icons, BuiltPicturesAreTheirDrawing) {
     QPixmap (*built)();
     QImage (*drawn)();
   };
-  const Case cases[] = {{"lamp", murvel::lampPicture, murvel::drawnLamp},
+  const Case cases[] = {{"logo", murvel::logoPicture, murvel::drawnLogo},
+                        {"lamp", murvel::lampPicture, murvel::drawnLamp},
                         {"printer", murvel::printerPicture, murvel::drawnPrinter},
                         {"pattern viewer", murvel::patviewPicture, murvel::drawnPatview}};
   for (const Case& c : cases) {
