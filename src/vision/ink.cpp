@@ -106,7 +106,8 @@ InkSplit splitByColour(const std::vector<Ink>& inks, std::vector<CellDigit>& cel
       return InkSplit::none;
     bool other = false;
     for (const Ink& k : inks)
-      if (inkDistance(k, a->hue, a->contrast) > kSameInk) {
+      if (inkDistance(k, a->hue, a->contrast) > kSameInk || cells[k.cell].match < kDigitLike ||
+          k.contrast < kDigitInk * darkest) {
         CellDigit& c = cells[k.cell];
         c.pencil = c.mark = true, c.printLike = 0, c.inkDoubt = 1, other = true;
       }
@@ -120,7 +121,8 @@ InkSplit splitByColour(const std::vector<Ink>& inks, std::vector<CellDigit>& cel
     const double da = inkDistance(k, a->hue, a->contrast), db = inkDistance(k, b->hue, b->contrast);
     c.pencil = db < da;
     c.inkDoubt = float(std::clamp(1.0 - std::abs(da - db) / cv::norm(a->hue - b->hue), 0.0, 1.0));
-    if (std::min(da, db) > kSameInk || c.match < kDigitLike) c.pencil = true, c.mark = true, c.inkDoubt = 1;
+    if (std::min(da, db) > kSameInk || c.match < kDigitLike || k.contrast < kDigitInk * darkest)
+      c.pencil = true, c.mark = true, c.inkDoubt = 1;
   }
   return fixed ? InkSplit::colour : InkSplit::colourEitherWay;
 }

@@ -270,11 +270,6 @@ void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& 
     else
       makePrint(j, 0.3f);
   }
-  // Of what a screen drew in an ink of its own and the puzzle does without, a glyph as regular as a font's
-  // is an option or a mark; a less regular one is a hand, an entry in doubt.
-  constexpr float kRendered = 0.95f;
-  for (const std::size_t i : light)
-    if (cells[i].mark && cells[i].match < kRendered) cells[i].mark = false;
 }
 
 struct Attempt {

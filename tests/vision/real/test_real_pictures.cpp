@@ -155,7 +155,7 @@ TEST(RealPictures, OwnScreenshotLeavesOutLargeOptions) {
   EXPECT_EQ(compare(p.want, r.board), "") << p.label;
 }
 
-// A printed puzzle with only two digits added in pencil: too few to stand out as a hand of their own
+// A printed puzzle with only two digits added in pencil, scanned: too few to stand out as a hand of their own
 // by darkness alone, yet never givens. The puzzle does without them, so they come in as entries.
 TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
   Board want = generate(7, 7, kAnyLevel, 2).board;
@@ -210,9 +210,17 @@ TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
       }
     }
   }
+  // The grain of a photo or a scan: paper is never of one exact level.
   const QImage bgr = img.convertToFormat(QImage::Format_BGR888);
-  const PictureReading r = readPicture(PixelView{bgr.constBits(), bgr.width(), bgr.height(),
-                                                 std::size_t(bgr.bytesPerLine()), PixelFormat::bgr});
+  cv::Mat page(bgr.height(), bgr.width(), CV_8UC3), grain(page.size(), CV_16SC3), wide;
+  for (int y = 0; y < page.rows; ++y)
+    std::copy_n(bgr.constScanLine(y), page.cols * 3, page.ptr<std::uint8_t>(y));
+  cv::theRNG().state = 7;
+  cv::randn(grain, 0, 3);
+  page.convertTo(wide, CV_16SC3);
+  wide += grain;
+  wide.convertTo(page, CV_8UC3);
+  const PictureReading r = readMat(page);
   ASSERT_TRUE(r.ok()) << r.message;
   for (const std::uint8_t c : added) {
     EXPECT_EQ(r.cells[std::size_t(c - 1)].ink, CellInk::pencil) << "cell " << int(c);
