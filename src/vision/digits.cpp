@@ -62,10 +62,13 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
   if (cellGray.empty()) return std::nullopt;
   cv::Mat crop = cellGray;
   std::vector<std::uint8_t> v(crop.begin<std::uint8_t>(), crop.end<std::uint8_t>());
-  std::sort(v.begin(), v.end());
-  const double paper = v[v.size() * 3 / 4];
-  double darkest = v.front();
-  if (paper - darkest < 60) return std::nullopt;
+  const auto quarter = v.begin() + std::ptrdiff_t(v.size() * 3 / 4);
+  std::nth_element(v.begin(), quarter, v.end());
+  const double paper = *quarter;
+  double darkest = *std::min_element(v.begin(), quarter + 1);
+  // Ink stands out from the paper in proportion to the light: a dim photo has less of both.
+  const double faintest = 60 * std::max(paper, 128.0) / 255;
+  if (paper - darkest < faintest) return std::nullopt;
   cv::Mat ink, faint, faintLabels, faintStats, faintCentroids;
   cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
   const int side = std::min(crop.cols, crop.rows);
@@ -106,7 +109,7 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
       crop = cellGray.clone();
       crop.setTo(paper, lines);
       cv::minMaxLoc(crop, &darkest);
-      if (paper - darkest < 60) return std::nullopt;
+      if (paper - darkest < faintest) return std::nullopt;
       cv::threshold(crop, ink, paper - 0.5 * (paper - darkest), 255, cv::THRESH_BINARY_INV);
     }
   }
@@ -328,9 +331,9 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
   double typical = 0.4;
   if (!heights.empty()) {
     std::sort(heights.begin(), heights.end());
-    typical = heights[heights.size() * 4 / 5];
+    typical = heights[heights.size() * 19 / 20];
   }
-  const double least = std::min(0.4, 0.62 * typical);
+  const double least = std::min(0.37, 0.62 * typical);
   std::vector<CellDigit> out;
   for (std::size_t i = 0; i < found.size(); ++i) {
     Found f = found[i];

@@ -19,6 +19,7 @@ struct Ink {
   cv::Vec2d hue;    // a and b of the ink's colour
   bool tinted;      // on paper of a colour
   cv::Vec2d paper;  // a and b of the paper around it
+  bool flat;        // most of its paper of one exact level, as a screen draws it (no noise, no grain)
 };
 
 constexpr double kTinted = 8;  // a and b of paper that has a colour
@@ -38,6 +39,7 @@ struct InkGroup {
   std::vector<std::size_t> members;  // indices into the inks
   double match = 0;                  // mean over the members
   double spread = 0;                 // root mean square distance of the members' hues from the group's
+  double contrastSpread = 0;         // and of their contrasts
 };
 std::vector<InkGroup> groupsByHue(const std::vector<Ink>& inks, const std::vector<CellDigit>& cells) {
   std::vector<InkGroup> groups;
@@ -55,9 +57,11 @@ std::vector<InkGroup> groupsByHue(const std::vector<Ink>& inks, const std::vecto
   }
   for (InkGroup& g : groups) {
     for (std::size_t i : g.members)
-      g.match += cells[inks[i].cell].match, g.spread += std::pow(cv::norm(inks[i].hue - g.hue), 2);
+      g.match += cells[inks[i].cell].match, g.spread += std::pow(cv::norm(inks[i].hue - g.hue), 2),
+          g.contrastSpread += std::pow(inks[i].contrast - g.contrast, 2);
     g.match /= double(g.members.size());
     g.spread = std::sqrt(g.spread / double(g.members.size()));
+    g.contrastSpread = std::sqrt(g.contrastSpread / double(g.members.size()));
   }
   std::stable_sort(groups.begin(), groups.end(),
                    [](const InkGroup& a, const InkGroup& b) { return a.members.size() > b.members.size(); });
@@ -76,15 +80,39 @@ InkSplit splitByColour(const std::vector<Ink>& inks, std::vector<CellDigit>& cel
   constexpr double kWarmer = 15;       // difference in yellow over blue that tells the givens
   const std::vector<InkGroup> groups = groupsByHue(inks, cells);
   if (groups.empty()) return InkSplit::none;
-  const InkGroup* a = &groups[0];
+  // Options and marks are drawn lighter than any digit (grey options can outnumber the digits).
+  constexpr double kDigitInk = 0.65;  // least darkness of a digit's ink, share of the darkest ink's
+  double darkest = 0;
+  for (const InkGroup& g : groups) darkest = std::max(darkest, g.contrast);
+  auto digitInk = [&](const InkGroup& g) {
+    return g.contrast >= kDigitInk * darkest && g.match >= kDigitLike && g.spread <= kTight;
+  };
+  const InkGroup* a = nullptr;
   const InkGroup* b = nullptr;
   for (const InkGroup& g : groups)
-    if (&g != a && cv::norm(g.hue - a->hue) > kApart && g.match >= kDigitLike && a->match >= kDigitLike &&
-        g.spread <= kTight && a->spread <= kTight) {
+    if (digitInk(g) && !a)
+      a = &g;
+    else if (digitInk(g) && cv::norm(g.hue - a->hue) > kApart) {
       b = &g;
       break;
     }
-  if (!b) return InkSplit::none;
+  if (!b) {
+    // One ink drawn exactly, as on a screen: what is lighter or of another colour is options or marks,
+    // unless the puzzle needs it.
+    constexpr double kExact = 1, kExactContrast = 0.02;  // a photo's light and noise vary more
+    const auto flat = std::count_if(inks.begin(), inks.end(), [](const Ink& k) { return k.flat; });
+    if (!a || a->spread > kExact || a->contrastSpread > kExactContrast || a->members.size() < 3 ||
+        flat * 2 <= std::ptrdiff_t(inks.size()))
+      return InkSplit::none;
+    bool other = false;
+    for (const Ink& k : inks)
+      if (inkDistance(k, a->hue, a->contrast) > kSameInk || cells[k.cell].match < kDigitLike ||
+          k.contrast < kDigitInk * darkest) {
+        CellDigit& c = cells[k.cell];
+        c.pencil = c.mark = true, c.printLike = 0, c.inkDoubt = 1, other = true;
+      }
+    return other ? InkSplit::pencil : InkSplit::none;
+  }
   const bool fixed = std::abs(a->hue[1] - b->hue[1]) >= kWarmer;
   // Entries: the cooler ink; or, left to the caller, the one farther from grey.
   if (fixed ? a->hue[1] < b->hue[1] : cv::norm(a->hue) > cv::norm(b->hue)) std::swap(a, b);
@@ -93,7 +121,8 @@ InkSplit splitByColour(const std::vector<Ink>& inks, std::vector<CellDigit>& cel
     const double da = inkDistance(k, a->hue, a->contrast), db = inkDistance(k, b->hue, b->contrast);
     c.pencil = db < da;
     c.inkDoubt = float(std::clamp(1.0 - std::abs(da - db) / cv::norm(a->hue - b->hue), 0.0, 1.0));
-    if (std::min(da, db) > kSameInk || c.match < kDigitLike) c.pencil = true, c.mark = true, c.inkDoubt = 1;
+    if (std::min(da, db) > kSameInk || c.match < kDigitLike || k.contrast < kDigitInk * darkest)
+      c.pencil = true, c.mark = true, c.inkDoubt = 1;
   }
   return fixed ? InkSplit::colour : InkSplit::colourEitherWay;
 }
@@ -178,8 +207,10 @@ InkSplit classifyInk(const cv::Mat& bgr, const cv::Mat& gray, const Grid& g, std
       // The strokes' core: blur lightens a thin stroke's rim, not its middle.
       const std::size_t at = levels.size() / 10;
       std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(at), levels.end());
-      inks.push_back(
-          {i, (paper - levels[at]) / std::max(paper, 1.0), hue, cv::norm(paperHue) > kTinted, paperHue});
+      const auto level = std::uint8_t(paper);
+      const bool flat = std::count(v.begin(), v.end(), level) * 2 > std::ptrdiff_t(v.size());
+      inks.push_back({i, (paper - levels[at]) / std::max(paper, 1.0), hue, cv::norm(paperHue) > kTinted,
+                      paperHue, flat});
     }
   if (inks.size() < 2) return InkSplit::none;
 

@@ -223,13 +223,14 @@ int givenCount(const Draft& d) {
 // taken as givens, as many as it takes for one solution; of those, any the solution does without, the
 // lightest first, is a hand after all (a puzzle's givens are few: each one is needed). A hand left as an
 // entry is far better than one made a given. When no count gives one solution, only the nearly sure print
-// stays print.
+// stays print. On a screen what is drawn in another ink than the digits' comes in marked (options, hint
+// marks) and is tried last.
 void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& cells) {
   constexpr double kNearlyPrint = 0.85;
   Draft d{cols, rows, edges.vertical, edges.horizontal, std::vector<std::uint8_t>(cells.size(), 0)};
   std::vector<std::size_t> light;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (!cells[i].digit || cells[i].mark) continue;
+    if (!cells[i].digit) continue;
     if (cells[i].pencil)
       light.push_back(i);
     else
@@ -245,7 +246,7 @@ void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& 
   };
   auto unique = [&](std::size_t count) { return judge(build(with(count))) == Verdict::one; };
   auto makePrint = [&](std::size_t j, float doubt) {
-    cells[light[j]].pencil = false;
+    cells[light[j]].pencil = cells[light[j]].mark = false;
     cells[light[j]].inkDoubt = doubt;
   };
   std::size_t count = 0;

@@ -333,11 +333,11 @@ TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
 
 // What a cell's ink says, on a board whose digits are all one size: a digit whose stroke is gone in the
 // middle is still that digit, a light digit beside a grid line or a frame's corner caught in the cell is
-// found, a 4 whose arm faded is no 1, and ink too small for the board's digits is an empty cell, in doubt
-// when it sits where a digit would.
+// found, a 4 whose arm faded is no 1, a digit in a dim corner of a photo is found, and ink too small for
+// the board's digits is an empty cell, in doubt when it sits where a digit would.
 TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   constexpr int kCell = 40;
-  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, blank };
+  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, dim, blank };
   const struct {
     Draw draw;
     int digit;
@@ -346,7 +346,7 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   } cases[] = {
       {whole, 3, 3, false},   {whole, 4, 4, false}, {middleGone, 2, 2, false}, {small, 5, 0, true},
       {options, 1, 0, false}, {light, 4, 4, false}, {corner, 3, 3, false},     {fadedArm, 4, 4, false},
-      {whole, 1, 1, false},   {blank, 0, 0, false},
+      {whole, 1, 1, false},   {dim, 5, 5, false},   {blank, 0, 0, false},
   };
   const int columns = int(std::size(cases));
   cv::Mat gray(kCell, columns * kCell, CV_8U, cv::Scalar(240));
@@ -365,10 +365,14 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
     if (k.draw == whole || k.draw == middleGone) put(k.digit, 0.45, middle, 20);
     if (k.draw == middleGone)
       gray(cv::Rect(c * kCell + 8, int(kCell * 0.43), kCell - 16, int(kCell * 0.14))).setTo(240);
-    if (k.draw == small) put(k.digit, 0.2, middle, 20);
+    if (k.draw == small) put(k.digit, 0.17, middle, 20);
+    if (k.draw == dim) {
+      gray(cv::Rect(c * kCell, 0, kCell, kCell)).setTo(170);
+      put(k.digit, 0.45, middle, 125);
+    }
     if (k.draw == options) {
-      put(k.digit, 0.2, {c * kCell + kCell * 0.3, kCell * 0.3}, 20);
-      put(3, 0.2, {c * kCell + kCell * 0.7, kCell * 0.3}, 20);
+      put(k.digit, 0.17, {c * kCell + kCell * 0.3, kCell * 0.3}, 20);
+      put(3, 0.17, {c * kCell + kCell * 0.7, kCell * 0.3}, 20);
     }
     if (k.draw == fadedArm) {
       auto at = [&](double x, double y) { return cv::Point(int(c * kCell + x * kCell), int(y * kCell)); };
@@ -397,6 +401,34 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
       }
     }
   }
+}
+
+// On a screenshot with options in most cells the board's digits are still the tallest glyphs: the
+// options stay marks, however many.
+TEST(Digits, OptionsInMostCellsAreNoDigits) {
+  constexpr int kCell = 40, kColumns = 10;
+  cv::Mat gray(kCell, kColumns * kCell, CV_8U, cv::Scalar(240));
+  auto put = [&](int digit, double height, cv::Point2d centre) {
+    const std::string text(1, char('0' + digit));
+    int base = 0;
+    const cv::Size unit = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 1.0, 2, &base);
+    const double scale = height * kCell / unit.height;
+    const cv::Size size = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &base);
+    cv::putText(gray, text, {int(centre.x - size.width / 2.0), int(centre.y + size.height / 2.0)},
+                cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(20), 2, cv::LINE_AA);
+  };
+  put(4, 0.45, {kCell / 2.0, kCell / 2.0});
+  for (int c = 1; c < kColumns; ++c) {
+    put(1 + c % 5, 0.17, {c * kCell + kCell * 0.3, kCell * 0.3});
+    put(1 + (c + 2) % 5, 0.17, {c * kCell + kCell * 0.7, kCell * 0.7});
+  }
+  Grid grid;
+  for (int c = 0; c <= kColumns; ++c) grid.xs.push_back(c * kCell);
+  grid.ys = {0.0, double(kCell)};
+  const std::vector<CellDigit> read = readDigits(gray, grid);
+  ASSERT_EQ(read.size(), std::size_t(kColumns));
+  EXPECT_EQ(int(read[0].digit), 4);
+  for (int c = 1; c < kColumns; ++c) EXPECT_EQ(int(read[std::size_t(c)].digit), 0) << "cell " << c + 1;
 }
 
 }  // namespace

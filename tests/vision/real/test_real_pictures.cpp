@@ -99,7 +99,8 @@ TEST(RealPictures, EveryKindKeepsItsFloorAndEveryReadingItsPromises) {
 
 // The window's board as a screenshot: every theme draws givens and entries in colours of its own, which
 // way round differs (maroon givens beside black entries, black ones beside blue), and hint marks stand in
-// colours of their own on empty cells. Givens read as givens, entries as entries, marks not at all.
+// colours of their own on empty cells. Givens read as givens, entries as entries, marks and options not
+// at all.
 TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
   Board want = generate(8, 8, kAnyLevel, 3).board;
   const SolveResult solved = solve(want);
@@ -120,7 +121,7 @@ TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
   }
   const std::vector<std::uint8_t> highlighted = {hints[1].cell, hints[2].cell, hints[3].cell};
   for (const Theme theme : {Theme::Classic, Theme::Light, Theme::Dark, Theme::HighContrast})
-    for (const int zoom : {100, 200}) {
+    for (const int zoom : {100, 200, 300}) {
       const QPalette desktop;
       BoardRenderer renderer;
       renderer.setPalette(boardPalette(theme, false, desktop));
@@ -128,7 +129,8 @@ TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
       const double z = zoom / 100.0;
       QImage img(int((size.width() + 40) * z), int((size.height() + 40) * z), QImage::Format_RGB32);
       img.fill(widgetPalette(theme, desktop).color(QPalette::Window));
-      BoardScene scene{want, mdSearch, false, empties[0]};
+      // At the largest zoom the options of the empty cells are as large as a small digit.
+      BoardScene scene{want, mdSearch, zoom == 300, empties[0]};
       applyAids(scene, PlayAids{true, false});
       {
         QPainter painter(&img);
@@ -191,7 +193,16 @@ TEST(RealPictures, TheDarkThemesSelectionFrameIsNoWall) {
   }
 }
 
-// A printed puzzle with only two digits added in pencil: too few to stand out as a hand of their own
+// Options in a grey of their own that outnumber the digits and pass for small digits: they are no
+// entries, and the givens' ink stays the only one.
+TEST(RealPictures, OwnScreenshotLeavesOutLargeOptions) {
+  const RealPicture p = makePicture(Kind::own, 159);
+  const PictureReading r = readMat(p.bgr);
+  ASSERT_TRUE(r.ok()) << p.label << ": " << r.message;
+  EXPECT_EQ(compare(p.want, r.board), "") << p.label;
+}
+
+// A printed puzzle with only two digits added in pencil, scanned: too few to stand out as a hand of their own
 // by darkness alone, yet never givens. The puzzle does without them, so they come in as entries.
 TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
   Board want = generate(7, 7, kAnyLevel, 2).board;
@@ -246,9 +257,17 @@ TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
       }
     }
   }
+  // The grain of a photo or a scan: paper is never of one exact level.
   const QImage bgr = img.convertToFormat(QImage::Format_BGR888);
-  const PictureReading r = readPicture(PixelView{bgr.constBits(), bgr.width(), bgr.height(),
-                                                 std::size_t(bgr.bytesPerLine()), PixelFormat::bgr});
+  cv::Mat page(bgr.height(), bgr.width(), CV_8UC3), grain(page.size(), CV_16SC3), wide;
+  for (int y = 0; y < page.rows; ++y)
+    std::copy_n(bgr.constScanLine(y), page.cols * 3, page.ptr<std::uint8_t>(y));
+  cv::theRNG().state = 7;
+  cv::randn(grain, 0, 3);
+  page.convertTo(wide, CV_16SC3);
+  wide += grain;
+  wide.convertTo(page, CV_8UC3);
+  const PictureReading r = readMat(page);
   ASSERT_TRUE(r.ok()) << r.message;
   for (const std::uint8_t c : added) {
     EXPECT_EQ(r.cells[std::size_t(c - 1)].ink, CellInk::pencil) << "cell " << int(c);
