@@ -57,14 +57,25 @@ double inkAcross(const cv::Mat& gray, bool vertical, double at, double from, dou
   std::vector<double> sums;
   const int a0 = int(std::ceil(from)), a1 = int(std::floor(to));
   const int w0 = int(std::floor(at - halfWidth)), w1 = int(std::ceil(at + halfWidth));
+  std::vector<double> share(std::size_t(std::max(0, w1 - w0 + 1)));
   for (int a = a0; a <= a1; ++a) {
-    double s = 0;
     for (int w = w0; w <= w1; ++w) {
       const int x = vertical ? w : a, y = vertical ? a : w;
-      if (x < 0 || y < 0 || x >= gray.cols || y >= gray.rows) continue;
       const double paper = std::max(1.0, w < at ? paperBefore : paperAfter);
-      s += std::max(0.0, 1.0 - gray.at<std::uint8_t>(y, x) / paper - kNoise);
+      share[std::size_t(w - w0)] = x < 0 || y < 0 || x >= gray.cols || y >= gray.rows
+                                       ? 0.0
+                                       : std::max(0.0, 1.0 - gray.at<std::uint8_t>(y, x) / paper - kNoise);
     }
+    // The line is the ink that runs on from its darkest pixel near where it should lie: a stroke beside
+    // it, with paper between (a selection frame inside the cell, a digit), is no part of it.
+    const int near = std::max(2, int(halfWidth / 2));
+    const int c0 = std::max(w0, int(std::lround(at)) - near), c1 = std::min(w1, int(std::lround(at)) + near);
+    int core = c0;
+    for (int w = c0; w <= c1; ++w)
+      if (share[std::size_t(w - w0)] > share[std::size_t(core - w0)]) core = w;
+    double s = 0;
+    for (int w = core; w >= w0 && share[std::size_t(w - w0)] > 0; --w) s += share[std::size_t(w - w0)];
+    for (int w = core + 1; w <= w1 && share[std::size_t(w - w0)] > 0; ++w) s += share[std::size_t(w - w0)];
     sums.push_back(s);
   }
   return middleMean(sums);

@@ -8,12 +8,14 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <cstdio>
+#include <opencv2/imgproc.hpp>
 
 #include "model/generator.h"
 #include "model/hints.h"
 #include "model/solver.h"
 #include "vision/picture_reader.h"
 #include "vision/real/real_pictures.h"
+#include "vision/steps.h"
 #include "windows/board/board_renderer.h"
 #include "windows/board/canvas.h"
 #include "windows/board/looks.h"
@@ -144,6 +146,51 @@ TEST(RealPictures, OwnScreenshotTellsGivensFromEntriesInEveryTheme) {
       ASSERT_TRUE(r.ok()) << label << ": " << r.message;
       EXPECT_EQ(compare(want, r.board), "") << label;
     }
+}
+
+// The selection frame the dark theme draws just inside a cell lies beside the cell's thin lines, with
+// a little paper between: no wall.
+TEST(RealPictures, TheDarkThemesSelectionFrameIsNoWall) {
+  const Board want = generate(9, 9, kAnyLevel, 4).board;
+  const int cols = want.hCount;
+  auto same = [&](int a, int b) {
+    return want.cells[std::size_t(a)].group == want.cells[std::size_t(b)].group;
+  };
+  int chosen = 0;
+  for (int c = cols + 2; c <= want.cellCount() - cols && !chosen; ++c)
+    if ((c - 1) % cols > 0 && c % cols != 0 && same(c, c - 1) && same(c, c + 1)) chosen = c;
+  ASSERT_NE(chosen, 0);
+  const QPalette desktop;
+  BoardRenderer renderer;
+  renderer.setPalette(boardPalette(Theme::Dark, false, desktop));
+  const QSize size = BoardRenderer::boardSize(want.hCount, want.vCount);
+  QImage img(size.width() + 40, size.height() + 40, QImage::Format_RGB32);
+  img.fill(widgetPalette(Theme::Dark, desktop).color(QPalette::Window));
+  {
+    QPainter painter(&img);
+    painter.translate(20, 20);
+    Canvas canvas(painter);
+    BoardScene scene{want, mdSearch, false, std::uint8_t(chosen)};
+    renderer.paintPicture(canvas, scene, {}, nullptr);
+  }
+  const QImage bgrImage = img.convertToFormat(QImage::Format_BGR888);
+  const cv::Mat bgr(bgrImage.height(), bgrImage.width(), CV_8UC3, const_cast<uchar*>(bgrImage.constBits()),
+                    std::size_t(bgrImage.bytesPerLine()));
+  cv::Mat gray;
+  cv::cvtColor(bgr, gray, cv::COLOR_BGR2GRAY);
+  gray = inkDarkOnLight(gray);
+  const std::vector<Quad> quads = findBoardCandidates(gray);
+  ASSERT_FALSE(quads.empty());
+  const Rectified seen = rectify(gray, bgr, quads[0]);
+  const Rectified flat{withoutColour(seen, 100), seen.bgr};
+  const auto grid = findGrid(flat.gray);
+  ASSERT_TRUE(grid && grid->columns() == cols && grid->rows() == want.vCount);
+  const Edges e = classifyEdges(flat, *grid);
+  const int r = (chosen - 1) / cols, c = (chosen - 1) % cols;
+  for (const int left : {c - 1, c}) {
+    const std::size_t i = std::size_t(r * (cols - 1) + left);
+    EXPECT_EQ(e.vertical[i], 0) << "right of column " << left;
+  }
 }
 
 // Options in a grey of their own that outnumber the digits and pass for small digits: they are no
