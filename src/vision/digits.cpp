@@ -83,10 +83,23 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
   };
   // What touches the edge long and thin is a piece of a line; a thin ring around the cell's middle marks
   // the cell. Neither is a digit.
-  auto lineOrRing = [&](const cv::Mat& stats, int i) {
+  auto lineOrRing = [&](const cv::Mat& labels, const cv::Mat& stats, int i) {
+    const int x = stats.at<int>(i, cv::CC_STAT_LEFT), y = stats.at<int>(i, cv::CC_STAT_TOP);
     const int w = stats.at<int>(i, cv::CC_STAT_WIDTH), h = stats.at<int>(i, cv::CC_STAT_HEIGHT);
     const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-    return isLine(stats, i) || (w >= 0.85 * h && h > 0.6 * crop.rows && area < 0.2 * w * h);
+    if (isLine(stats, i)) return true;
+    if (w < 0.85 * h || h <= 0.6 * crop.rows || area >= 0.2 * w * h) return false;
+    // A ring has ink at all four sides of its box, halfway along; a wide digit with thin strokes (a
+    // hand's 2) has not.
+    auto inkedIn = [&](int x0, int y0, int x1, int y1) {
+      for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx)
+          if (labels.at<int>(yy, xx) == i) return true;
+      return false;
+    };
+    const int cx = x + w / 2, cy = y + h / 2, mx = std::max(1, w / 5), my = std::max(1, h / 5);
+    return inkedIn(x, cy - 1, x + mx, cy + 2) && inkedIn(x + w - mx, cy - 1, x + w, cy + 2) &&
+           inkedIn(cx - 1, y, cx + 2, y + my) && inkedIn(cx - 1, y + h - my, cx + 2, y + h);
   };
   {
     // A grid line caught in the crop is the darkest ink there, and a lighter digit beside it (pencil) would
@@ -141,7 +154,7 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
     for (int i = 1; i < n; ++i) {
       if (stroke[std::size_t(i)] < 0) stroke[std::size_t(i)] = faintCount + i;
       if (stats.at<int>(i, cv::CC_STAT_AREA) < std::max(2, crop.cols * crop.rows / 300)) continue;
-      if (!lineOrRing(stats, i)) kept.push_back(i);
+      if (!lineOrRing(labels, stats, i)) kept.push_back(i);
     }
     auto boxOf = [&](int i) {
       return cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),

@@ -325,11 +325,12 @@ TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
 
 // What a cell's ink says, on a board whose digits are all one size: a digit whose stroke is gone in the
 // middle is still that digit, a light digit beside a grid line or a frame's corner caught in the cell is
-// found, a 4 whose arm faded is no 1, a digit in a dim corner of a photo is found, and ink too small for
-// the board's digits is an empty cell, in doubt when it sits where a digit would.
+// found, a 4 whose arm faded is no 1, a digit in a dim corner of a photo and a wide hand-written one are
+// found, and ink too small for the board's digits is an empty cell, in doubt when it sits where a digit
+// would.
 TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   constexpr int kCell = 40;
-  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, dim, blank };
+  enum Draw { whole, middleGone, small, options, light, corner, fadedArm, dim, wideHand, blank };
   const struct {
     Draw draw;
     int digit;
@@ -338,7 +339,7 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   } cases[] = {
       {whole, 3, 3, false},   {whole, 4, 4, false}, {middleGone, 2, 2, false}, {small, 5, 0, true},
       {options, 1, 0, false}, {light, 4, 4, false}, {corner, 3, 3, false},     {fadedArm, 4, 4, false},
-      {whole, 1, 1, false},   {dim, 5, 5, false},   {blank, 0, 0, false},
+      {whole, 1, 1, false},   {dim, 5, 5, false},   {wideHand, 2, 2, false},   {blank, 0, 0, false},
   };
   const int columns = int(std::size(cases));
   cv::Mat gray(kCell, columns * kCell, CV_8U, cv::Scalar(240));
@@ -358,6 +359,14 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
     if (k.draw == middleGone)
       gray(cv::Rect(c * kCell + 8, int(kCell * 0.43), kCell - 16, int(kCell * 0.14))).setTo(240);
     if (k.draw == small) put(k.digit, 0.17, middle, 20);
+    if (k.draw == wideHand) {
+      // Wider than tall, in thin strokes: as a hand writes a 2, and no ring around the cell.
+      auto at = [&](double x, double y) { return cv::Point(int(c * kCell + x * kCell), int(y * kCell)); };
+      cv::ellipse(gray, at(0.5, 0.38), cv::Size(int(kCell * 0.3), int(kCell * 0.17)), 0, 170, 380,
+                  cv::Scalar(90), 1, cv::LINE_AA);
+      cv::line(gray, at(0.77, 0.45), at(0.2, 0.8), cv::Scalar(90), 1, cv::LINE_AA);
+      cv::line(gray, at(0.2, 0.8), at(0.8, 0.8), cv::Scalar(90), 1, cv::LINE_AA);
+    }
     if (k.draw == dim) {
       gray(cv::Rect(c * kCell, 0, kCell, kCell)).setTo(170);
       put(k.digit, 0.45, middle, 125);
