@@ -59,19 +59,16 @@ std::vector<double> linesAlong(const std::vector<double>& p, double margin) {
   if (frame < 0.5 || last - first < len * 0.5) return {};
   const double present = 0.3 * frame;
 
-  // Every line there and no line between: a count that divides the true one also scores full marks when
-  // its cells hold no line of the true grid, so the largest count that scores full marks wins. The whole
-  // of each cell is looked at, not only its middle: a frame around the board (a page's edge) puts the
-  // board's lines at a third of the frame's cells.
+  // Every line there and no line halfway: a count that divides the true one also scores full marks when
+  // its halfway points miss the lines, so the largest count that scores full marks wins.
   int bestN = 0;
   for (int n = kMinCount; n <= kMaxCount; ++n) {
     const double cell = (last - first) / n;
-    const double tol = std::max(1.5, cell * 0.12), clear = std::max(2.0, cell * 0.3);
-    int lines = 0, between = 0;
+    const double tol = std::max(1.5, cell * 0.12);
+    int lines = 0, mids = 0;
     for (int i = 1; i < n; ++i) lines += peakNear(p, first + i * cell, tol) >= present;
-    for (int i = 0; i < n; ++i)
-      between += peakNear(p, first + (i + 0.5) * cell, std::max(0.0, cell / 2 - clear)) >= present;
-    const double score = double(lines) / (n - 1) - double(between) / n;
+    for (int i = 0; i < n; ++i) mids += peakNear(p, first + (i + 0.5) * cell, tol) >= present;
+    const double score = double(lines) / (n - 1) - double(mids) / n;
     if (score >= 0.85) bestN = n;
   }
   if (bestN == 0) return {};

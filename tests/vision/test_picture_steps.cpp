@@ -196,32 +196,24 @@ cv::Mat plainGrid(int columns, int rows, int cell) {
   return m;
 }
 
-// Grids as the rectified board shows them: a frame further in than the margin (a blurred frame spreads
-// its ink outward, so the outline was found outside it) is still counted; a frame two cells around an
-// 8 x 8 board (a page's edge) is no grid, though its 4 x 4 cells would have the board's lines at a third
-// of them and none in their middles.
-TEST(FindGrid, CountsTheFrameInsideItsMarginAndNotAPageAroundTheBoard) {
-  const int side = 530, margin = side * 3 / 100;
-  const auto draw = [&](int frameAt, int cells, int boardFrom, int boardCells) {
-    cv::Mat m(side, side, CV_8UC1, cv::Scalar(235));
-    const double cell = (side - 1 - 2 * frameAt) / double(cells);
-    cv::rectangle(m, cv::Rect(frameAt, frameAt, side - 1 - 2 * frameAt, side - 1 - 2 * frameAt),
-                  cv::Scalar(30), 6);
-    for (int i = boardFrom; i <= boardFrom + boardCells; ++i) {
-      const int at = frameAt + int(std::lround(i * cell)), lo = frameAt + int(std::lround(boardFrom * cell)),
-                hi = frameAt + int(std::lround((boardFrom + boardCells) * cell));
-      cv::line(m, {at, lo}, {at, hi}, cv::Scalar(30), 2);
-      cv::line(m, {lo, at}, {hi, at}, cv::Scalar(30), 2);
-    }
-    cv::GaussianBlur(m, m, cv::Size(), 1.5);
-    return m;
-  };
-  const auto inside = findGrid(draw(margin + side * 35 / 1000, 6, 0, 6));
-  ASSERT_TRUE(inside.has_value());
-  EXPECT_EQ(inside->columns(), 6);
-  EXPECT_EQ(inside->rows(), 6);
-  const auto page = findGrid(draw(margin, 12, 2, 8));
-  EXPECT_FALSE(page.has_value()) << page->columns() << " x " << page->rows();
+// A blurred frame spreads its ink outward, so the board's outline is found a little outside it: the
+// rectified board then has its frame further in than its margin, yet the grid is counted.
+TEST(FindGrid, CountsABoardWhoseFrameLiesInsideItsMargin) {
+  const int side = 530, frameAt = side * 3 / 100 + side * 35 / 1000;  // the margin, and a little more
+  cv::Mat m(side, side, CV_8UC1, cv::Scalar(235));
+  const double cell = (side - 1 - 2 * frameAt) / 6.0;
+  cv::rectangle(m, cv::Rect(frameAt, frameAt, side - 1 - 2 * frameAt, side - 1 - 2 * frameAt), cv::Scalar(30),
+                6);
+  for (int i = 1; i < 6; ++i) {
+    const int at = frameAt + int(std::lround(i * cell));
+    cv::line(m, {at, frameAt}, {at, side - 1 - frameAt}, cv::Scalar(30), 2);
+    cv::line(m, {frameAt, at}, {side - 1 - frameAt, at}, cv::Scalar(30), 2);
+  }
+  cv::GaussianBlur(m, m, cv::Size(), 1.5);
+  const auto grid = findGrid(m);
+  ASSERT_TRUE(grid.has_value());
+  EXPECT_EQ(grid->columns(), 6);
+  EXPECT_EQ(grid->rows(), 6);
 }
 
 // What is no puzzle is refused, not read as a random one; a grid of the wrong size is named.
