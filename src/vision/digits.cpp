@@ -104,7 +104,7 @@ std::optional<GlyphRaster> glyphRaster(const cv::Mat& cellGray, double minHeight
       if ((x < 0.15 * crop.cols || x >= 0.85 * crop.cols) && cv::countNonZero(ink.col(x)) > 0.6 * crop.rows)
         lines.col(x) |= ink.col(x);
     if (cv::countNonZero(lines) > 0) {
-      const int k = std::max(3, side / 10) | 1;
+      const int k = std::max(5, side / 6) | 1;
       cv::dilate(lines, lines, cv::getStructuringElement(cv::MORPH_RECT, {k, k}));
       crop = cellGray.clone();
       crop.setTo(paper, lines);
@@ -338,15 +338,16 @@ std::vector<CellDigit> readDigits(const cv::Mat& grayIn, const Grid& g) {
   for (std::size_t i = 0; i < found.size(); ++i) {
     Found f = found[i];
     const int r = int(i) / g.columns(), c = int(i) % g.columns();
-    if (!f.raster) {
-      out.emplace_back();
-      continue;
-    }
-    if (f.where.height < least) {
-      // The pieces of a digit whose stroke broke, joined up to the board's digits' height.
+    if (!f.raster || f.where.height < least) {
+      // The pieces of a digit whose stroke broke, joined up to the board's digits' height: also where no
+      // piece alone was tall enough to be a glyph at all.
       Found again;
       again.raster = glyphRaster(gray(cellCrop(g, r, c) & all), 0.15, &again.where, typical);
       if (again.raster && again.where.height >= least) f = again;
+    }
+    if (!f.raster) {
+      out.emplace_back();
+      continue;
     }
     if (f.where.height < least) {
       // Options are small and sit off the middle. Ink in the middle, short for the board's digits, may be
