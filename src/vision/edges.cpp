@@ -68,7 +68,7 @@ double inkAcross(const cv::Mat& gray, bool vertical, double at, double from, dou
     }
     // The line is the ink that runs on from its darkest pixel near where it should lie: a stroke beside
     // it, with paper between (a selection frame inside the cell, a digit), is no part of it.
-    const int near = std::max(2, int(halfWidth / 2));
+    const int near = std::max(2, int(halfWidth * 0.75));
     const int c0 = std::max(w0, int(std::lround(at)) - near), c1 = std::min(w1, int(std::lround(at)) + near);
     int core = c0;
     for (int w = c0; w <= c1; ++w)
@@ -158,7 +158,7 @@ Edges classifyEdges(const Rectified& board, const Grid& g) {
       // well beyond how much each kind varies, and the thick ones are lines at all: pale outlines
       // between tints vary with the tint beneath them.
       const double sd = std::sqrt(std::max(var, 0.0) / double(n));
-      if (var < best && m2 - m1 > std::log(1.6) && m2 - m1 > 8 * sd && m2 > std::log(kLeastWall))
+      if (var < best && m2 - m1 > std::log(1.6) && m2 - m1 > 5 * sd && m2 > std::log(kLeastWall))
         best = var, split = (m1 + m2) / 2, spread = (m2 - m1) / 2, twoKinds = true;
     }
   }

@@ -71,6 +71,15 @@ void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& co
   // wmemset: the C library's wide fill, as fast as the painter's own on long rows.
   static_assert(sizeof(wchar_t) == sizeof(QRgb));
   const auto value = static_cast<wchar_t>(pixel);
+  // Narrow fills (the board's upright lines) are cheaper written pixel by pixel than by a call a row.
+  constexpr int kNarrow = 8;
+  if (x1 - x0 <= kNarrow) {
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+      for (int x = x0; x < x1; ++x) row[x] = pixel;
+    }
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<wchar_t*>(bits + y * stride);
     std::wmemset(row + x0, value, std::size_t(x1 - x0));
@@ -179,15 +188,17 @@ Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
   }
   m_solid = true;
   const QRgb opaque = colour.rgb() | 0xFF000000u;
-  for (int y = 0; y < m_image.height(); ++y) {
+  const int width = m_image.width();
+  const int height = m_image.height();
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
-    for (int x = 0; x < m_image.width();) {
+    for (int x = 0; x < width;) {
       if (qAlpha(row[x]) == 0) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < m_image.width() && qAlpha(row[x]) != 0) {
+      while (x < width && qAlpha(row[x]) != 0) {
         if (row[x] != opaque) m_solid = false;
         ++x;
       }

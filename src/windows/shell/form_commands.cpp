@@ -51,18 +51,18 @@ void addFormCommands(ShellWindow& window) {
   };
 
   add(QCoreApplication::translate("Shell", "&Rooster tekenen"), "actionGrid",
-      QKeySequence(QStringLiteral("Ctrl+1")), [&form] { form.gridBtnClick(); });
+      QKeySequence(Qt::CTRL | Qt::Key_1), [&form] { form.gridBtnClick(); });
   add(QCoreApplication::translate("Shell", "&Cijfers geven"), "actionDigits",
-      QKeySequence(QStringLiteral("Ctrl+2")), [&form] { form.digitBtnClick(); });
-  add(QCoreApplication::translate("Shell", "&Zoeken"), "actionPlay", QKeySequence(QStringLiteral("Ctrl+3")),
+      QKeySequence(Qt::CTRL | Qt::Key_2), [&form] { form.digitBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Zoeken"), "actionPlay", QKeySequence(Qt::CTRL | Qt::Key_3),
       [&form] { form.playBtnClick(); });
   board->addSeparator();
   QAction* options =
       add(QCoreApplication::translate("Shell", "&Opties tonen"), "actionOptions",
-          QKeySequence(QStringLiteral("Ctrl+Shift+O")), toggle("CheckBox1", &TForm1::CheckBox1Click));
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), toggle("CheckBox1", &TForm1::CheckBox1Click));
   QAction* warnings =
       add(QCoreApplication::translate("Shell", "&Fouten tonen"), "actionWarnings",
-          QKeySequence(QStringLiteral("Ctrl+Shift+E")), toggle("warningbox", &TForm1::warningboxClick));
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), toggle("warningbox", &TForm1::warningboxClick));
   options->setCheckable(true);
   warnings->setCheckable(true);
   QObject::connect(board, &QMenu::aboutToShow, &window, [&form, options, warnings] {
@@ -83,29 +83,29 @@ void addFormCommands(ShellWindow& window) {
     });
   }
   board->addSeparator();
-  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint",
-      QKeySequence(QStringLiteral("Ctrl+H")), [&form] { form.lampBtnClick(); });
+  add(QCoreApplication::translate("Shell", "&Aanwijzing"), "actionHint", QKeySequence(Qt::CTRL | Qt::Key_H),
+      [&form] { form.lampBtnClick(); });
   add(QCoreApplication::translate("Shell", "Stand &bewaren (STORE)"), "actionStore",
-      QKeySequence(QStringLiteral("Ctrl+B")), [&form] { form.btStoreBtnClick(); });
+      QKeySequence(Qt::CTRL | Qt::Key_B), [&form] { form.btStoreBtnClick(); });
   add(QCoreApplication::translate("Shell", "Stand &terugzetten (RELOAD)"), "actionReload",
-      QKeySequence(QStringLiteral("Ctrl+R")), [&form] { form.btReloadBtnClick(); });
+      QKeySequence(Qt::CTRL | Qt::Key_R), [&form] { form.btReloadBtnClick(); });
   board->addSeparator();
   add(QCoreApplication::translate("Shell", "Bord &wissen (clear)"), "actionClear",
-      QKeySequence(QStringLiteral("Ctrl+Shift+Del")), [&form] { form.clearBtnClick(); });
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), [&form] { form.clearBtnClick(); });
   add(QCoreApplication::translate("Shell", "Opties &herstellen (reset opts.)"), "actionResetOptions",
-      QKeySequence(QStringLiteral("Ctrl+Shift+R")), [&form] { form.optresetBtnClick(); });
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [&form] { form.optresetBtnClick(); });
   board->addSeparator();
   add(QCoreApplication::translate("Shell", "Kolom &erbij"), "actionWider",
-      QKeySequence(QStringLiteral("Ctrl+Shift+Right")), size("hplusBtn", 1));
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), size("hplusBtn", 1));
   add(QCoreApplication::translate("Shell", "Kolom er&af"), "actionNarrower",
-      QKeySequence(QStringLiteral("Ctrl+Shift+Left")), size("hminBtn", 2));
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), size("hminBtn", 2));
   add(QCoreApplication::translate("Shell", "Rij e&rbij"), "actionTaller",
-      QKeySequence(QStringLiteral("Ctrl+Shift+Down")), size("vplusBtn", 3));
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), size("vplusBtn", 3));
   add(QCoreApplication::translate("Shell", "Rij era&f"), "actionShorter",
-      QKeySequence(QStringLiteral("Ctrl+Shift+Up")), size("vminBtn", 4));
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), size("vminBtn", 4));
   board->addSeparator();
   add(QCoreApplication::translate("Shell", "&Groepspatronen…"), "actionPatterns",
-      QKeySequence(QStringLiteral("Ctrl+G")), [&form] { form.patviewImageClick(); });
+      QKeySequence(Qt::CTRL | Qt::Key_G), [&form] { form.patviewImageClick(); });
 }
 
 }  // namespace murvel

@@ -97,7 +97,7 @@ PuzzleCodes::PuzzleCodes(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
   };
   m_shell
       .addCommand(MenuPlace::EditClipboard, QCoreApplication::translate("Codes", "Kopiëren als &code"),
-                  QKeySequence(QStringLiteral("Ctrl+Shift+C")), [this] { copyCodeCommand(); })
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyCodeCommand(); })
       ->setObjectName(QStringLiteral("actionCopyCode"));
   m_shell
       .addCommand(MenuPlace::FileExchange, QCoreApplication::translate("Codes", "&Code invoeren…"),

@@ -57,7 +57,7 @@ PuzzleMaker::PuzzleMaker(ShellWindow& shell) : QObject(&shell), m_shell(shell) {
   };
   QAction* make =
       m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "&Nieuwe puzzel…"),
-                         QKeySequence(QStringLiteral("Ctrl+N")), [this] { newPuzzleCommand(); });
+                         QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newPuzzleCommand(); });
   make->setObjectName(QStringLiteral("actionNewPuzzle"));
   QAction* daily =
       m_shell.addCommand(MenuPlace::FileNew, QCoreApplication::translate("Maker", "Puzzel van de &dag"),

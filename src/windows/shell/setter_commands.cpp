@@ -38,15 +38,15 @@ void addSetterCommands(ShellWindow& window) {
   TForm1& form = window.form();
   window
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Setter", "&Verschil tonen"),
-                  QKeySequence(QStringLiteral("Shift+F7")), [&form] { form.game().showDifference(); })
+                  QKeySequence(Qt::SHIFT | Qt::Key_F7), [&form] { form.game().showDifference(); })
       ->setObjectName(QStringLiteral("actionShowDifference"));
   window
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Setter", "&Maak uniek"),
-                  QKeySequence(QStringLiteral("Ctrl+U")), [&form] { form.game().makeUnique(); })
+                  QKeySequence(Qt::CTRL | Qt::Key_U), [&form] { form.game().makeUnique(); })
       ->setObjectName(QStringLiteral("actionMakeUnique"));
   window
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Setter", "Over&bodige cijfers"),
-                  QKeySequence(QStringLiteral("Ctrl+Shift+U")),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U),
                   [&window, &form] {
                     const Redundancy r = form.game().markRedundant();
                     const QString detail = redundancyDetail(form.board(), r);
@@ -55,11 +55,11 @@ void addSetterCommands(ShellWindow& window) {
       ->setObjectName(QStringLiteral("actionRedundant"));
   window
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Setter", "Overbodige cijfers &weghalen"),
-                  QKeySequence(QStringLiteral("Ctrl+Alt+U")), [&form] { form.game().removeRedundant(); })
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [&form] { form.game().removeRedundant(); })
       ->setObjectName(QStringLiteral("actionRemoveRedundant"));
   window
       .addCommand(MenuPlace::Puzzle, QCoreApplication::translate("Setter", "Oplossings&pad…"),
-                  QKeySequence(QStringLiteral("Shift+F9")), [&window] { showSolutionPath(window); })
+                  QKeySequence(Qt::SHIFT | Qt::Key_F9), [&window] { showSolutionPath(window); })
       ->setObjectName(QStringLiteral("actionSolutionPath"));
 }
 

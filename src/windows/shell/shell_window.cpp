@@ -283,7 +283,7 @@ void ShellWindow::createMenus() {
   action(file, QCoreApplication::translate("Shell", "&Openen…"), "actionOpen", QKeySequence::Open,
          [this] { openCommand(); });
   action(file, QCoreApplication::translate("Shell", "&Puzzels…"), "actionLibrary",
-         QKeySequence(QStringLiteral("Ctrl+L")), [this] { libraryCommand(); });
+         QKeySequence(Qt::CTRL | Qt::Key_L), [this] { libraryCommand(); });
   m_recentMenu = file->addMenu(QCoreApplication::translate("Shell", "&Recente bestanden"));
   m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
   connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
@@ -291,18 +291,18 @@ void ShellWindow::createMenus() {
   action(file, QCoreApplication::translate("Shell", "Op&slaan"), "actionSave", QKeySequence::Save,
          [this] { saveCommand(); });
   action(file, QCoreApplication::translate("Shell", "Opslaan &als…"), "actionSaveAs",
-         QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { saveAsCommand(); });
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveAsCommand(); });
   file->addSeparator();
   place(file, MenuPlace::FileExchange);
   action(file, QCoreApplication::translate("Shell", "Af&drukken…"), "actionPrint", QKeySequence::Print,
          [this] { printCommand(); });
   file->addSeparator();
   action(file, QCoreApplication::translate("Shell", "Afs&luiten"), "actionQuit",
-         QKeySequence(QStringLiteral("Ctrl+Q")), [this] { close(); });
+         QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
   QMenu* edit = makeMenu(MenuId::Edit, QCoreApplication::translate("Shell", "Be&werken"), "menuBewerken");
   m_undoAction = action(edit, QCoreApplication::translate("Shell", "&Ongedaan maken"), "actionUndo",
-                        QKeySequence(QStringLiteral("Ctrl+Z")), [this] {
+                        QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
                           followIdentity();
                           m_form->undo();
                           refreshModified();
@@ -314,7 +314,7 @@ void ShellWindow::createMenus() {
         refreshModified();
       });
   m_redoAction->setShortcuts(
-      {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(edit, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
   updateUndoActions();
   edit->addSeparator();
@@ -557,7 +557,7 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     a->setObjectName(z == kFitZoom ? QStringLiteral("actionZoomFit") : QStringLiteral("actionZoom%1").arg(z));
     a->setCheckable(true);
     a->setData(z);
-    if (z == 100) a->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    if (z == 100) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     a->setShortcutContext(Qt::WindowShortcut);
     m_zoomGroup->addAction(a);
     connect(a, &QAction::triggered, this, [this, z] {
@@ -579,9 +579,9 @@ void ShellWindow::addLooksMenu(QMenu* view) {
     });
   };
   stepAction(QCoreApplication::translate("Shell", "&Inzoomen"), "actionZoomIn",
-             {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}, 1);
+             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
   stepAction(QCoreApplication::translate("Shell", "&Uitzoomen"), "actionZoomOut",
-             {QKeySequence(QStringLiteral("Ctrl+-"))}, -1);
+             {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
 
   m_safeAction = view->addAction(QCoreApplication::translate("Shell", "&Kleurenblind-veilig"));
   m_safeAction->setObjectName(QStringLiteral("actionColourBlindSafe"));

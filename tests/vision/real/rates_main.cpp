@@ -3,6 +3,7 @@
 // out of tuning is read only with VISION_HELD_OUT=1, so that tuning never looks at it.
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   int cleanAll[2] = {}, cleanExact[2] = {}, otherAll[2] = {}, otherExact[2] = {}, pencilGiven = 0,
       printPencil = 0;
   double seconds = 0;
+  int read = 0;
   const std::string only = argc > 3 ? argv[3] : "";
   const int sets = std::getenv("VISION_HELD_OUT") ? 2 : 1;
   for (const real::Kind kind : real::kKinds) {
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
         const PictureReading r =
             readPicture(PixelView{p.bgr.data, p.bgr.cols, p.bgr.rows, p.bgr.step, PixelFormat::bgr});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++read;
         const std::string why = r.ok() ? real::compare(p.want, r.board) : r.message;
         if (r.ok())
           for (int c = 1; c <= p.want.cellCount(); ++c) {
@@ -76,6 +79,6 @@ int main(int argc, char** argv) {
   std::printf("pencil digits read as givens: %d\nprinted digits read as pencil: %d\n", pencilGiven,
               printPencil);
   std::printf("reading time: %.1f ms a picture\n",
-              1000 * seconds / (double(sets) * count * std::size(real::kKinds)));
+              1000 * seconds / std::max(1, read));
   return 0;
 }

@@ -193,6 +193,15 @@ TEST(RealPictures, TheDarkThemesSelectionFrameIsNoWall) {
   }
 }
 
+// Dashed thin lines whose ink varies from edge to edge with where the dashes fall: still one kind of
+// line beside the walls, so the walls are read.
+TEST(RealPictures, DashedLinesOfUnevenInkLeaveTheWallsStanding) {
+  const RealPicture p = makePicture(Kind::dotted, 217);
+  const PictureReading r = readMat(p.bgr);
+  ASSERT_TRUE(r.ok()) << p.label << ": " << r.message;
+  EXPECT_EQ(compare(p.want, r.board), "") << p.label;
+}
+
 // Options in a grey of their own that outnumber the digits and pass for small digits: they are no
 // entries, and the givens' ink stays the only one.
 TEST(RealPictures, OwnScreenshotLeavesOutLargeOptions) {

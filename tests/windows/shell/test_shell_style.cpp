@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
@@ -48,6 +51,51 @@ TEST_F(ShellStyleTest, TheWindowLooksTheSame) {
   const QImage plain = windowPicture();
   useShellStyle();
   EXPECT_EQ(windowPicture(), plain);
+}
+
+// Long upright scroll bars are drawn in bands: across band edges, with the slider anywhere, pressed or
+// not, enabled or not, and wherever on the device, they must come out as the base style draws them whole.
+TEST_F(ShellStyleTest, LongScrollBarsAreDrawnAsTheBaseStyleDrawsThem) {
+  QStyle* base = useShellStyle();
+  QScrollBar bar(Qt::Vertical);
+  bar.setRange(0, 100);
+  bar.setPageStep(100);
+  for (int length : {96, 190, 301, 697, 1000}) {
+    for (int value : {0, 37, 63, 100}) {
+      for (bool pressed : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "length " << length << ", value " << value << ", pressed " << pressed);
+        bar.setValue(value);
+        bar.setEnabled(value != 63);
+        bar.resize(bar.sizeHint().width(), length);
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = option.sliderValue = value;
+        option.pageStep = bar.pageStep();
+        option.singleStep = bar.singleStep();
+        option.subControls = QStyle::SC_All;
+        if (pressed) {
+          option.activeSubControls = QStyle::SC_ScrollBarSlider;
+          option.state |= QStyle::State_Sunken;
+        }
+        const QPoint offset(length % 7, length % 5);  // where on the device the bar lies
+        const auto draw = [&](const QStyle* style) {
+          QImage picture(bar.size() + QSize(2 * offset.x() + 3, 2 * offset.y() + 3), QImage::Format_RGB32);
+          picture.fill(Qt::white);
+          QPainter painter(&picture);
+          painter.translate(offset);
+          style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+          return picture;
+        };
+        const QImage whole = draw(base);
+        EXPECT_NE(whole.pixel(offset.x() + bar.width() / 2, offset.y() + length / 2), qRgb(255, 255, 255));
+        EXPECT_EQ(draw(QApplication::style()), whole);
+      }
+    }
+  }
 }
 
 TEST_F(ShellStyleTest, IconsAreTheBaseStylesOwnTheOverflowArrowMadeWhenLookedAt) {
