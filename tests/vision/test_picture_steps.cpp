@@ -295,6 +295,17 @@ TEST(Colour, LabComesOutAsOpenCvs) {
 namespace murvel::vision::test {
 namespace {
 
+// A digit in OpenCV's plain face, height a share of the cell, centred on centre.
+void putDigit(cv::Mat& gray, int digit, double height, cv::Point2d centre, int ink, int cell) {
+  const std::string text(1, char('0' + digit));
+  int base = 0;
+  const cv::Size unit = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 1.0, 2, &base);
+  const double scale = height * cell / unit.height;
+  const cv::Size size = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &base);
+  cv::putText(gray, text, {int(centre.x - size.width / 2.0), int(centre.y + size.height / 2.0)},
+              cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(ink), 2, cv::LINE_AA);
+}
+
 // Serif digits, printed thin and shrunk to small cells: where a stroke is thinnest it fades below the
 // cut that finds the ink, and its pieces must still make one digit, read as itself.
 TEST(Digits, ThinSerifStrokesInSmallCellsAreReadWhole) {
@@ -346,13 +357,7 @@ TEST(Digits, BrokenSmallAndLightInkReadAsThePrintWouldBe) {
   for (int c = 0; c < columns; ++c) {
     const auto& k = cases[c];
     auto put = [&](int digit, double height, cv::Point2d centre, int ink) {
-      const std::string text(1, char('0' + digit));
-      int base = 0;
-      const cv::Size unit = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 1.0, 2, &base);
-      const double scale = height * kCell / unit.height;
-      const cv::Size size = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &base);
-      cv::putText(gray, text, {int(centre.x - size.width / 2.0), int(centre.y + size.height / 2.0)},
-                  cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(ink), 2, cv::LINE_AA);
+      putDigit(gray, digit, height, centre, ink, kCell);
     };
     const cv::Point2d middle(c * kCell + kCell / 2.0, kCell / 2.0);
     if (k.draw == whole || k.draw == middleGone) put(k.digit, 0.45, middle, 20);
@@ -410,13 +415,7 @@ TEST(Digits, OptionsInMostCellsAreNoDigits) {
   constexpr int kCell = 40, kColumns = 10;
   cv::Mat gray(kCell, kColumns * kCell, CV_8U, cv::Scalar(240));
   auto put = [&](int digit, double height, cv::Point2d centre) {
-    const std::string text(1, char('0' + digit));
-    int base = 0;
-    const cv::Size unit = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 1.0, 2, &base);
-    const double scale = height * kCell / unit.height;
-    const cv::Size size = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, scale, 2, &base);
-    cv::putText(gray, text, {int(centre.x - size.width / 2.0), int(centre.y + size.height / 2.0)},
-                cv::FONT_HERSHEY_SIMPLEX, scale, cv::Scalar(20), 2, cv::LINE_AA);
+    putDigit(gray, digit, height, centre, 20, kCell);
   };
   put(4, 0.45, {kCell / 2.0, kCell / 2.0});
   for (int c = 1; c < kColumns; ++c) {
