@@ -223,46 +223,71 @@ int givenCount(const Draft& d) {
 // taken as givens, as many as it takes for one solution; of those, any the solution does without, the
 // lightest first, is a hand after all (a puzzle's givens are few: each one is needed). A hand left as an
 // entry is far better than one made a given. When no count gives one solution, only the nearly sure print
-// stays print. On a screen what is drawn in another ink than the digits' comes in marked (options, hint
-// marks) and is tried last.
+// stays print. A misread print digit can make the puzzle want hands it does not need: where a doubtful
+// print digit's other reading settles it with fewer light digits, that reading is taken. On a screen what
+// is drawn in another ink than the digits' comes in marked (options, hint marks) and is tried last.
 void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& cells) {
   constexpr double kNearlyPrint = 0.85;
+  constexpr std::size_t kTurned = 4;  // doubtful print digits whose other reading is tried
   Draft d{cols, rows, edges.vertical, edges.horizontal, std::vector<std::uint8_t>(cells.size(), 0)};
-  std::vector<std::size_t> light;
+  std::vector<std::size_t> light, doubtful;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (!cells[i].digit) continue;
-    if (cells[i].pencil)
+    if (cells[i].pencil) {
       light.push_back(i);
-    else
+    } else {
       d.digits[i] = cells[i].digit;
+      if (cells[i].second && cells[i].doubt >= kDoubtful) doubtful.push_back(i);
+    }
   }
   if (light.empty()) return;
   std::stable_sort(light.begin(), light.end(),
                    [&](std::size_t a, std::size_t b) { return cells[a].printLike > cells[b].printLike; });
-  auto with = [&](std::size_t count) {
-    Draft t = d;
+  auto with = [&](const Draft& base, std::size_t count) {
+    Draft t = base;
     for (std::size_t j = 0; j < count; ++j) t.digits[light[j]] = cells[light[j]].digit;
     return t;
   };
-  auto unique = [&](std::size_t count) { return judge(build(with(count))) == Verdict::one; };
+  auto unique = [&](const Draft& base, std::size_t count) {
+    return judge(build(with(base, count))) == Verdict::one;
+  };
+  // The least count of light digits that settles the puzzle; none when even all of them do not.
+  // More givens never make a unique solution ambiguous: halving finds it.
+  auto needed = [&](const Draft& base) -> std::optional<std::size_t> {
+    if (unique(base, 0)) return 0;
+    if (!unique(base, light.size())) return std::nullopt;
+    std::size_t lo = 0, hi = light.size();
+    while (hi - lo > 1) (unique(base, (lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    return hi;
+  };
   auto makePrint = [&](std::size_t j, float doubt) {
     cells[light[j]].pencil = cells[light[j]].mark = false;
     cells[light[j]].inkDoubt = doubt;
   };
-  std::size_t count = 0;
-  if (!unique(0)) {
-    if (!unique(light.size())) {
-      for (std::size_t j = 0; j < light.size(); ++j)
-        if (cells[light[j]].printLike >= kNearlyPrint) makePrint(j, 0.5f);
-      return;
+  std::optional<std::size_t> count = needed(d);
+  if (count != 0) {
+    std::stable_sort(doubtful.begin(), doubtful.end(),
+                     [&](std::size_t a, std::size_t b) { return cells[a].doubt > cells[b].doubt; });
+    std::optional<std::size_t> turned;
+    for (std::size_t k = 0; k < std::min(doubtful.size(), kTurned); ++k) {
+      Draft t = d;
+      t.digits[doubtful[k]] = cells[doubtful[k]].second;
+      const std::optional<std::size_t> c = needed(t);
+      if (c && (!count || *c < *count)) count = c, turned = doubtful[k];
     }
-    // More givens never make a unique solution ambiguous: the least count that settles it, halving.
-    std::size_t lo = 0, hi = light.size();
-    while (hi - lo > 1) (unique((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
-    count = hi;
+    if (turned) {
+      CellDigit& c = cells[*turned];
+      std::swap(c.digit, c.second);
+      d.digits[*turned] = c.digit;
+    }
   }
-  d = with(count);
-  for (std::size_t j = count; j-- > 0;) {
+  if (!count) {
+    for (std::size_t j = 0; j < light.size(); ++j)
+      if (cells[light[j]].printLike >= kNearlyPrint) makePrint(j, 0.5f);
+    return;
+  }
+  d = with(d, *count);
+  for (std::size_t j = *count; j-- > 0;) {
     Draft t = d;
     t.digits[light[j]] = 0;
     if (judge(build(t)) == Verdict::one)

@@ -211,6 +211,19 @@ TEST(RealPictures, OwnScreenshotLeavesOutLargeOptions) {
   EXPECT_EQ(compare(p.want, r.board), "") << p.label;
 }
 
+// A photographed page whose pencil digits the puzzle seems to need only because a printed 1 was read as a
+// 4 (its second reading): the print's other reading settles the puzzle, and no pencil digit is a given.
+TEST(RealPictures, AMisreadPrintDigitMakesNoPencilDigitAGiven) {
+  const RealPicture p = makePicture(Kind::pencil, 43);
+  const PictureReading r = readMat(p.bgr);
+  ASSERT_TRUE(r.ok()) << p.label << ": " << r.message;
+  for (int c = 1; c <= p.want.cellCount(); ++c)
+    if (p.want.cells[std::size_t(c)].status == csEntered) {
+      EXPECT_NE(r.board.cells[std::size_t(c)].status, csGiven) << p.label << " cell " << c;
+    }
+  EXPECT_EQ(compare(p.want, r.board), "") << p.label;
+}
+
 // A printed puzzle with only two digits added in pencil, scanned: too few to stand out as a hand of their own
 // by darkness alone, yet never givens. The puzzle does without them, so they come in as entries.
 TEST(RealPictures, AFewPencilDigitsOnPrintAreEntries) {
