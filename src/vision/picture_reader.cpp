@@ -173,6 +173,8 @@ void addCells(PictureReading& r, const Draft& settled, const std::vector<CellDig
       const float doubt = c.digit ? std::max(d.doubt, d.inkDoubt) : d.digit ? 0.0f : d.doubt;
       c.sure = std::uint8_t(std::lround(100 * (1 - std::clamp(doubt, 0.0f, 1.0f))));
       if (doubted) c.sure = std::min<std::uint8_t>(c.sure, 50);
+      // Print by what the puzzle needs, not by its looks: a person checks it.
+      if (c.digit && d.inkDoubt >= kDoubtful) extra.push_back(std::uint8_t(i + 1));
       continue;
     }
     c.ink = CellInk::pencil;
@@ -223,7 +225,8 @@ int givenCount(const Draft& d) {
 // taken as givens, as many as it takes for one solution; of those, any the solution does without, the
 // lightest first, is a hand after all (a puzzle's givens are few: each one is needed). A hand left as an
 // entry is far better than one made a given. When no count gives one solution, only the nearly sure print
-// stays print. A misread print digit can make the puzzle want hands it does not need: where a doubtful
+// stays print. One the puzzle needs that looks surely hand-written stays a given in doubt, for a person to
+// check (light print looks so too). A misread print digit can make the puzzle want hands it does not need: where a doubtful
 // print digit's other reading settles it with fewer light digits, that reading is taken. On a screen what
 // is drawn in another ink than the digits' comes in marked (options, hint marks) and is tried last.
 void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& cells) {
@@ -293,7 +296,7 @@ void settleHand(int cols, int rows, const Edges& edges, std::vector<CellDigit>& 
     if (judge(build(t)) == Verdict::one)
       d = t;
     else
-      makePrint(j, 0.3f);
+      makePrint(j, cells[light[j]].printLike < kSurelyHand ? 0.5f : 0.3f);
   }
 }
 
