@@ -38,7 +38,7 @@ struct Choice {
 class Drawer {
  public:
   Drawer(int columns, int rows, Random& rng)
-      : m_w(columns), m_h(rows), m_n(columns * rows), m_maxOnes(m_n / kCellsPerOne), m_rng(rng) {}
+      : m_w(columns), m_n(columns * rows), m_maxOnes(m_n / kCellsPerOne), m_rng(rng) {}
 
   bool draw(Draft& out) {
     m_states.assign(std::size_t(m_n) + 1, Draft{});
@@ -178,7 +178,6 @@ class Drawer {
   }
 
   int m_w;
-  int m_h;
   int m_n;
   int m_maxOnes;
   Random& m_rng;

@@ -10,8 +10,6 @@ namespace murvel {
 
 namespace {
 
-constexpr int kCell = BoardRenderer::kCell;
-
 // A frame of dashes two pixels long, for a second cue besides colour.
 void dashedFrame(Canvas& canvas, int left, int top, int right, int bottom, const QColor& colour) {
   for (int x = left; x < right; x += 4) {
