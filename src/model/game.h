@@ -96,6 +96,16 @@ class GameView {
   virtual void showExplanation(const std::string&) {}
 };
 
+// A host without a screen whose "opties" box stays as it was set: grading and solution paths.
+class FixedOptionsView : public GameView {
+ public:
+  explicit FixedOptionsView(bool options) : m_options(options) {}
+  bool optionsShown() const override { return m_options; }
+
+ private:
+  bool m_options;
+};
+
 // The mode a window opens a stored puzzle in: the stored one, except that a board said to be solved with
 // empty cells opens for solving.
 Mode openingMode(const Board& b, Mode stored);

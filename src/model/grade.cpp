@@ -27,31 +27,12 @@ Board puzzleOf(const Board& b) {
   return p;
 }
 
-// The play layer without a screen: only the "opties" box matters, which the ceiling sets.
-class GradeView : public GameView {
- public:
-  explicit GradeView(bool options) : m_options(options) {}
-  bool optionsShown() const override { return m_options; }
-
- private:
-  bool m_options;
-};
-
 struct HintRun {
   bool solved = false;
   bool above = false;  // stopped because a harder kind than allowed was needed
   int hints = 0;
   std::array<int, 8> kinds{};
 };
-
-const PatternTable& builtinTable() {
-  static const PatternTable table = [] {
-    PatternTable t;
-    loadPatterns(t, builtinPatternWords());
-    return t;
-  }();
-  return table;
-}
 
 // The hardest kind each ceiling allows.
 constexpr std::array<std::uint8_t, 6> kKindCeiling = {
@@ -60,10 +41,10 @@ constexpr std::array<std::uint8_t, 6> kKindCeiling = {
 HintRun runHints(const Board& b, std::uint8_t ceiling, bool untilTrial = false) {
   HintRun run;
   // Kinds 1 and 2 are all a person sees with the options hidden, and they come first either way.
-  GradeView view(ceiling > glEasy);
+  FixedOptionsView view(ceiling > glEasy);
   Game game(view);
   game.setDeepHints(ceiling >= glVeryHard);
-  game.patterns() = builtinTable();
+  game.patterns() = builtinPatternTable();
   game.loadPuzzle(puzzleOf(b), mdDigits);
   game.modeCommand(cmPlay);  // refused when the givens contradict each other
   const std::uint8_t hardest = kKindCeiling[std::min<int>(ceiling, glTrial)];

@@ -67,4 +67,13 @@ std::span<const std::uint16_t> builtinPatternWords() {
   return kWords;
 }
 
+const PatternTable& builtinPatternTable() {
+  static const PatternTable table = [] {
+    PatternTable t;
+    loadPatterns(t, builtinPatternWords());
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace murvel

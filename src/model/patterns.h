@@ -42,6 +42,8 @@ bool loadPatterns(PatternTable& t, std::span<const std::uint16_t> words);
 
 // The stream the program carries.
 std::span<const std::uint16_t> builtinPatternWords();
+// The table that stream makes, decoded once.
+const PatternTable& builtinPatternTable();
 
 void setPatternSize(PatternTable& t, std::uint8_t n);
 std::uint8_t patternsOfSize(const PatternTable& t);  // 0 for a size outside 2..5

@@ -12,25 +12,6 @@ namespace murvel {
 
 namespace {
 
-// The play layer without a screen: only the "opties" box matters.
-class PathView : public GameView {
- public:
-  explicit PathView(bool options) : m_options(options) {}
-  bool optionsShown() const override { return m_options; }
-
- private:
-  bool m_options;
-};
-
-const PatternTable& builtinTable() {
-  static const PatternTable table = [] {
-    PatternTable t;
-    loadPatterns(t, builtinPatternWords());
-    return t;
-  }();
-  return table;
-}
-
 // Digits, statuses and options of the cells in use: what carrying out a hint must change.
 bool sameCells(const Board& a, const Board& b) {
   const int n = a.cellCount();
@@ -56,10 +37,10 @@ void describeChanges(int n, const CellRow& from, const CellRow& to, PathStep& st
 
 SolutionPath solutionPath(const Board& b, Mode mode, const PathSettings& settings) {
   SolutionPath path;
-  PathView view(settings.optionsShown);
+  FixedOptionsView view(settings.optionsShown);
   Game game(view);
   game.setDeepHints(settings.deep);
-  game.patterns() = builtinTable();
+  game.patterns() = builtinPatternTable();
   game.loadPuzzle(b, mode);
   const Board& live = game.board();
   const HintState& state = game.hints();
