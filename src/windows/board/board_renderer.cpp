@@ -50,17 +50,33 @@ const QColor& BoardRenderer::digitColour(std::uint8_t status) const {
   }
 }
 
+const QRawFont& BoardRenderer::face(QRawFont& face, const QFont& font) const {
+  // The form's text is in this font, so Qt has set its face up before the board is first drawn.
+  if (!face.isValid()) face = faceLike(arialFont(13), font);
+  return face;
+}
+
 const Glyph& BoardRenderer::digitGlyph(std::uint8_t status, std::uint8_t digit) const {
   Glyph& glyph = m_digitGlyphs[status][digit];
-  if (glyph.isNull()) glyph = Glyph(m_digitFont, QString::number(digit), digitColour(status));
+  if (glyph.isNull())
+    glyph = Glyph(face(m_digitFace, m_digitFont), m_digitFont, QString::number(digit), digitColour(status));
   return glyph;
 }
 
 const Glyph& BoardRenderer::optionGlyph(int digit, bool strong) const {
   Glyph& glyph = m_optionGlyphs[strong ? 1 : 0][std::size_t(digit)];
   if (glyph.isNull())
-    glyph =
-        Glyph(m_optionFont, QString::number(digit), strong ? m_palette.strongOption : m_palette.optionDigit);
+    glyph = Glyph(face(m_optionFace, m_optionFont), m_optionFont, QString::number(digit),
+                  strong ? m_palette.strongOption : m_palette.optionDigit);
+  return glyph;
+}
+
+const Glyph& BoardRenderer::labelGlyph(bool row, int k, const QColor& colour) const {
+  Glyph& glyph = m_labelGlyphs[row ? 1 : 0][std::size_t(k)];
+  if (glyph.isNull() || glyph.colour() != colour) {
+    const QString text = row ? QString(QChar(u'A' + k)) : QString::number(k + 1);
+    glyph = Glyph(face(m_labelFace, m_labelFont), m_labelFont, text, colour);
+  }
   return glyph;
 }
 
@@ -281,14 +297,13 @@ void BoardRenderer::paintPicture(Canvas& canvas, const BoardScene& scene,
 }
 
 void BoardRenderer::drawLabels(Canvas& canvas, const Board& b, int left, int top, const QColor& text) const {
-  canvas.setFont(m_labelFont);
-  for (int k = 0; k < b.hCount; ++k) {
-    const QString number = QString::number(k + 1);
-    canvas.textOut(left + kCell * k + (kCell - canvas.textWidth(number)) / 2, top - 24, number, text);
+  for (int k = 0; k < b.hCount && k < kMaxSide; ++k) {
+    const Glyph& number = labelGlyph(false, k, text);
+    canvas.drawGlyph(left + kCell * k + (kCell - number.width()) / 2, top - 24, number);
   }
-  const int h = canvas.textHeight(QStringLiteral("A"));
-  for (int r = 0; r < b.vCount; ++r) {
-    canvas.textOut(left - 24, top + kCell * r + (kCell - h) / 2, QString(QChar(65 + r)), text);
+  for (int r = 0; r < b.vCount && r < kMaxSide; ++r) {
+    const Glyph& letter = labelGlyph(true, r, text);
+    canvas.drawGlyph(left - 24, top + kCell * r + (kCell - letter.height()) / 2, letter);
   }
 }
 

@@ -88,14 +88,21 @@ class BoardRenderer {
   QFont m_digitFont;
   QFont m_optionFont;
   QFont m_labelFont;
-  // Digits 1..9 in the colour of each status, options 1..5: each laid out when first drawn, then copied.
-  // An empty board, the window's first picture, needs none of them, nor the digits' font. So one
+  // Digits 1..9 in the colour of each status, options 1..5, the labels: each laid out when first drawn,
+  // then copied. An empty board, the window's first picture, needs no digits, nor the digits' font. So one
   // renderer is not for drawing from two threads at once.
   const Glyph& digitGlyph(std::uint8_t status, std::uint8_t digit) const;
   const Glyph& optionGlyph(int digit, bool strong = false) const;
+  const Glyph& labelGlyph(bool row, int k, const QColor& colour) const;
+  // The board's fonts, set up from the face of the form's own font (see faceLike) when first used.
+  const QRawFont& face(QRawFont& face, const QFont& font) const;
   void drawGroupOutline(Canvas& canvas, const Board& b, std::uint8_t c) const;
   mutable std::array<std::array<Glyph, 10>, 3> m_digitGlyphs;
   mutable std::array<std::array<Glyph, 6>, 2> m_optionGlyphs;
+  mutable std::array<std::array<Glyph, kMaxSide>, 2> m_labelGlyphs;  // column numbers, row letters
+  mutable QRawFont m_digitFace;
+  mutable QRawFont m_optionFace;
+  mutable QRawFont m_labelFace;
 };
 
 }  // namespace murvel

@@ -3,7 +3,10 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -171,23 +174,66 @@ void Canvas::drawImage(int x, int y, const QImage& image) {
   m_painter->drawImage(x, y, image);
 }
 
+QRawFont faceLike(const QFont& base, const QFont& font) {
+  QRawFont face = QRawFont::fromFont(base);
+  if (face.isValid()) face.setPixelSize(font.pixelSize());
+  return face;
+}
+
 Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
     : m_font(font), m_text(text), m_colour(colour) {
   const QFontMetrics metrics(font);
+  m_width = metrics.horizontalAdvance(text);
+  m_height = metrics.height();
   // Room on every side for bearings and strokes beyond the advance.
-  const int margin = metrics.height();
+  const int margin = m_height;
   m_left = -margin;
   m_top = -margin;
-  m_image = QImage(metrics.horizontalAdvance(text) + 2 * margin, metrics.height() + 2 * margin,
-                   QImage::Format_ARGB32_Premultiplied);
+  m_image = QImage(m_width + 2 * margin, m_height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
   m_image.fill(Qt::transparent);
   {
     Canvas canvas(&m_image);
     canvas.setFont(font);
     canvas.textOut(margin, margin, text, colour);
   }
+  takeRuns();
+}
+
+Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour)
+    : m_font(font), m_text(text), m_colour(colour) {
+  if (!face.isValid()) {
+    *this = Glyph(font, text, colour);
+    return;
+  }
+  // Laid out as QPainter::drawText lays it out, shaping and rounding included, in the given face.
+  QTextLayout layout(text);
+  layout.setRawFont(face);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  m_width = qRound(line.horizontalAdvance());
+  // QFontMetrics rounds each before adding them.
+  const int ascent = qRound(face.ascent());
+  m_height = ascent + qRound(face.descent());
+  const int margin = m_height;
+  m_left = -margin;
+  m_top = -margin;
+  m_image = QImage(m_width + 2 * margin, m_height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+  m_image.fill(Qt::transparent);
+  {
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(colour);
+    for (const QGlyphRun& run : layout.glyphRuns())
+      painter.drawGlyphRun(QPointF(margin, margin + ascent - line.ascent()), run);
+  }
+  takeRuns();
+}
+
+void Glyph::takeRuns() {
   m_solid = true;
-  const QRgb opaque = colour.rgb() | 0xFF000000u;
+  const QRgb opaque = m_colour.rgb() | 0xFF000000u;
   const int width = m_image.width();
   const int height = m_image.height();
   for (int y = 0; y < height; ++y) {
@@ -221,9 +267,23 @@ QImage* Canvas::directImage() {
   return image;
 }
 
+bool Canvas::copiesPixels() const {
+  const QPaintEngine* engine = m_painter->paintEngine();
+  const QTransform& toDevice = m_painter->deviceTransform();
+  return engine != nullptr && engine->type() == QPaintEngine::Raster &&
+         toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx()) &&
+         toDevice.dy() == std::floor(toDevice.dy()) && m_painter->opacity() == 1.0 &&
+         m_painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
   if (glyph.isNull()) return;
   QImage* image = glyph.m_solid ? directImage() : nullptr;
+  if (image == nullptr && glyph.m_solid && copiesPixels()) {
+    // Set or left alone, never blended: on the raster engine the picture gives the text's very pixels.
+    m_painter->drawImage(x + glyph.m_left, y + glyph.m_top, glyph.m_image);
+    return;
+  }
   if (image == nullptr) {
     // Whatever the device, the text itself gives the right pixels.
     setFont(glyph.m_font);

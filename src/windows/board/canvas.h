@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -19,13 +20,25 @@ int pixelSizeForCellHeight(int cellHeight);
 // "Arial" with the given character-cell height; resolves to Liberation Sans.
 QFont arialFont(int cellHeight, bool bold = false);
 
+// `font`'s face at `font`'s size, made from the face Qt has already set up for `base` (same family,
+// weight and rendering, another size). Each new size of a font costs Qt a fontconfig match of its own, a
+// good part of the window's start-up; a copy at another size keeps the rendering it already has.
+QRawFont faceLike(const QFont& base, const QFont& font);
+
 // A piece of text drawn once in one font and colour, kept as the pixels it sets, so that it can be copied
 // wherever the same text goes instead of being laid out again.
 class Glyph {
  public:
   Glyph() = default;
   Glyph(const QFont& font, const QString& text, const QColor& colour);
+  // The same pixels and measures, set with `face` (see faceLike); `font` stays for devices the pixels
+  // cannot be copied to.
+  Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour);
   bool isNull() const { return m_text.isNull(); }
+  // What QFontMetrics gives for the text in its font.
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  const QColor& colour() const { return m_colour; }
 
  private:
   friend class Canvas;
@@ -38,8 +51,12 @@ class Glyph {
   QImage m_image;  // premultiplied, transparent where the text sets no pixel
   int m_left = 0;  // the image's top-left from the text's top-left
   int m_top = 0;
+  int m_width = 0;
+  int m_height = 0;
   std::vector<Run> m_runs;
   bool m_solid = false;  // every pixel set fully: the runs alone give the text's pixels
+
+  void takeRuns();
 };
 
 // Wraps a QPainter with the program's conventions:
@@ -79,6 +96,8 @@ class Canvas {
   void usePen(const QColor& colour);
   // The image painted on when pixels may be written straight into it, else null.
   QImage* directImage();
+  // Whether a picture drawn here lands pixel for pixel, unscaled and unblended where it is opaque.
+  bool copiesPixels() const;
 
   QPainter m_ownPainter;
   QPainter* m_painter;

@@ -33,15 +33,11 @@ QString RecoveryKeeper::defaultFolder() {
 
 RecoveryKeeper::RecoveryKeeper(TForm1& form, const QString& folder, QObject* parent)
     : QObject(parent), m_form(form), m_folder(folder) {
-  QDir().mkpath(m_folder);
   m_path = m_folder +
            QStringLiteral("/herstel-%1-%2")
                .arg(QCoreApplication::applicationPid())
                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
            kSuffix;
-  m_lock = std::make_unique<QLockFile>(lockOf(m_path));
-  m_lock->setStaleLockTime(0);
-  m_lock->tryLock(0);
   m_timer.setSingleShot(true);
   m_timer.setInterval(kDelayMillis);
   connect(&m_timer, &QTimer::timeout, this, [this] { writeNow(); });
@@ -73,6 +69,14 @@ void RecoveryKeeper::writeNow() {
   s.optionsShown = m_form.optionsShown();
   s.warningsShown = m_form.warningsShown();
   const std::vector<std::uint8_t> bytes = packRecovery(s);
+  // Held from before the first write, so no other window ever takes the file for a crashed one's. Taken
+  // no sooner: a window that changes nothing makes no folder and syncs no lock to disk on its way up.
+  if (m_lock == nullptr) {
+    QDir().mkpath(m_folder);
+    m_lock = std::make_unique<QLockFile>(lockOf(m_path));
+    m_lock->setStaleLockTime(0);
+    m_lock->tryLock(0);
+  }
   // A failed write keeps the last good file; the next change tries again.
   if (replaceFile(pathOfFileName(m_path), bytes)) {
     m_onDisk = true;

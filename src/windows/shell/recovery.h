@@ -56,7 +56,7 @@ class RecoveryKeeper : public QObject {
   QString m_folder;
   QString m_path;
   QString m_caption;
-  std::unique_ptr<QLockFile> m_lock;
+  std::unique_ptr<QLockFile> m_lock;  // taken before the first write
   QTimer m_timer;
   std::uint64_t m_written = 0;  // the game's revision last written
   bool m_onDisk = false;

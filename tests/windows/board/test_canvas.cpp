@@ -160,3 +160,47 @@ TEST(Canvas, TextTopLeftSitsAtThePoint) {
   EXPECT_GE(minX, 16);
   EXPECT_LT(minX, 16 + 16);
 }
+
+// A glyph set in a face copied from another size's must be the very glyph the font itself draws: the same
+// measures and, copied onto a device or drawn as text, the same pixels.
+TEST(Canvas, GlyphsFromACopiedFaceMatchTheFontsOwn) {
+  const QFont base = murvel::arialFont(13);
+  QStringList texts;
+  for (int n = 1; n <= 15; ++n) texts << QString::number(n);
+  for (char c = 'A'; c <= 'O'; ++c) texts << QString(QChar(c));
+  for (int cellHeight : {13, 16, 18, 19, 32, 40}) {
+    const QFont font = murvel::arialFont(cellHeight);
+    const QRawFont face = murvel::faceLike(base, font);
+    ASSERT_TRUE(face.isValid());
+    for (const QString& text : texts) {
+      SCOPED_TRACE(testing::Message() << "cell height " << cellHeight << ", " << text.toStdString());
+      const QColor colour(0x12, 0x34, 0x56);
+      const murvel::Glyph own(font, text, colour);
+      const murvel::Glyph copied(face, font, text, colour);
+      const QFontMetrics metrics(font);
+      EXPECT_EQ(copied.width(), metrics.horizontalAdvance(text));
+      EXPECT_EQ(copied.height(), metrics.height());
+      EXPECT_EQ(own.width(), copied.width());
+      // Straight into the image, and through a clipped painter that takes the other way.
+      const auto drawn = [](const murvel::Glyph& glyph, bool clipped) {
+        QImage image = blank(90, 70);
+        QPainter painter(&image);
+        if (clipped) painter.setClipRect(0, 0, 89, 70);
+        Canvas(painter).drawGlyph(20, 15, glyph);
+        return image;
+      };
+      QImage reference = blank(90, 70);
+      {
+        Canvas canvas(&reference);
+        canvas.setFont(font);
+        canvas.textOut(20, 15, text, colour);
+      }
+      for (bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "straight");
+        EXPECT_EQ(drawn(own, clipped), reference);
+        EXPECT_EQ(drawn(copied, clipped), reference);
+      }
+      EXPECT_FALSE(painted(reference).empty());
+    }
+  }
+}

@@ -100,6 +100,14 @@ TEST_F(RecoveryTest, TheWorkOfAKilledWindowIsOfferedAtTheNextStart) {
   EXPECT_EQ(times.size(), 1);
 }
 
+// A window that changes nothing writes nothing: no folder, no lock synced to disk while it starts.
+TEST_F(RecoveryTest, AWindowWithoutChangesLeavesNothingBehind) {
+  auto w = startWindow(true);
+  EXPECT_FALSE(QDir(RecoveryKeeper::defaultFolder()).exists());
+  w.reset();
+  EXPECT_FALSE(QDir(RecoveryKeeper::defaultFolder()).exists());
+}
+
 TEST_F(RecoveryTest, ADamagedOrNewerRecoveryFileIsRefusedAndKept) {
   RecoveryState state;
   state.board.hCount = state.board.vCount = 6;
