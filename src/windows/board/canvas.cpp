@@ -205,16 +205,32 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
     *this = Glyph(font, text, colour);
     return;
   }
-  // Laid out as QPainter::drawText lays it out, shaping and rounding included, in the given face.
-  QTextLayout layout(text);
-  layout.setRawFont(face);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  m_width = qRound(line.horizontalAdvance());
   // QFontMetrics rounds each before adding them.
   const int ascent = qRound(face.ascent());
   m_height = ascent + qRound(face.descent());
+  QList<QGlyphRun> runs;
+  QPointF origin;
+  const QList<quint32> single = text.size() == 1 ? face.glyphIndexesForString(text) : QList<quint32>();
+  if (single.size() == 1 && single[0] != 0) {
+    // One character has nothing to shape: its glyph and advance are the face's own.
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(single);
+    run.setPositions({QPointF(0, 0)});
+    runs = {run};
+    m_width = qRound(face.advancesForGlyphIndexes(single).value(0).x());
+    origin = QPointF(0, ascent);
+  } else {
+    // Laid out as QPainter::drawText lays it out, shaping and rounding included, in the given face.
+    QTextLayout layout(text);
+    layout.setRawFont(face);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    m_width = qRound(line.horizontalAdvance());
+    runs = layout.glyphRuns();
+    origin = QPointF(0, ascent - line.ascent());
+  }
   const int margin = m_height;
   m_left = -margin;
   m_top = -margin;
@@ -225,8 +241,7 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(colour);
-    for (const QGlyphRun& run : layout.glyphRuns())
-      painter.drawGlyphRun(QPointF(margin, margin + ascent - line.ascent()), run);
+    for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(margin, margin) + origin, run);
   }
   takeRuns();
 }

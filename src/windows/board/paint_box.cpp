@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 
@@ -18,7 +19,12 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PaintBox::draw(const std::function<void(Canvas&)>& paint) {
-  if (m_image.isNull()) return;
+  if (m_direct != nullptr) {
+    Canvas canvas(*m_direct);
+    paint(canvas);
+    return;
+  }
+  if (!makeImage()) return;
   flush();
   {
     Canvas canvas(&m_image);
@@ -53,7 +59,22 @@ int zoomed(int v, qreal zoom) {
 
 }  // namespace
 
+bool PaintBox::makeImage() {
+  if (!m_image.isNull()) return true;
+  if (m_base.isEmpty()) return false;
+  m_image = QImage(m_base.size(), QImage::Format_RGB32);
+  m_image.fill(Qt::white);
+  if (!wholeZoom(m_zoom)) {
+    m_zoomed = QImage(size(), QImage::Format_RGB32);
+    m_zoomed.fill(Qt::white);
+  }
+  m_stale = true;
+  m_smoothStale = true;
+  return true;
+}
+
 void PaintBox::flush() {
+  if (m_image.isNull()) return;
   if (m_stale) {
     // Cleared first: the repaint handler draws through draw(), which comes back here.
     m_stale = false;
@@ -68,15 +89,10 @@ void PaintBox::flush() {
 void PaintBox::setBoxGeometry(int left, int top, int width, int height) {
   m_base = QRect(left, top, width, height);
   setGeometry(zoomed(left, m_zoom), zoomed(top, m_zoom), zoomed(width, m_zoom), zoomed(height, m_zoom));
-  if (m_image.width() != width || m_image.height() != height) {
-    m_image = QImage(width, height, QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-  }
-  if (wholeZoom(m_zoom)) {
+  // Made again when next needed, at the new size.
+  if (m_image.size() != m_base.size() || (wholeZoom(m_zoom) ? !m_zoomed.isNull() : m_zoomed.size() != size())) {
+    m_image = QImage();
     m_zoomed = QImage();
-  } else if (m_zoomed.size() != size()) {
-    m_zoomed = QImage(size(), QImage::Format_RGB32);
-    m_zoomed.fill(Qt::white);
   }
   m_smoothStale = true;
   invalidate();
@@ -93,6 +109,22 @@ QPoint PaintBox::toImage(const QPointF& p) const {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+  if (m_image.isNull() && m_stale && onRepaint && !m_base.isEmpty() && m_zoom == 1 &&
+      devicePixelRatioF() == 1.0) {
+    // The first picture goes straight onto the window, as the image would have shown it: a picture of
+    // the box's size is a few hundred fresh memory pages, each a fault, in the way of the first picture.
+    // The image is made once the window shows.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    m_direct = &painter;
+    onRepaint();
+    m_direct = nullptr;
+    QTimer::singleShot(0, this, [this] {
+      if (makeImage()) flush();
+    });
+    return;
+  }
+  makeImage();
   flush();
   QPainter painter(this);
   if (!m_zoomed.isNull()) {

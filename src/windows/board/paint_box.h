@@ -16,12 +16,14 @@ class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent = nullptr);
 
-  // The image with every invalidation carried out.
+  // The image with every invalidation carried out; made if it was not yet.
   QImage& image() {
+    makeImage();
     flush();
     return m_image;
   }
   const QImage& image() const {
+    const_cast<PaintBox*>(this)->makeImage();
     const_cast<PaintBox*>(this)->flush();
     return m_image;
   }
@@ -47,8 +49,11 @@ class PaintBox : public QWidget {
   // Mouse positions arrive in image pixels either way.
   void setZoom(qreal zoom);
   qreal zoom() const { return m_zoom; }
+  // Whether the image is there yet: until the first picture is shown, it need not be.
+  bool keepsImage() const { return !m_image.isNull(); }
   // The picture as shown at a fractional zoom; null otherwise.
   const QImage& zoomedImage() const {
+    const_cast<PaintBox*>(this)->makeImage();
     const_cast<PaintBox*>(this)->flush();
     return m_zoomed;
   }
@@ -71,7 +76,11 @@ class PaintBox : public QWidget {
   qreal m_zoom = 1;
   void flush();
 
+  // Makes the image, at the box's size, if there is none: true when there is one.
+  bool makeImage();
+
   QImage m_image;
+  QPainter* m_direct = nullptr;  // while the first picture is drawn straight onto the window
   bool m_stale = false;
   bool m_smoothStale = false;
 };

@@ -71,7 +71,7 @@ void TForm1::cellOrigin(std::uint8_t c, int& x, int& y) const {
 }
 
 void TForm1::drawGrid(Canvas& canvas) {
-  m_renderer.drawGrid(canvas, model(), m_paintBox->image().width(), m_paintBox->image().height());
+  m_renderer.drawGrid(canvas, model(), m_paintBox->boxGeometry().width(), m_paintBox->boxGeometry().height());
 }
 
 void TForm1::drawLinesOn(Canvas& canvas, std::uint8_t c) {
@@ -176,7 +176,8 @@ void TForm1::drawLabels(Canvas& canvas) {
 
 void TForm1::PaintBox1Paint() {
   m_paintBox->draw([&](Canvas& canvas) {
-    m_renderer.paintAll(canvas, scene(), m_paintBox->image().width(), m_paintBox->image().height());
+    m_renderer.paintAll(canvas, scene(), m_paintBox->boxGeometry().width(),
+                        m_paintBox->boxGeometry().height());
   });
   notePaintedAll();
   announceCellChange(*m_paintBox, 0);

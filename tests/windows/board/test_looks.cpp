@@ -111,6 +111,36 @@ TEST_F(LooksTest, ATheme_AndBackToClassic_GivesTheSamePixels) {
   }
 }
 
+// The box's first picture is drawn straight onto the window, before it keeps an image of its own: it
+// must be the very picture the image gives afterwards, in every theme, with or without marks or zoom.
+TEST_F(LooksTest, TheFirstPictureIsTheKeptImagesPicture) {
+  const Looks cases[] = {{Theme::Classic, 100, false}, {Theme::Dark, 100, true},
+                         {Theme::HighContrast, 100, false}, {Theme::Light, 150, false},
+                         {Theme::Classic, 200, true}};
+  for (const Looks& looks : cases) {
+    SCOPED_TRACE(testing::Message() << "theme " << int(looks.theme) << ", zoom " << looks.zoom);
+    window.reset();
+    window = makeWindow();
+    window->setLooks(looks);
+    form().selectCell(9);
+    form().game().ringCell(8);
+    window->show();
+    PaintBox& box = form().paintBox();
+    // A size there and back makes the box drop the image it made for the selection and the ring.
+    const QRect place = box.boxGeometry();
+    box.setBoxGeometry(place.x(), place.y(), place.width() + 1, place.height());
+    box.setBoxGeometry(place.x(), place.y(), place.width(), place.height());
+    const bool straight = !box.keepsImage();
+    const QImage first = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (looks.zoom == 100) {
+      EXPECT_TRUE(straight) << "the first picture did not go straight to the window";
+    }
+    box.image();
+    ASSERT_TRUE(box.keepsImage());
+    EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), first);
+  }
+}
+
 TEST_F(LooksTest, TheDarkThemeDrawsTheBoardLightOnDark) {
   action("actionTheme_dark")->trigger();
   const BoardPalette& p = form().renderer().palette();
