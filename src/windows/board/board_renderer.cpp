@@ -75,7 +75,7 @@ const Glyph& BoardRenderer::labelGlyph(bool row, int k, const QColor& colour) co
   Glyph& glyph = m_labelGlyphs[row ? 1 : 0][std::size_t(k)];
   if (glyph.isNull() || glyph.colour() != colour) {
     const QString text = row ? QString(QChar(u'A' + k)) : QString::number(k + 1);
-    glyph = Glyph(face(m_labelFace, m_labelFont), m_labelFont, text, colour);
+    glyph = Glyph(face(m_labelFace, m_labelFont), m_labelFont, text, colour, false);
   }
   return glyph;
 }

@@ -199,7 +199,8 @@ Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
   takeRuns();
 }
 
-Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour)
+Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour,
+             bool keepPixels)
     : m_font(font), m_text(text), m_colour(colour) {
   if (!face.isValid()) {
     *this = Glyph(font, text, colour);
@@ -208,8 +209,6 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
   // QFontMetrics rounds each before adding them.
   const int ascent = qRound(face.ascent());
   m_height = ascent + qRound(face.descent());
-  QList<QGlyphRun> runs;
-  QPointF origin;
   const QList<quint32> single = text.size() == 1 ? face.glyphIndexesForString(text) : QList<quint32>();
   if (single.size() == 1 && single[0] != 0) {
     // One character has nothing to shape: its glyph and advance are the face's own.
@@ -217,9 +216,9 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
     run.setRawFont(face);
     run.setGlyphIndexes(single);
     run.setPositions({QPointF(0, 0)});
-    runs = {run};
+    m_glyphs = {run};
     m_width = qRound(face.advancesForGlyphIndexes(single).value(0).x());
-    origin = QPointF(0, ascent);
+    m_origin = QPointF(0, ascent);
   } else {
     // Laid out as QPainter::drawText lays it out, shaping and rounding included, in the given face.
     QTextLayout layout(text);
@@ -228,9 +227,10 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
     QTextLine line = layout.createLine();
     layout.endLayout();
     m_width = qRound(line.horizontalAdvance());
-    runs = layout.glyphRuns();
-    origin = QPointF(0, ascent - line.ascent());
+    m_glyphs = layout.glyphRuns();
+    m_origin = QPointF(0, ascent - line.ascent());
   }
+  if (!keepPixels) return;
   const int margin = m_height;
   m_left = -margin;
   m_top = -margin;
@@ -238,12 +238,16 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
   m_image.fill(Qt::transparent);
   {
     QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setPen(colour);
-    for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(margin, margin) + origin, run);
+    drawGlyphs(painter, margin, margin);
   }
   takeRuns();
+}
+
+void Glyph::drawGlyphs(QPainter& painter, int x, int y) const {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setPen(m_colour);
+  for (const QGlyphRun& run : m_glyphs) painter.drawGlyphRun(QPointF(x, y) + m_origin, run);
 }
 
 void Glyph::takeRuns() {
@@ -294,10 +298,19 @@ bool Canvas::copiesPixels() const {
 void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
   if (glyph.isNull()) return;
   QImage* image = glyph.m_solid ? directImage() : nullptr;
-  if (image == nullptr && glyph.m_solid && copiesPixels()) {
-    // Set or left alone, never blended: on the raster engine the picture gives the text's very pixels.
-    m_painter->drawImage(x + glyph.m_left, y + glyph.m_top, glyph.m_image);
-    return;
+  if (image == nullptr && copiesPixels()) {
+    if (glyph.m_solid) {
+      // Set or left alone, never blended: on the raster engine the picture gives the text's very pixels.
+      m_painter->drawImage(x + glyph.m_left, y + glyph.m_top, glyph.m_image);
+      return;
+    }
+    if (glyph.m_image.isNull() && !glyph.m_glyphs.isEmpty()) {
+      // Unscaled, the glyphs come out as the font's own do (see faceLike).
+      m_painter->save();
+      glyph.drawGlyphs(*m_painter, x, y);
+      m_painter->restore();
+      return;
+    }
   }
   if (image == nullptr) {
     // Whatever the device, the text itself gives the right pixels.

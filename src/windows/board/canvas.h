@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -32,8 +33,10 @@ class Glyph {
   Glyph() = default;
   Glyph(const QFont& font, const QString& text, const QColor& colour);
   // The same pixels and measures, set with `face` (see faceLike); `font` stays for devices the pixels
-  // cannot be copied to.
-  Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour);
+  // cannot be copied to. Without `keepPixels` the text is drawn from its glyphs each time: cheaper for
+  // text drawn once or twice, as the labels are.
+  Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour,
+        bool keepPixels = true);
   bool isNull() const { return m_text.isNull(); }
   // What QFontMetrics gives for the text in its font.
   int width() const { return m_width; }
@@ -48,7 +51,9 @@ class Glyph {
   QFont m_font;
   QString m_text;
   QColor m_colour;
-  QImage m_image;  // premultiplied, transparent where the text sets no pixel
+  QList<QGlyphRun> m_glyphs;  // in the face, placed from m_origin; none when set in the font
+  QPointF m_origin;           // from the text's top-left
+  QImage m_image;             // premultiplied, transparent where the text sets no pixel; may be null
   int m_left = 0;  // the image's top-left from the text's top-left
   int m_top = 0;
   int m_width = 0;
@@ -57,6 +62,7 @@ class Glyph {
   bool m_solid = false;  // every pixel set fully: the runs alone give the text's pixels
 
   void takeRuns();
+  void drawGlyphs(QPainter& painter, int x, int y) const;
 };
 
 // Wraps a QPainter with the program's conventions:

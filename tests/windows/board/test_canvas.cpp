@@ -162,7 +162,7 @@ TEST(Canvas, TextTopLeftSitsAtThePoint) {
 }
 
 // A glyph set in a face copied from another size's must be the very glyph the font itself draws: the same
-// measures and, copied onto a device or drawn as text, the same pixels.
+// measures and, copied onto a device, drawn from its glyphs or drawn as text, the same pixels.
 TEST(Canvas, GlyphsFromACopiedFaceMatchTheFontsOwn) {
   const QFont base = murvel::arialFont(13);
   QStringList texts;
@@ -177,10 +177,13 @@ TEST(Canvas, GlyphsFromACopiedFaceMatchTheFontsOwn) {
       const QColor colour(0x12, 0x34, 0x56);
       const murvel::Glyph own(font, text, colour);
       const murvel::Glyph copied(face, font, text, colour);
+      const murvel::Glyph unkept(face, font, text, colour, false);
       const QFontMetrics metrics(font);
       EXPECT_EQ(copied.width(), metrics.horizontalAdvance(text));
       EXPECT_EQ(copied.height(), metrics.height());
       EXPECT_EQ(own.width(), copied.width());
+      EXPECT_EQ(unkept.width(), copied.width());
+      EXPECT_EQ(unkept.height(), copied.height());
       // Straight into the image, and through a clipped painter that takes the other way.
       const auto drawn = [](const murvel::Glyph& glyph, bool clipped) {
         QImage image = blank(90, 70);
@@ -199,6 +202,7 @@ TEST(Canvas, GlyphsFromACopiedFaceMatchTheFontsOwn) {
         SCOPED_TRACE(clipped ? "clipped" : "straight");
         EXPECT_EQ(drawn(own, clipped), reference);
         EXPECT_EQ(drawn(copied, clipped), reference);
+        EXPECT_EQ(drawn(unkept, clipped), reference);
       }
       EXPECT_FALSE(painted(reference).empty());
     }
