@@ -57,36 +57,34 @@ void Canvas::fillRect(int left, int top, int right, int bottom, const QColor& co
   if (right <= left || bottom <= top) return;
   // An opaque fill of an image is written straight into it: the painter's pixels, without its span
   // handling, which for a board's hundreds of small cells and lines cost more than the pixels did.
-  QImage* image = colour.isValid() && colour.alpha() == 255 ? directImage() : nullptr;
-  if (image == nullptr) {
+  Direct direct;
+  if (!colour.isValid() || colour.alpha() != 255 || !directImage(direct)) {
     m_painter->fillRect(QRect(left, top, right - left, bottom - top), colour);
     return;
   }
-  const int x0 = std::max(left, 0);
-  const int x1 = std::min(right, image->width());
-  const int y0 = std::max(top, 0);
-  const int y1 = std::min(bottom, image->height());
-  if (x0 >= x1 || y0 >= y1) return;
   const QRgb pixel = colour.rgb() | 0xFF000000u;
   // The painter draws into these same bytes: no copy may be made of them here.
-  uchar* bits = const_cast<uchar*>(image->constBits());
-  const qsizetype stride = image->bytesPerLine();
-  // wmemset: the C library's wide fill, as fast as the painter's own on long rows.
-  static_assert(sizeof(wchar_t) == sizeof(QRgb));
-  const auto value = static_cast<wchar_t>(pixel);
-  // Narrow fills (the board's upright lines) are cheaper written pixel by pixel than by a call a row.
-  constexpr int kNarrow = 8;
-  if (x1 - x0 <= kNarrow) {
-    for (int y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-      for (int x = x0; x < x1; ++x) row[x] = pixel;
+  uchar* bits = const_cast<uchar*>(direct.image->constBits());
+  const qsizetype stride = direct.image->bytesPerLine();
+  const QRect wanted = QRect(left, top, right - left, bottom - top).translated(direct.offset);
+  direct.eachPart(wanted, [&](const QRect& part) {
+    const int x0 = part.left();
+    const int x1 = part.right() + 1;
+    // wmemset: the C library's wide fill, as fast as the painter's own on long rows.
+    static_assert(sizeof(wchar_t) == sizeof(QRgb));
+    const auto value = static_cast<wchar_t>(pixel);
+    // Narrow fills (the board's upright lines) are cheaper written pixel by pixel than by a call a row.
+    constexpr int kNarrow = 8;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      if (x1 - x0 <= kNarrow) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = x0; x < x1; ++x) row[x] = pixel;
+      } else {
+        auto* row = reinterpret_cast<wchar_t*>(bits + y * stride);
+        std::wmemset(row + x0, value, std::size_t(x1 - x0));
+      }
     }
-    return;
-  }
-  for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<wchar_t*>(bits + y * stride);
-    std::wmemset(row + x0, value, std::size_t(x1 - x0));
-  }
+  });
 }
 
 void Canvas::frameRect(int left, int top, int right, int bottom, const QColor& colour) {
@@ -272,18 +270,28 @@ void Glyph::takeRuns() {
   }
 }
 
-QImage* Canvas::directImage() {
-  QPaintDevice* device = m_painter->device();
-  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+bool Canvas::directImage(Direct& direct) {
+  // The painter's engine paints into an image even for a window: its backing store, where the window's
+  // own painting sits at an offset and is clipped to what the window repaints.
+  const QPaintEngine* engine = m_painter->paintEngine();
+  QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
   auto* image = static_cast<QImage*>(device);
   const QImage::Format format = image->format();
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied)
-    return nullptr;
-  if (!m_painter->deviceTransform().isIdentity() || m_painter->hasClipping() || m_painter->opacity() != 1.0 ||
+    return false;
+  if (image->devicePixelRatio() != 1.0) return false;
+  const QTransform& toDevice = m_painter->deviceTransform();
+  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx()) ||
+      toDevice.dy() != std::floor(toDevice.dy()) || m_painter->hasClipping() || m_painter->opacity() != 1.0 ||
       m_painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-    return nullptr;
-  return image;
+    return false;
+  direct.image = image;
+  direct.offset = QPoint(int(toDevice.dx()), int(toDevice.dy()));
+  direct.clip = engine->systemClip();
+  // Painting for a window always comes with the part it may cover; without one, leave it to the painter.
+  return direct.clip.isEmpty() ? m_painter->device() == device : true;
 }
 
 bool Canvas::copiesPixels() const {
@@ -297,8 +305,9 @@ bool Canvas::copiesPixels() const {
 
 void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
   if (glyph.isNull()) return;
-  QImage* image = glyph.m_solid ? directImage() : nullptr;
-  if (image == nullptr && copiesPixels()) {
+  Direct direct;
+  const bool straight = glyph.m_solid && directImage(direct);
+  if (!straight && copiesPixels()) {
     if (glyph.m_solid) {
       // Set or left alone, never blended: on the raster engine the picture gives the text's very pixels.
       m_painter->drawImage(x + glyph.m_left, y + glyph.m_top, glyph.m_image);
@@ -312,25 +321,22 @@ void Canvas::drawGlyph(int x, int y, const Glyph& glyph) {
       return;
     }
   }
-  if (image == nullptr) {
+  if (!straight) {
     // Whatever the device, the text itself gives the right pixels.
     setFont(glyph.m_font);
     textOut(x, y, glyph.m_text, glyph.m_colour);
     return;
   }
   const QRgb pixel = glyph.m_colour.rgb() | 0xFF000000u;
-  const int width = image->width();
-  const int height = image->height();
   // The painter draws into these same bytes: no copy may be made of them here.
-  uchar* bits = const_cast<uchar*>(image->constBits());
-  const qsizetype stride = image->bytesPerLine();
+  uchar* bits = const_cast<uchar*>(direct.image->constBits());
+  const qsizetype stride = direct.image->bytesPerLine();
+  const QPoint at = QPoint(x, y) + direct.offset;
   for (const Glyph::Run& run : glyph.m_runs) {
-    const int row = y + run.y;
-    if (row < 0 || row >= height) continue;
-    const int from = std::max(0, x + run.x);
-    const int to = std::min(width, x + run.x + run.length);
-    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-    for (int px = from; px < to; ++px) line[px] = pixel;
+    direct.eachPart(QRect(at.x() + run.x, at.y() + run.y, run.length, 1), [&](const QRect& part) {
+      auto* line = reinterpret_cast<QRgb*>(bits + part.top() * stride);
+      for (int px = part.left(); px <= part.right(); ++px) line[px] = pixel;
+    });
   }
 }
 

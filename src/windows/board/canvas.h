@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QRegion>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -100,8 +101,28 @@ class Canvas {
 
  private:
   void usePen(const QColor& colour);
-  // The image painted on when pixels may be written straight into it, else null.
-  QImage* directImage();
+  // Where pixels may be written straight into the image painted on: a window's painter paints into its
+  // backing store, at an offset and inside what the window repaints.
+  struct Direct {
+    QImage* image = nullptr;
+    QPoint offset;  // from the canvas's coordinates to the image's
+    QRegion clip;   // in the image's; empty for all of it
+    // Calls fill for each part of `wanted` (in the image's coordinates) that may be written.
+    template <class Fill>
+    void eachPart(const QRect& wanted, Fill&& fill) const {
+      const QRect inside = wanted & image->rect();
+      if (inside.isEmpty()) return;
+      if (clip.isEmpty()) {
+        fill(inside);
+        return;
+      }
+      for (const QRect& r : clip) {
+        const QRect part = inside & r;
+        if (!part.isEmpty()) fill(part);
+      }
+    }
+  };
+  bool directImage(Direct& direct);
   // Whether a picture drawn here lands pixel for pixel, unscaled and unblended where it is opaque.
   bool copiesPixels() const;
 

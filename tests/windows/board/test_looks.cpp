@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -139,6 +140,37 @@ TEST_F(LooksTest, TheFirstPictureIsTheKeptImagesPicture) {
     ASSERT_TRUE(box.keepsImage());
     EXPECT_EQ(box.grab().toImage().convertToFormat(QImage::Format_RGB32), first);
   }
+}
+
+// On a small screen a 15 x 15 board is partly out of sight: drawn straight onto the window, the box's
+// picture must stay inside what the window shows of it, and be what the kept image shows.
+TEST_F(LooksTest, TheFirstPictureOfABoardPartlyOutOfSightStaysInside) {
+  window.reset();
+  window = std::make_unique<ShellWindow>(std::make_unique<ShellSettings>(settingsPath));
+  window->screenArea = [] { return QRect(0, 0, 800, 600); };
+  window->start({});
+  for (int i = 0; i < 6; ++i) {
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("hplusBtn")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("vplusBtn")), Qt::LeftButton);
+  }
+  ASSERT_EQ(form().board().hCount, 15);
+  window->resize(800, 600);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QApplication::processEvents();
+  PaintBox& box = form().paintBox();
+  ASSERT_TRUE(box.keepsImage());
+  ASSERT_LT(box.visibleRegion().boundingRect().height(), box.height()) << "the board is all in sight";
+  // What the window holds, not a fresh picture of it.
+  const auto shown = [this] { return window->screen()->grabWindow(window->winId()).toImage(); };
+  const QImage kept = shown();
+  // Only the box is painted again, straight onto the window: nothing around it may change.
+  const QRect place = box.boxGeometry();
+  box.setBoxGeometry(place.x(), place.y(), place.width() + 1, place.height());
+  box.setBoxGeometry(place.x(), place.y(), place.width(), place.height());
+  ASSERT_FALSE(box.keepsImage());
+  box.repaint();
+  EXPECT_EQ(shown(), kept);
 }
 
 TEST_F(LooksTest, TheDarkThemeDrawsTheBoardLightOnDark) {
