@@ -14,7 +14,7 @@ namespace {
 // Into a database that grows as the run goes on, as a player's does; synchronous writes included.
 void BM_RecordSolve(benchmark::State& state) {
   QTemporaryDir dir;
-  RecordStore store(dir.filePath(QStringLiteral("records.sqlite")));
+  SqlRecordStore store(dir.filePath(QStringLiteral("records.sqlite")));
   const Board board = bench::emptyBars(3);
   std::int64_t n = 0;
   for (auto _ : state) {
@@ -35,7 +35,7 @@ BENCHMARK(BM_RecordSolve)->Unit(benchmark::kMillisecond);
 // What a solve adds for the library: the puzzle noted with its record, and its kept state dropped.
 void BM_NoteSolvedPuzzle(benchmark::State& state) {
   QTemporaryDir dir;
-  RecordStore store(dir.filePath(QStringLiteral("records.sqlite")));
+  SqlRecordStore store(dir.filePath(QStringLiteral("records.sqlite")));
   const Board board = bench::emptyBars(3);
   LibraryNote n;
   n.puzzle = puzzleIdentity(board);

@@ -16,7 +16,7 @@ namespace {
 // A records database holding a thousand puzzles noted for the library, a third of them solved and a
 // third begun, each drawn from one of the examples.
 void fillRecords(const QString& path) {
-  RecordStore store(path);
+  SqlRecordStore store(path);
   const QDir examples(QStringLiteral(MURVEL_BENCH_DATA "/../../examples"));
   std::vector<std::pair<Board, QByteArray>> boards;
   for (const QString& name : examples.entryList({QStringLiteral("*.murv")}, QDir::Files, QDir::Name)) {
@@ -70,7 +70,7 @@ void BM_LibraryToFirstPicture(benchmark::State& state) {
   fillRecords(path);
   const QString examples = state.range(0) ? QStringLiteral(MURVEL_BENCH_DATA "/../../examples") : QString();
   for (auto _ : state) {
-    RecordStore store(path);
+    SqlRecordStore store(path);
     std::vector<LibraryEntry> entries = gatherLibrary(examples, {}, store.notes(), store.standings());
     if (entries.size() < 1000) state.SkipWithError("not a thousand puzzles");
     LibraryWindow library(std::move(entries), BoardPalette{});

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   solve.puzzle = "4x4:AABBAABBCCDDCCDD:................";
   solve.columns = solve.rows = 4;
   {
-    murvel::RecordStore reading(path, 0, murvel::RecordStore::Access::read);
+    murvel::SqlRecordStore reading(path, 0, murvel::RecordStore::Access::read);
     reading.all();
     if (reading.add(solve)) std::abort();  // reading never writes
   }
   {
-    murvel::RecordStore keeping(path);
+    murvel::SqlRecordStore keeping(path);
     keeping.all();
     keeping.add(solve);
     keeping.all();

@@ -39,7 +39,7 @@ int printStats(const std::string& file) {
   const QString path =
       file.empty() ? murvel::RecordStore::defaultPath() : QString::fromLocal8Bit(file.c_str());
   // Only read: no database is made, moved or changed, and a missing one has no records.
-  murvel::RecordStore store(path, 3000, murvel::RecordStore::Access::read);
+  murvel::SqlRecordStore store(path, 3000, murvel::RecordStore::Access::read);
   const std::vector<murvel::SolveRecord> all = store.all();
   if (!store.opened()) {
     // The records' messages are Qt texts in Dutch; this tool installs no translator.

@@ -35,7 +35,7 @@ static bool writeInTransaction(QSqlDatabase db, const std::function<bool(QSqlQue
   return true;
 }
 
-bool RecordStore::note(const LibraryNote& n) {
+bool SqlRecordStore::note(const LibraryNote& n) {
   if (!ready() || m_state != State::open) return false;
   return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
     q.prepare(QStringLiteral(
@@ -57,7 +57,7 @@ bool RecordStore::note(const LibraryNote& n) {
   });
 }
 
-std::vector<LibraryNote> RecordStore::notes() {
+std::vector<LibraryNote> SqlRecordStore::notes() {
   std::vector<LibraryNote> out;
   if (!ready() || m_state == State::absent) return out;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
@@ -83,7 +83,7 @@ std::vector<LibraryNote> RecordStore::notes() {
   return out;
 }
 
-bool RecordStore::keepProgress(const KeptProgress& p) {
+bool SqlRecordStore::keepProgress(const KeptProgress& p) {
   if (!ready() || m_state != State::open) return false;
   return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
     q.prepare(
@@ -98,7 +98,7 @@ bool RecordStore::keepProgress(const KeptProgress& p) {
   });
 }
 
-bool RecordStore::forgetProgress(const std::string& puzzle) {
+bool SqlRecordStore::forgetProgress(const std::string& puzzle) {
   if (!ready() || m_state != State::open) return false;
   return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
     q.prepare(QStringLiteral("DELETE FROM progress WHERE identity = ?"));
@@ -107,7 +107,7 @@ bool RecordStore::forgetProgress(const std::string& puzzle) {
   });
 }
 
-std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) {
+std::optional<KeptProgress> SqlRecordStore::progress(const std::string& puzzle) {
   if (!ready() || m_state == State::absent) return std::nullopt;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   q.prepare(
@@ -123,7 +123,7 @@ std::optional<KeptProgress> RecordStore::progress(const std::string& puzzle) {
   return p;
 }
 
-std::map<std::string, PuzzleStanding> RecordStore::standings() {
+std::map<std::string, PuzzleStanding> SqlRecordStore::standings() {
   std::map<std::string, PuzzleStanding> out;
   if (!ready() || m_state == State::absent) return out;
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);

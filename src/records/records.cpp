@@ -10,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 #include <atomic>
 
@@ -133,34 +132,29 @@ Inside lookInside(QSqlDatabase& db) {
 
 }  // namespace
 
-QString RecordStore::defaultPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/murvelmate/records.sqlite");
-}
-
-RecordStore::RecordStore(const QString& path, int busyMillis, Access access)
+SqlRecordStore::SqlRecordStore(const QString& path, int busyMillis, Access access)
     : m_path(path), m_busyMillis(busyMillis), m_access(access) {
   static std::atomic<int> serial{0};
   m_connection = QStringLiteral("murvel-records-%1").arg(++serial);
   ready();
 }
 
-RecordStore::~RecordStore() {
+SqlRecordStore::~SqlRecordStore() {
   dropConnection();
 }
 
-QString RecordStore::takeNotice() {
+QString SqlRecordStore::takeNotice() {
   QString n;
   n.swap(m_notice);
   return n;
 }
 
-void RecordStore::tell(const QString& text) {
+void SqlRecordStore::tell(const QString& text) {
   m_problem = text;
   m_notice = text;
 }
 
-void RecordStore::tellBusy() {
+void SqlRecordStore::tellBusy() {
   // Once until the next write goes through: a solve held back is told about, not every retry.
   if (m_busyTold) return;
   m_busyTold = true;
@@ -168,13 +162,13 @@ void RecordStore::tellBusy() {
       "RecordStore", "De database met statistieken is bezet; wat nu wordt opgelost, wordt later bewaard."));
 }
 
-void RecordStore::giveUp(const QString& why) {
+void SqlRecordStore::giveUp(const QString& why) {
   dropConnection();
   m_state = State::unusable;
   tell(why);
 }
 
-bool RecordStore::addConnection(bool readOnly) {
+bool SqlRecordStore::addConnection(bool readOnly) {
   dropConnection();
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
   if (!db.isValid()) {
@@ -195,7 +189,7 @@ bool RecordStore::addConnection(bool readOnly) {
   return true;
 }
 
-void RecordStore::dropConnection() {
+void SqlRecordStore::dropConnection() {
   if (!QSqlDatabase::contains(m_connection)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -204,7 +198,7 @@ void RecordStore::dropConnection() {
   QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool RecordStore::ready() {
+bool SqlRecordStore::ready() {
   if (m_state == State::closed) {
     if (m_access == Access::read) {
       openReading(false);
@@ -215,7 +209,7 @@ bool RecordStore::ready() {
   return m_state == State::open || m_state == State::readOnly || m_state == State::absent;
 }
 
-bool RecordStore::openWriting() {
+bool SqlRecordStore::openWriting() {
   const QFileInfo info(m_path);
   const QString folder = info.absolutePath();
   if (info.exists() && (!info.isWritable() || !QFileInfo(folder).isWritable())) return openReading(true);
@@ -334,7 +328,7 @@ bool RecordStore::openWriting() {
   return false;
 }
 
-bool RecordStore::openReading(bool writeWanted) {
+bool SqlRecordStore::openReading(bool writeWanted) {
   const QFileInfo info(m_path);
   if (!info.exists()) {
     // Asking for figures makes no database where there was none.
@@ -398,7 +392,7 @@ bool RecordStore::openReading(bool writeWanted) {
   return true;
 }
 
-bool RecordStore::setAside(Foreign why) {
+bool SqlRecordStore::setAside(Foreign why) {
   const QFileInfo info(m_path);
   const QString aside =
       info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
@@ -425,14 +419,14 @@ bool RecordStore::setAside(Foreign why) {
   return true;
 }
 
-int RecordStore::schemaVersion() const {
+int SqlRecordStore::schemaVersion() const {
   if (m_state != State::open && m_state != State::readOnly) return -1;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next()) return -1;
   return q.value(0).toInt();
 }
 
-bool RecordStore::add(const SolveRecord& r) {
+bool SqlRecordStore::add(const SolveRecord& r) {
   ready();
   if (!writable()) return false;
   m_unwritten.push_back(r);
@@ -440,7 +434,7 @@ bool RecordStore::add(const SolveRecord& r) {
   return true;
 }
 
-bool RecordStore::flush() {
+bool SqlRecordStore::flush() {
   if (m_unwritten.empty()) return true;
   if (!ready() || m_state != State::open) return false;
   QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -487,7 +481,7 @@ bool RecordStore::flush() {
   return true;
 }
 
-bool RecordStore::readAll() {
+bool SqlRecordStore::readAll() {
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   if (!q.exec(QStringLiteral("SELECT p.identity, p.columns, p.rows, p.level, s.solved_at, s.day, s.millis,"
                              " s.hints, s.revealed, s.undo_steps, s.daily FROM solves s JOIN puzzles p"
@@ -515,7 +509,7 @@ bool RecordStore::readAll() {
   return true;
 }
 
-std::vector<SolveRecord> RecordStore::all() {
+std::vector<SolveRecord> SqlRecordStore::all() {
   if (ready() && m_state != State::absent) readAll();
   std::vector<SolveRecord> out = m_known;
   out.insert(out.end(), m_unwritten.begin(), m_unwritten.end());
@@ -523,3 +517,12 @@ std::vector<SolveRecord> RecordStore::all() {
 }
 
 }  // namespace murvel
+
+// The records library's one entry; programs that link the store directly find it without loading anything.
+extern "C" Q_DECL_EXPORT murvel::RecordStore* murvel_open_record_store(const QString& path, int busyMillis,
+                                                                      murvel::RecordStore::Access access);
+
+extern "C" Q_DECL_EXPORT murvel::RecordStore* murvel_open_record_store(const QString& path, int busyMillis,
+                                                                      murvel::RecordStore::Access access) {
+  return new murvel::SqlRecordStore(path, busyMillis, access);
+}

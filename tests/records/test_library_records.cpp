@@ -57,7 +57,7 @@ KeptProgress kept(const char* puzzle, std::int64_t millis) {
 
 TEST_F(LibraryRecordsTest, TheFirstSchemaGainsTheLibraryAndKeepsItsSolves) {
   writeVersionOne(path());
-  RecordStore store(path());
+  SqlRecordStore store(path());
   ASSERT_TRUE(store.usable()) << store.problem().toStdString();
   EXPECT_EQ(store.schemaVersion(), RecordStore::kSchemaVersion);
   ASSERT_EQ(store.all().size(), 1u);
@@ -76,13 +76,13 @@ TEST_F(LibraryRecordsTest, TheFirstSchemaGainsTheLibraryAndKeepsItsSolves) {
 
 TEST_F(LibraryRecordsTest, AKeptStateComesBackWholeUntilItIsForgotten) {
   {
-    RecordStore store(path());
+    SqlRecordStore store(path());
     EXPECT_TRUE(store.keepProgress(kept("4x4:A:.", 1000)));
     // Kept again: the later state replaces the earlier.
     EXPECT_TRUE(store.keepProgress(kept("4x4:A:.", 52000)));
     EXPECT_TRUE(store.keepProgress(kept("4x4:B:.", 7000)));
   }
-  RecordStore store(path());
+  SqlRecordStore store(path());
   const std::optional<KeptProgress> p = store.progress("4x4:A:.");
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->record, QByteArray("board of 4x4:A:."));
@@ -97,7 +97,7 @@ TEST_F(LibraryRecordsTest, AKeptStateComesBackWholeUntilItIsForgotten) {
 }
 
 TEST_F(LibraryRecordsTest, APuzzleIsNotedOnceUnderItsLatestNameAndKeepsItsFile) {
-  RecordStore store(path());
+  SqlRecordStore store(path());
   LibraryNote n;
   n.puzzle = "4x4:A:.";
   n.source = PuzzleSource::file;

@@ -81,7 +81,7 @@ class RecordsTest : public ::testing::Test {
   QString path() const { return dir.filePath(QStringLiteral("sub/records.sqlite")); }
   QStringList filesBeside() const { return QDir(folder()).entryList(QDir::Files); }
   void makeOurs(int solves) {
-    RecordStore store(path());
+    SqlRecordStore store(path());
     for (int i = 0; i < solves; ++i) ASSERT_TRUE(store.add(solveNow("4x4:A:.", 5 + i)));
     ASSERT_EQ(store.unwritten(), 0u);
   }
@@ -91,7 +91,7 @@ class RecordsTest : public ::testing::Test {
 TEST_F(RecordsTest, SolvesAreKeptAcrossRunsWithEveryField) {
   const QDateTime at(QDate(2026, 3, 1), QTime(10, 0, 0, 250), Qt::UTC);
   {
-    RecordStore store(path());
+    SqlRecordStore store(path());
     ASSERT_TRUE(store.writable()) << store.problem().toStdString();
     EXPECT_TRUE(store.problem().isEmpty());
     SolveRecord r = solve("4x4:AABB:....", at, 83500, 3);
@@ -103,7 +103,7 @@ TEST_F(RecordsTest, SolvesAreKeptAcrossRunsWithEveryField) {
     EXPECT_TRUE(store.add(solve("4x4:AABB:....", at.addSecs(60), 70000, 3)));
     EXPECT_EQ(store.unwritten(), 0u);
   }
-  RecordStore again(path());
+  SqlRecordStore again(path());
   ASSERT_TRUE(again.usable());
   EXPECT_EQ(again.schemaVersion(), RecordStore::kSchemaVersion);
   const std::vector<SolveRecord> all = again.all();
@@ -121,8 +121,8 @@ TEST_F(RecordsTest, SolvesAreKeptAcrossRunsWithEveryField) {
 }
 
 TEST_F(RecordsTest, TwoInstancesWriteToOneDatabaseWithoutLosingARecord) {
-  RecordStore one(path());
-  RecordStore two(path());
+  SqlRecordStore one(path());
+  SqlRecordStore two(path());
   for (int i = 0; i < 5; ++i) {
     EXPECT_TRUE(one.add(solveNow("4x4:A:.", 1000 + i)));
     EXPECT_TRUE(two.add(solveNow("4x4:B:.", 2000 + i)));
@@ -158,7 +158,7 @@ TEST_F(RecordsTest, DamagedAndForeignDatabasesAreToldApartAndMovedAsideWithTheir
     c.make(path());
     const QByteArray before = bytesOf(path());
     const QByteArray wal = bytesOf(path() + QStringLiteral("-wal"));
-    RecordStore store(path());
+    SqlRecordStore store(path());
     EXPECT_TRUE(store.writable());
     const QString moved = store.movedTo();
     ASSERT_TRUE(QFileInfo(moved).fileName().startsWith(QLatin1String(c.aside))) << moved.toStdString();
@@ -182,7 +182,7 @@ TEST_F(RecordsTest, ANewerDatabaseIsLeftAloneAndNothingIsRecorded) {
   makeOurs(0);
   RawDatabase(path()).exec("UPDATE schema_version SET version = 99");
   const QByteArray before = bytesOf(path());
-  RecordStore store(path());
+  SqlRecordStore store(path());
   EXPECT_FALSE(store.usable());
   EXPECT_TRUE(store.problem().contains(QStringLiteral("nieuwere versie")));
   EXPECT_FALSE(store.add(solveNow("4x4:A:.", 1)));
@@ -197,7 +197,7 @@ TEST_F(RecordsTest, ADatabaseLockedAtTheOpenIsTriedAgainLater) {
   const QByteArray before = bytesOf(path());
   RawDatabase other(path());
   other.lock();
-  RecordStore store(path(), 50);
+  SqlRecordStore store(path(), 50);
   EXPECT_TRUE(store.usable());
   EXPECT_TRUE(store.problem().contains(QStringLiteral("bezet"))) << store.problem().toStdString();
   EXPECT_TRUE(store.add(solveNow("4x4:B:.", 6)));
@@ -207,11 +207,11 @@ TEST_F(RecordsTest, ADatabaseLockedAtTheOpenIsTriedAgainLater) {
   EXPECT_EQ(bytesOf(path()), before);
   EXPECT_EQ(filesBeside().size(), 1);
   EXPECT_TRUE(store.flush());
-  EXPECT_EQ(RecordStore(path()).all().size(), 2u);
+  EXPECT_EQ(SqlRecordStore(path()).all().size(), 2u);
 }
 
 TEST_F(RecordsTest, ABusyDatabaseKeepsTheSolveUntilTheNextWrite) {
-  RecordStore store(path());
+  SqlRecordStore store(path());
   ASSERT_TRUE(store.add(solveNow("4x4:A:.", 5)));
   {
     RawDatabase other(path());
@@ -227,7 +227,7 @@ TEST_F(RecordsTest, ABusyDatabaseKeepsTheSolveUntilTheNextWrite) {
   }
   EXPECT_TRUE(store.add(solveNow("4x4:C:.", 7)));
   EXPECT_EQ(store.unwritten(), 0u);
-  EXPECT_EQ(RecordStore(path()).all().size(), 4u) << "the kept solves are written with the next";
+  EXPECT_EQ(SqlRecordStore(path()).all().size(), 4u) << "the kept solves are written with the next";
 }
 
 // Commands that only read never make, move or change a file, whatever lies there.
@@ -255,7 +255,7 @@ TEST_F(RecordsTest, ReadingOnlyLeavesEveryFileAsItIs) {
     c.make(*this);
     const QStringList files = filesBeside();
     const QByteArray before = bytesOf(path());
-    RecordStore store(path(), 100, RecordStore::Access::read);
+    SqlRecordStore store(path(), 100, RecordStore::Access::read);
     EXPECT_EQ(store.all().size(), c.solves);
     EXPECT_EQ(store.opened(), c.opened) << store.problem().toStdString();
     EXPECT_FALSE(store.add(solveNow("4x4:A:.", 1)));
@@ -264,7 +264,7 @@ TEST_F(RecordsTest, ReadingOnlyLeavesEveryFileAsItIs) {
     EXPECT_EQ(bytesOf(path()), before);
   }
   QDir(folder()).removeRecursively();
-  RecordStore nowhere(path(), 0, RecordStore::Access::read);
+  SqlRecordStore nowhere(path(), 0, RecordStore::Access::read);
   EXPECT_FALSE(QDir(folder()).exists()) << "no folder made either";
 }
 
@@ -300,7 +300,7 @@ TEST_F(RecordsTest, SeveralProcessesMakeAFreshDatabaseTogether) {
       ASSERT_TRUE(child->waitForFinished(30000));
       EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().toStdString();
     }
-    EXPECT_EQ(RecordStore(file).all().size(), 3u);
+    EXPECT_EQ(SqlRecordStore(file).all().size(), 3u);
   }
 }
 
@@ -312,7 +312,7 @@ namespace {
 // A child of SeveralProcessesMakeAFreshDatabaseTogether: one solve into the database named, waiting for
 // the others as long as need be.
 int writeOne(const QString& file) {
-  murvel::RecordStore store(file, 5000);
+  murvel::SqlRecordStore store(file, 5000);
   const bool ok = store.add(murvel::test::solveNow("4x4:A:.", 1)) && store.unwritten() == 0;
   if (!ok) std::fprintf(stderr, "%s\n", qPrintable(store.problem()));
   return ok ? 0 : 1;
@@ -321,7 +321,7 @@ int writeOne(const QString& file) {
 // A child of AReadOnlyDatabaseIsShown...: the window's store on a file it may not write.
 int readOnly(const QString& file) {
   if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 2;
-  murvel::RecordStore store(file);
+  murvel::SqlRecordStore store(file);
   bool ok = true;
   auto expect = [&ok](bool v, const char* what) {
     if (!v) std::fprintf(stderr, "%s\n", what);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "model/progress.h"
-#include "records/records.h"
+#include "records/record_store.h"
 #include "windows/board/looks.h"
 
 class QComboBox;

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 
-#include "records/records.h"
+#include "records/record_store.h"
 #include "windows/form/main_window.h"
 
 namespace murvel {
@@ -31,8 +31,8 @@ PlaySession::PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent)
 PlaySession::~PlaySession() {
   if (!m_store || m_store->flush()) return;
   // The window is going: waiting a moment for the lock now costs no play, and the solves are not lost.
-  RecordStore last(databasePath(), kLastWaitMillis);
-  for (const SolveRecord& r : m_store->takeUnwritten()) last.add(r);
+  const std::unique_ptr<RecordStore> last = RecordStore::open(databasePath(), kLastWaitMillis);
+  for (const SolveRecord& r : m_store->takeUnwritten()) last->add(r);
 }
 
 std::int64_t PlaySession::elapsed() const {
@@ -80,7 +80,7 @@ void PlaySession::solved(const PlayTally& tally) {
 
 RecordStore* PlaySession::store() {
   // The window never waits for another instance's lock: a busy database is tried again later.
-  if (!m_store) m_store = std::make_unique<RecordStore>(databasePath(), 0);
+  if (!m_store) m_store = RecordStore::open(databasePath());
   passNotice();
   return m_store.get();
 }

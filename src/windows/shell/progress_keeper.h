@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/board.h"
-#include "records/records.h"
+#include "records/record_store.h"
 
 namespace murvel {
 

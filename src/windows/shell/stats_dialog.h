@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "records/records.h"
+#include "records/record_store.h"
 
 class QDialog;
 

@@ -182,7 +182,7 @@ TEST_F(PlaySessionTest, ASolveIsRecordedOnceWithItsTallyButAShownSolutionIsNot) 
   form().game().undo();  // from solved back to solving, and solved again: still one solve
   solveByRevealing();
 
-  RecordStore store(database);
+  SqlRecordStore store(database);
   const std::vector<SolveRecord> all = store.all();
   ASSERT_EQ(all.size(), 1u);
   const Board& b = form().board();
@@ -216,7 +216,7 @@ TEST_F(PlaySessionTest, OpeningThePuzzleAgainStartsAFreshAttemptThatIsRecordedTo
   EXPECT_EQ(w().session().elapsed(), 0);
   clock += 12000;
   solveByRevealing();
-  RecordStore store(database);
+  SqlRecordStore store(database);
   const std::vector<SolveRecord> all = store.all();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].millis, 30000);
@@ -245,7 +245,7 @@ TEST_F(PlaySessionTest, TheClockPausesWhileAModalDialogIsOpen) {
 
 // Another instance in the middle of a write: the solve waits in memory and goes in with the next one.
 TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
-  { RecordStore(database).add(SolveRecord{}); }
+  { SqlRecordStore(database).add(SolveRecord{}); }
   QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
   other.setDatabaseName(database);
   ASSERT_TRUE(other.open());
@@ -266,12 +266,12 @@ TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
 
   openToSolve();
   solveByRevealing();
-  EXPECT_EQ(RecordStore(database).all().size(), 3u) << "the solve kept in memory went in with the next";
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 3u) << "the solve kept in memory went in with the next";
 }
 
 // The lock is let go only as the window closes: the last write waits a moment for it.
 TEST_F(PlaySessionTest, ASolveStillUnwrittenWhenTheWindowClosesIsWrittenThen) {
-  { RecordStore(database).add(SolveRecord{}); }
+  { SqlRecordStore(database).add(SolveRecord{}); }
   std::atomic<int> stage{0};  // 1 locked, 2 may let go
   std::thread other([&] {
     {
@@ -295,7 +295,7 @@ TEST_F(PlaySessionTest, ASolveStillUnwrittenWhenTheWindowClosesIsWrittenThen) {
   stage = 2;
   window.reset();
   other.join();
-  EXPECT_EQ(RecordStore(database).all().size(), 2u);
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 2u);
 }
 
 TEST_F(PlaySessionTest, ADamagedDatabaseSetAsideIsToldWhole) {
@@ -316,7 +316,7 @@ TEST_F(PlaySessionTest, ADamagedDatabaseSetAsideIsToldWhole) {
 
 TEST_F(PlaySessionTest, ADatabaseThatCannotBeUsedIsToldOnceAndPlayGoesOn) {
   {
-    RecordStore store(database);
+    SqlRecordStore store(database);
     ASSERT_TRUE(store.usable());
   }
   {
