@@ -1,5 +1,6 @@
 // The program body: reads the command line, creates the window around the board form, runs the event loop.
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <QApplication>
 #include <QCommandLineOption>
@@ -51,6 +52,13 @@ class AfterFirstPaint : public QObject {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
 };
+
+// The processors this process may run on; the call fails only with more than a set can name.
+int usableCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : CPU_SETSIZE;
+}
 
 // True when the command line asks for the help text or the version (before a "--").
 bool asksInformation(int argc, char** argv) {
@@ -170,11 +178,13 @@ int main(int argc, char** argv) {
 
   // fontconfig reads its whole configuration before the first text can be measured, and Qt only asks
   // for it once the window is built. Read on another core while the display connection is made, it
-  // mostly leaves the way to the first picture.
-  std::thread fontConfiguration([] { FcInit(); });
+  // mostly leaves the way to the first picture. With one core there is nothing to overlap, and a second
+  // thread would only make every later allocation take a lock.
+  std::thread fontConfiguration;
+  if (usableCores() > 1) fontConfiguration = std::thread([] { FcInit(); });
   murvel::useWholeScaleFactors();
   QApplication app(argc, argv);
-  fontConfiguration.join();
+  if (fontConfiguration.joinable()) fontConfiguration.join();
   QApplication::setStyle(new murvel::ShellStyle(QApplication::style()));
   // Ties the windows to the desktop entry (Wayland app id) and gives every window the program's icon.
   QGuiApplication::setDesktopFileName(QLatin1String(murvel::appId));
