@@ -39,11 +39,11 @@ bool SqlRecordStore::note(const LibraryNote& n) {
   if (!ready() || m_state != State::open) return false;
   return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
     q.prepare(QStringLiteral(
-        "INSERT INTO library (identity, source, name, file, columns, rows, level, record, noted_at)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (identity) DO UPDATE SET"
+        "INSERT INTO library (identity, source, name, file, columns, rows, level, record, noted_at, day)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (identity) DO UPDATE SET"
         " source = excluded.source, name = excluded.name,"
         " file = coalesce(excluded.file, library.file), level = excluded.level,"
-        " record = excluded.record, noted_at = excluded.noted_at"));
+        " record = excluded.record, noted_at = excluded.noted_at, day = excluded.day"));
     q.addBindValue(QString::fromStdString(n.puzzle));
     q.addBindValue(int(n.source));
     q.addBindValue(n.name);
@@ -53,6 +53,7 @@ bool SqlRecordStore::note(const LibraryNote& n) {
     q.addBindValue(n.level);
     q.addBindValue(n.record);
     q.addBindValue(isoTime(n.notedAt));
+    q.addBindValue(n.day.isValid() ? QVariant(n.day.toString(Qt::ISODate)) : QVariant());
     return q.exec();
   });
 }
@@ -62,8 +63,11 @@ std::vector<LibraryNote> SqlRecordStore::notes() {
   if (!ready() || m_state == State::absent) return out;
   QSqlQuery q(QSqlDatabase::database(m_connection, false));
   q.setForwardOnly(true);
-  if (!q.exec(QStringLiteral("SELECT identity, source, name, file, columns, rows, level, record, noted_at"
-                             " FROM library ORDER BY noted_at DESC")))
+  // A database of an older schema that may only be read has no days.
+  const QString day = schemaVersion() >= 3 ? QStringLiteral("day") : QStringLiteral("NULL");
+  if (!q.exec(QStringLiteral("SELECT identity, source, name, file, columns, rows, level, record, noted_at, %1"
+                             " FROM library ORDER BY noted_at DESC")
+                  .arg(day)))
     return out;
   while (q.next()) {
     LibraryNote n;
@@ -78,6 +82,7 @@ std::vector<LibraryNote> SqlRecordStore::notes() {
     n.level = q.value(6).toInt();
     n.record = q.value(7).toByteArray();
     n.notedAt = timeOf(q.value(8));
+    if (!q.value(9).isNull()) n.day = QDate::fromString(q.value(9).toString(), Qt::ISODate);
     out.push_back(std::move(n));
   }
   return out;
@@ -146,6 +151,30 @@ std::map<std::string, PuzzleStanding> SqlRecordStore::standings() {
       if (!s.lastPlayed.isValid() || at > s.lastPlayed) s.lastPlayed = at;
     }
   }
+  return out;
+}
+
+bool SqlRecordStore::keepLevels(const std::map<std::string, int>& levels) {
+  if (!ready() || m_state != State::open) return false;
+  if (levels.empty()) return true;
+  return writeInTransaction(QSqlDatabase::database(m_connection, false), [&](QSqlQuery& q) {
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO levels (identity, level) VALUES (?, ?)"));
+    for (const auto& [puzzle, level] : levels) {
+      q.addBindValue(QString::fromStdString(puzzle));
+      q.addBindValue(level);
+      if (!q.exec()) return false;
+    }
+    return true;
+  });
+}
+
+std::map<std::string, int> SqlRecordStore::levels() {
+  std::map<std::string, int> out;
+  if (!ready() || m_state == State::absent) return out;
+  QSqlQuery q(QSqlDatabase::database(m_connection, false));
+  q.setForwardOnly(true);
+  if (!q.exec(QStringLiteral("SELECT identity, level FROM levels"))) return out;
+  while (q.next()) out[q.value(0).toString().toStdString()] = q.value(1).toInt();
   return out;
 }
 

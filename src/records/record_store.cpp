@@ -62,6 +62,8 @@ class NoRecordStore final : public RecordStore {
   bool forgetProgress(const std::string&) override { return false; }
   std::optional<KeptProgress> progress(const std::string&) override { return std::nullopt; }
   std::map<std::string, PuzzleStanding> standings() override { return {}; }
+  bool keepLevels(const std::map<std::string, int>&) override { return false; }
+  std::map<std::string, int> levels() override { return {}; }
 
  private:
   QString m_problem;

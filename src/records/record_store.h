@@ -41,6 +41,7 @@ struct LibraryNote {
   int level = 0;      // GradeLevel
   QByteArray record;  // the puzzle as a file record, ready to solve
   QDateTime notedAt;
+  QDate day;  // the puzzle of the day: its date; null for any other
 };
 
 // The state of a puzzle left unfinished, to continue it: board (digits and options), mode, the options
@@ -65,7 +66,7 @@ struct PuzzleStanding {
 // store without it, with a notice for the user, and every later call does what it still can.
 class RecordStore {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // write: the window's store, which makes the database and its folder as needed and moves aside a file
   // that is not a database of ours. read: for commands that only read; it never makes, moves or changes a
@@ -117,6 +118,10 @@ class RecordStore {
   virtual std::optional<KeptProgress> progress(const std::string& puzzle) = 0;
   // Every puzzle with a solve or a kept state, by identity.
   virtual std::map<std::string, PuzzleStanding> standings() = 0;
+  // Levels the library worked out for puzzles it lists without a note (the examples, files not played
+  // yet), by identity: a changed file is another puzzle, graded anew. One transaction; false as note().
+  virtual bool keepLevels(const std::map<std::string, int>& levels) = 0;
+  virtual std::map<std::string, int> levels() = 0;
 };
 
 }  // namespace murvel

@@ -48,8 +48,13 @@ const std::vector<std::vector<const char*>> kMigrations = {
         "CREATE TABLE progress (identity TEXT PRIMARY KEY, record BLOB NOT NULL,"
         " options_shown INTEGER NOT NULL, millis INTEGER NOT NULL, saved_at TEXT NOT NULL)",
     },
+    // 2 -> 3: the day of a puzzle of the day in the library, and the levels the library worked out.
+    {
+        "ALTER TABLE library ADD COLUMN day TEXT",
+        "CREATE TABLE levels (identity TEXT PRIMARY KEY, level INTEGER NOT NULL)",
+    },
 };
-static_assert(RecordStore::kSchemaVersion == 2, "one migration per version");
+static_assert(RecordStore::kSchemaVersion == 3, "one migration per version");
 
 int errorCode(const QSqlError& e) {
   // The driver reports the extended code; the primary one is its low byte.

@@ -41,6 +41,8 @@ class SqlRecordStore final : public RecordStore {
   bool forgetProgress(const std::string& puzzle) override;
   std::optional<KeptProgress> progress(const std::string& puzzle) override;
   std::map<std::string, PuzzleStanding> standings() override;
+  bool keepLevels(const std::map<std::string, int>& levels) override;
+  std::map<std::string, int> levels() override;
 
  private:
   enum class State : std::uint8_t { closed, open, readOnly, absent, unusable };

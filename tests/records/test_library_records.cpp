@@ -124,5 +124,40 @@ TEST_F(LibraryRecordsTest, APuzzleIsNotedOnceUnderItsLatestNameAndKeepsItsFile) 
   EXPECT_EQ(notes[0].notedAt, n.notedAt);
 }
 
+TEST_F(LibraryRecordsTest, ThePuzzleOfTheDayKeepsItsDayUntilItIsNotedAsAnotherKind) {
+  SqlRecordStore store(path());
+  LibraryNote n;
+  n.puzzle = "6x6:A:.";
+  n.source = PuzzleSource::daily;
+  n.name = QStringLiteral("Puzzel van de dag 14-12-2026");
+  n.columns = n.rows = 6;
+  n.record = QByteArray(908, '\1');
+  n.day = QDate(2026, 12, 14);
+  EXPECT_TRUE(store.note(n));
+  ASSERT_EQ(store.notes().size(), 1u);
+  EXPECT_EQ(store.notes()[0].source, PuzzleSource::daily);
+  EXPECT_EQ(store.notes()[0].day, QDate(2026, 12, 14));
+  // Saved and opened from its file, it is that file's puzzle.
+  n.source = PuzzleSource::file;
+  n.day = QDate();
+  EXPECT_TRUE(store.note(n));
+  EXPECT_FALSE(store.notes()[0].day.isValid());
+}
+
+TEST_F(LibraryRecordsTest, LevelsWorkedOutAreKeptByPuzzleAndTheLaterOneWins) {
+  writeVersionOne(path());
+  {
+    SqlRecordStore store(path());
+    EXPECT_TRUE(store.levels().empty());
+    EXPECT_TRUE(store.keepLevels({{"4x4:A:.", 2}, {"4x4:B:.", 0}}));
+    EXPECT_TRUE(store.keepLevels({{"4x4:A:.", 3}}));
+    EXPECT_TRUE(store.keepLevels({}));
+  }
+  SqlRecordStore store(path());
+  EXPECT_EQ(store.levels(), (std::map<std::string, int>{{"4x4:A:.", 3}, {"4x4:B:.", 0}}));
+  // The solve of the first schema is still there.
+  EXPECT_EQ(store.all().size(), 1u);
+}
+
 }  // namespace
 }  // namespace murvel::test

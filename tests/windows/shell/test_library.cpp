@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -29,6 +30,7 @@
 #include "windows/shell/library_window.h"
 #include "windows/shell/play_session.h"
 #include "windows/shell/progress_keeper.h"
+#include "windows/shell/puzzle_maker.h"
 #include "windows/shell/shell_settings.h"
 #include "windows/shell/shell_window.h"
 
@@ -47,6 +49,11 @@ class LibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    makeWindow();
+  }
+  // A window of its own, as a fresh start of the program makes it, on the same settings and records.
+  void makeWindow() {
+    window.reset();
     window = std::make_unique<ShellWindow>(
         std::make_unique<ShellSettings>(dir.filePath(QStringLiteral("settings.ini"))));
     w().askSaveChanges = [this] {
@@ -448,6 +455,137 @@ TEST_F(LibraryWindowTest, AScreenReaderHearsNameSizeLevelAndStatusOfARow) {
   const QString said = cell->text(QAccessible::Name);
   EXPECT_TRUE(said.startsWith(QStringLiteral("solvable_6x6.murv, 6 bij 6, niveau "))) << said.toStdString();
   EXPECT_TRUE(said.endsWith(QStringLiteral(", begonnen"))) << said.toStdString();
+}
+
+TEST_F(LibraryWindowTest, ThePuzzleOfTheDayReopenedFromTheLibraryIsTheDaysAgain) {
+  std::string daily;
+  QString title;
+  {
+    PuzzleMaker maker(w());
+    QSignalSpy made(&maker, &PuzzleMaker::finished);
+    ASSERT_TRUE(maker.startDaily({2026, 12, 14}));
+    ASSERT_TRUE(made.wait(60000));
+    ASSERT_TRUE(made.takeFirst().at(0).toBool());
+    w().refreshModified();
+    daily = puzzleIdentity(form().board());
+    title = w().windowTitle();
+    typeADigit();
+  }
+  openToSolve(kOther);  // the day's puzzle is left unfinished
+  // Another start of the program: nothing of the first remembers the day.
+  makeWindow();
+  QPointer<LibraryWindow> library = openLibrary();
+  ASSERT_FALSE(library.isNull());
+  QTest::keyClicks(library->list(), QStringLiteral("Puzzel"));
+  ASSERT_EQ(library->filter().rowCount(), 1);
+  answer = ContinueAnswer::Afresh;
+  QTest::keyClick(library->list(), Qt::Key_Return);
+  QTest::qWait(0);
+  ASSERT_EQ(puzzleIdentity(form().board()), daily);
+  EXPECT_EQ(w().windowTitle(), title);
+  EXPECT_EQ(title, QStringLiteral("murvelmate: Puzzel van de dag 14-12-2026"));
+  EXPECT_TRUE(w().saveSuggestion().endsWith(QStringLiteral("/murvel_dag_2026-12-14.murv")))
+      << w().saveSuggestion().toStdString();
+
+  // Solved, it counts for its day, and the library still knows it as the day's.
+  w().refreshModified();
+  while (form().state().mode == mdSearch) form().game().revealDigit();
+  const std::vector<SolveRecord> all = w().session().store()->all();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].daily, dayOf(QDate(2026, 12, 14)));
+  bool noted = false;
+  for (const LibraryNote& n : w().session().store()->notes()) {
+    if (n.puzzle != daily) continue;
+    noted = true;
+    EXPECT_EQ(n.source, PuzzleSource::daily);
+    EXPECT_EQ(n.day, QDate(2026, 12, 14));
+  }
+  EXPECT_TRUE(noted);
+}
+
+// Waits until the library knows every level; false when it does not in time.
+bool waitForLevels(LibraryWindow& library) {
+  for (int i = 0; i < 1000; ++i) {
+    bool known = true;
+    for (int row = 0; row < library.model().rowCount(); ++row) known = known && library.model().entry(row).level >= 0;
+    if (known) return true;
+    QTest::qWait(10);
+  }
+  return false;
+}
+
+int levelOf(LibraryWindow& library, const QString& name) {
+  for (int row = 0; row < library.model().rowCount(); ++row)
+    if (library.model().entry(row).name == name) return library.model().entry(row).level;
+  ADD_FAILURE() << "no row " << name.toStdString();
+  return -2;
+}
+
+TEST_F(LibraryWindowTest, LevelsWorkedOutAreKeptAndAChangedFileIsGradedAgain) {
+  const QString mine = dir.filePath(QStringLiteral("mine.murv"));
+  ASSERT_TRUE(QFile::copy(kPuzzle, mine));
+  ASSERT_TRUE(w().openFile(mine));
+  QPointer<LibraryWindow> library = openLibrary();
+  ASSERT_FALSE(library.isNull());
+  ASSERT_TRUE(waitForLevels(*library));
+  const int level = levelOf(*library, QStringLiteral("mine.murv"));
+  EXPECT_GE(level, glEasy);
+  QTest::keyClick(library->list(), Qt::Key_Escape);
+  QTest::qWait(0);
+
+  // Opened again, even by another start, the library knows them all before any grading.
+  makeWindow();
+  library = openLibrary();
+  ASSERT_FALSE(library.isNull());
+  for (int row = 0; row < library->model().rowCount(); ++row)
+    EXPECT_GE(library->model().entry(row).level, 0) << library->model().entry(row).name.toStdString();
+  EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), level);
+  QTest::keyClick(library->list(), Qt::Key_Escape);
+  QTest::qWait(0);
+
+  // The file changed: another puzzle, whose level is not known yet.
+  Board b;
+  std::uint8_t mode = 0;
+  ASSERT_EQ(openPuzzlePath(pathOfFileName(mine), b, mode), opLoaded);
+  int given = 1;
+  while (b.cells[given].status != csGiven) ++given;
+  b.cells[given].status = csEmpty;
+  b.cells[given].digit = 0;
+  ASSERT_EQ(savePuzzleTo(pathOfFileName(mine), b, mode), 0);
+  library = openLibrary();
+  ASSERT_FALSE(library.isNull());
+  EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), -1);
+  ASSERT_TRUE(waitForLevels(*library));
+}
+
+TEST_F(LibraryWindowTest, ADatabaseThatCannotBeWrittenLeavesTheLibraryWhole) {
+  struct Case {
+    const char* what;
+    bool newer;  // else busy: another program holds its lock
+  };
+  for (const Case c : {Case{"newer", true}, Case{"busy", false}}) {
+    SCOPED_TRACE(c.what);
+    makeWindow();
+    QFile::remove(database);
+    ASSERT_TRUE(SqlRecordStore(database).forgetProgress("none"));  // makes the database
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    other.setDatabaseName(database);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(c.newer ? QStringLiteral("UPDATE schema_version SET version = 99")
+                                              : QStringLiteral("BEGIN EXCLUSIVE")));
+    for (int round = 0; round < 2; ++round) {
+      QPointer<LibraryWindow> library = openLibrary();
+      ASSERT_FALSE(library.isNull());
+      EXPECT_TRUE(waitForLevels(*library));
+      EXPECT_GE(levelOf(*library, QStringLiteral("murx_8x8_L2_1.murv")), glEasy);
+      QTest::keyClick(library->list(), Qt::Key_Escape);
+      QTest::qWait(0);
+    }
+    if (!c.newer) QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+  }
 }
 
 TEST(LibraryPictures, OnlyTheRowsInViewAreDrawnAndTheyShowTheBoard) {
