@@ -159,5 +159,33 @@ TEST_F(LibraryRecordsTest, LevelsWorkedOutAreKeptByPuzzleAndTheLaterOneWins) {
   EXPECT_EQ(store.all().size(), 1u);
 }
 
+TEST_F(LibraryRecordsTest, ADatabaseOfTheSecondSchemaThatIsOnlyReadStillListsItsNotes) {
+  writeVersionOne(path());
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    for (const char* sql : {
+             "CREATE TABLE library (identity TEXT PRIMARY KEY, source INTEGER NOT NULL, name TEXT NOT NULL,"
+             " file TEXT, columns INTEGER NOT NULL, rows INTEGER NOT NULL, level INTEGER NOT NULL,"
+             " record BLOB NOT NULL, noted_at TEXT NOT NULL)",
+             "INSERT INTO library VALUES ('6x6:A:.', 2, 'Puzzel van de dag', NULL, 6, 6, 1, x'01',"
+             " '2026-12-14T08:00:00.000Z')",
+             "UPDATE schema_version SET version = 2",
+         })
+      ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+  SqlRecordStore store(path(), 0, RecordStore::Access::read);
+  const std::vector<LibraryNote> notes = store.notes();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].source, PuzzleSource::daily);
+  EXPECT_FALSE(notes[0].day.isValid());
+  EXPECT_TRUE(store.levels().empty());
+  EXPECT_EQ(store.schemaVersion(), 2);
+}
+
 }  // namespace
 }  // namespace murvel::test

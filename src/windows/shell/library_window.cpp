@@ -49,7 +49,8 @@ QByteArray bytesOf(const PuzzleRecord& rec) {
 
 std::vector<LibraryEntry> gatherLibrary(const QString& examplesFolder, const QStringList& recentFiles,
                                         const std::vector<LibraryNote>& notes,
-                                        const std::map<std::string, PuzzleStanding>& standings) {
+                                        const std::map<std::string, PuzzleStanding>& standings,
+                                        const std::map<std::string, int>& levels) {
   std::vector<LibraryEntry> out;
   std::map<std::string, std::size_t> byPuzzle;
   auto add = [&](LibraryEntry e) {
@@ -93,9 +94,14 @@ std::vector<LibraryEntry> gatherLibrary(const QString& examplesFolder, const QSt
     e.columns = n.columns;
     e.rows = n.rows;
     e.level = n.level;
+    if (n.source == PuzzleSource::daily) e.day = n.day;
     add(std::move(e));
   }
   for (LibraryEntry& e : out) {
+    if (e.level < 0) {
+      const auto known = levels.find(e.puzzle);
+      if (known != levels.end()) e.level = known->second;
+    }
     const auto s = standings.find(e.puzzle);
     if (s == standings.end()) continue;
     e.status = libraryStatus(s->second.kept, s->second.solves);
@@ -310,10 +316,12 @@ void LibraryWindow::gradeUnknown() {
     if (e.level < 0) work.emplace_back(row, e.record);
   }
   if (work.empty()) return;
+  m_grading = work.size();
   m_grader = std::make_unique<Grader>();
   Grader* grader = m_grader.get();
-  LibraryModel* model = m_model;
-  grader->thread = std::thread([grader, model, work = std::move(work)] {
+  // Results go to the window, which drops those still queued when it is deleted.
+  LibraryWindow* window = this;
+  grader->thread = std::thread([grader, window, work = std::move(work)] {
     for (const auto& [row, record] : work) {
       if (grader->stop) return;
       Board b;
@@ -321,9 +329,22 @@ void LibraryWindow::gradeUnknown() {
       // A board still being drawn has no groups to grade.
       const int level = boardOf(record, b, mode) && mode != mdLines ? gradePuzzle(b).level : 0;
       QMetaObject::invokeMethod(
-          model, [model, row = row, level] { model->setLevel(row, level); }, Qt::QueuedConnection);
+          window, [window, row = row, level] { window->levelFound(row, level); }, Qt::QueuedConnection);
     }
   });
+}
+
+void LibraryWindow::levelFound(int row, int level) {
+  m_model->setLevel(row, level);
+  m_found[m_model->entry(row).puzzle] = level;
+  // Kept in one write at the end: one write a level would hold up the window as often.
+  if (--m_grading == 0) passLevels();
+}
+
+void LibraryWindow::passLevels() {
+  if (m_found.empty()) return;
+  if (keepLevels) keepLevels(m_found);
+  m_found.clear();
 }
 
 // ---- the window
@@ -404,6 +425,7 @@ LibraryWindow::LibraryWindow(std::vector<LibraryEntry> entries, const BoardPalet
   connect(open, &QPushButton::clicked, this, [this] { openCurrent(); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_list, &QAbstractItemView::activated, this, [this] { openCurrent(); });
+  connect(this, &QDialog::finished, this, [this] { passLevels(); });
 
   auto* top = new QHBoxLayout;
   top->addWidget(m_search, 1);

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QCollator>
+#include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QHash>
@@ -41,13 +42,16 @@ struct LibraryEntry {
   LibraryStatus status = LibraryStatus::fresh;
   std::int64_t best = 0;
   QDateTime lastPlayed;
+  QDate day;  // the puzzle of the day: its date; null for any other
 };
 
 // The library's puzzles: the examples, the recent files, then every puzzle the records noted, one entry
-// per puzzle (the first place it was found names it), with its standing in the records.
+// per puzzle (the first place it was found names it), with its standing in the records. levels: those
+// worked out before for puzzles without a note.
 std::vector<LibraryEntry> gatherLibrary(const QString& examplesFolder, const QStringList& recentFiles,
                                         const std::vector<LibraryNote>& notes,
-                                        const std::map<std::string, PuzzleStanding>& standings);
+                                        const std::map<std::string, PuzzleStanding>& standings,
+                                        const std::map<std::string, int>& levels = {});
 
 // The entries as a table; pictures are drawn when a view first asks for them, then kept.
 class LibraryModel : public QAbstractTableModel {
@@ -116,6 +120,9 @@ class LibraryWindow : public QDialog {
   // Opens the chosen puzzle; true when it was opened, and the library closes. The window around the board
   // asks about unsaved work there, as every open does.
   std::function<bool(const LibraryEntry&)> openEntry;
+  // The levels worked out here, by puzzle, to keep for the next opening: once grading ends, or what was
+  // found by then when the library closes.
+  std::function<void(const std::map<std::string, int>&)> keepLevels;
 
   LibraryModel& model() { return *m_model; }
   LibraryFilter& filter() { return *m_filter; }
@@ -131,6 +138,8 @@ class LibraryWindow : public QDialog {
  private:
   void applyFilter();
   void gradeUnknown();
+  void levelFound(int row, int level);
+  void passLevels();
 
   LibraryModel* m_model = nullptr;
   LibraryFilter* m_filter = nullptr;
@@ -141,6 +150,8 @@ class LibraryWindow : public QDialog {
   QComboBox* m_status = nullptr;
   struct Grader;
   std::unique_ptr<Grader> m_grader;
+  std::size_t m_grading = 0;           // levels still to come
+  std::map<std::string, int> m_found;  // not passed on yet
 };
 
 }  // namespace murvel

@@ -61,10 +61,21 @@ std::pair<std::vector<LibraryNote>, std::map<std::string, PuzzleStanding>> Progr
   return {store->notes(), store->standings()};
 }
 
-void ProgressKeeper::opened(PuzzleSource source, const QString& name, const QString& file) {
+std::map<std::string, int> ProgressKeeper::levels() {
+  RecordStore* store = records(false);
+  return store == nullptr ? std::map<std::string, int>() : store->levels();
+}
+
+void ProgressKeeper::keepLevels(const std::map<std::string, int>& levels) {
+  if (records(false) == nullptr) return;
+  write([levels](RecordStore& store) { return store.keepLevels(levels); });
+}
+
+void ProgressKeeper::opened(PuzzleSource source, const QString& name, const QString& file, const QDate& day) {
   m_source = source;
   m_name = name;
   m_file = file;
+  m_day = source == PuzzleSource::daily ? day : QDate();
   if (!file.isEmpty() && name.isEmpty()) m_name = QFileInfo(shownFileName(file)).fileName();
   m_told = true;
   m_declined.clear();
@@ -197,6 +208,7 @@ void ProgressKeeper::track() {
     QString caption = m_form.windowTitle();
     if (caption.startsWith(QStringLiteral("murvelmate:"))) caption = caption.mid(11).trimmed();
     m_source = PuzzleSource::file;
+    m_day = QDate();
     m_file = m_form.fileName();
     m_name = m_file.isEmpty() ? caption : QFileInfo(shownFileName(m_file)).fileName();
   }
@@ -223,6 +235,7 @@ void ProgressKeeper::note() {
   n.source = m_source;
   n.name = m_name.isEmpty() ? QString::fromStdString(m_puzzle.substr(0, m_puzzle.find(':'))) : m_name;
   n.file = m_file;
+  n.day = m_day;
   n.columns = fresh.hCount;
   n.rows = fresh.vCount;
   n.notedAt = QDateTime::currentDateTimeUtc();

@@ -4,6 +4,7 @@
 // written with the next write.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <deque>
@@ -32,8 +33,8 @@ class ProgressKeeper {
   ~ProgressKeeper();
 
   // A puzzle was just opened or made: where it came from and what the library calls it (file: where it
-  // lives, if anywhere).
-  void opened(PuzzleSource source, const QString& name, const QString& file);
+  // lives, if anywhere; day: the date of the puzzle of the day).
+  void opened(PuzzleSource source, const QString& name, const QString& file, const QDate& day = QDate());
   // After any change, before the clock looks: a puzzle left behind is kept or forgotten, and a puzzle
   // newly being solved is noted for the library and, when a state of it was kept, offered to continue.
   void update();
@@ -47,6 +48,10 @@ class ProgressKeeper {
   // What the library shows of the records: the puzzles noted and how each stands; empty without a
   // database.
   std::pair<std::vector<LibraryNote>, std::map<std::string, PuzzleStanding>> library();
+  // The levels the library worked out before, and keeping those it just did; as looking makes no
+  // database, neither does this cache.
+  std::map<std::string, int> levels();
+  void keepLevels(const std::map<std::string, int>& levels);
   // Writes a busy database refused so far, waiting for the next write.
   std::size_t unwritten() const { return m_pending.size(); }
 
@@ -75,6 +80,7 @@ class ProgressKeeper {
   PuzzleSource m_source = PuzzleSource::file;
   QString m_name;
   QString m_file;
+  QDate m_day;
   bool m_told = false;
   bool m_noted = false;  // the puzzle being solved is in the library already
   bool m_holding = false;

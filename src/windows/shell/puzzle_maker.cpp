@@ -200,16 +200,7 @@ void PuzzleMaker::done() {
   }
   // Ready to solve, so the first digits typed are the player's, not more givens.
   if (m_isDaily) {
-    const QString day =
-        programLocale().toString(QDate(m_daily.year, m_daily.month, m_daily.day), QLocale::ShortFormat);
-    m_shell.showNewBoard(r.board, mdSearch,
-                         QStringLiteral("murvelmate: ") +
-                             QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day));
-    m_shell.setSaveName(QString::fromStdString(dailyFileName(m_daily)));
-    m_shell.session().markDaily(QDate(m_daily.year, m_daily.month, m_daily.day));
-    m_shell.progress().opened(PuzzleSource::daily,
-                              QCoreApplication::translate("Maker", "Puzzel van de dag %1").arg(day),
-                              QString());
+    m_shell.showDaily(r.board, QDate(m_daily.year, m_daily.month, m_daily.day));
   } else {
     const std::string name = generatedFileName(r.board.hCount, r.board.vCount, r.grade.level, m_seed);
     m_shell.showNewBoard(r.board, mdSearch, QString::fromStdString(puzzleCaption(name)));

@@ -36,6 +36,7 @@
 #include <utility>
 
 #include "lang/lang.h"
+#include "model/daily.h"
 #include "model/play_clock.h"
 #include "windows/common/file_names.h"
 #include "windows/common/qt_texts.h"
@@ -860,11 +861,12 @@ void ShellWindow::libraryCommand() {
   // The puzzle on the board counts as it stands now.
   m_keeper->leaving();
   auto [notes, standings] = m_keeper->library();
-  auto* library =
-      new LibraryWindow(gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings),
-                        m_form->renderer().palette(), this);
+  auto* library = new LibraryWindow(
+      gatherLibrary(examplesFolder(), m_settings->recentFiles(), notes, standings, m_keeper->levels()),
+      m_form->renderer().palette(), this);
   library->setAttribute(Qt::WA_DeleteOnClose);
   library->openEntry = [this](const LibraryEntry& e) { return openLibraryEntry(e); };
+  library->keepLevels = [this](const std::map<std::string, int>& levels) { m_keeper->keepLevels(levels); };
   m_library = library;
   library->open();
 }
@@ -875,16 +877,31 @@ LibraryWindow* ShellWindow::libraryWindow() const {
 
 bool ShellWindow::openLibraryEntry(const LibraryEntry& e) {
   if (!maybeSave()) return false;
-  if (!e.file.isEmpty()) return openFile(e.file);
+  // The puzzle of a day comes back as the day's, whatever file it was in before.
+  const bool daily = e.source == PuzzleSource::daily && e.day.isValid();
+  if (!daily && !e.file.isEmpty()) return openFile(e.file);
   Board board = m_form->board();
   std::uint8_t mode = mdLines;
   PuzzleRecord rec{};
   if (e.record.size() != qsizetype(rec.size())) return false;
   std::copy(e.record.begin(), e.record.end(), rec.begin());
   if (!recordFits(rec) || !unpackPuzzle(rec, board, mode)) return false;
+  if (daily && mode == mdSearch) {
+    showDaily(board, e.day);
+    return true;
+  }
   showNewBoard(board, Mode(mode), QStringLiteral("murvelmate: ") + e.name);
   m_keeper->opened(e.source, e.name, QString());
   return true;
+}
+
+void ShellWindow::showDaily(const Board& board, const QDate& day) {
+  const QString name = QCoreApplication::translate("Maker", "Puzzel van de dag %1")
+                           .arg(programLocale().toString(day, QLocale::ShortFormat));
+  showNewBoard(board, mdSearch, QStringLiteral("murvelmate: ") + name);
+  setSaveName(QString::fromStdString(dailyFileName(DailyDate{day.year(), day.month(), day.day()})));
+  m_session->markDaily(day);
+  m_keeper->opened(PuzzleSource::daily, name, QString(), day);
 }
 
 ShellWindow::FileStamp ShellWindow::stampOf(const QString& path) {

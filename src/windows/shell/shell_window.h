@@ -1,6 +1,7 @@
 // The top-level window around the board form: menu bar, current file, unsaved work, recent files and drops.
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -100,6 +101,9 @@ class ShellWindow : public QMainWindow {
   // undoable: the new board is one undo step instead of a fresh history (a paste).
   void showNewBoard(const Board& board, Mode mode, const QString& caption, bool modified = false,
                     bool undoable = false);
+  // Shows the puzzle of that day, ready to solve, as the day's: its caption, the name Opslaan als
+  // offers, a solve that counts for the day, and the library's note of it. Call maybeSave() first.
+  void showDaily(const Board& board, const QDate& day);
 
   // The name the print composer's PDF output suggests: the puzzle file's with ".pdf", else one in the last
   // folder used.

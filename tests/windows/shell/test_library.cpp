@@ -507,7 +507,8 @@ TEST_F(LibraryWindowTest, ThePuzzleOfTheDayReopenedFromTheLibraryIsTheDaysAgain)
 bool waitForLevels(LibraryWindow& library) {
   for (int i = 0; i < 1000; ++i) {
     bool known = true;
-    for (int row = 0; row < library.model().rowCount(); ++row) known = known && library.model().entry(row).level >= 0;
+    for (int row = 0; row < library.model().rowCount(); ++row)
+      known = known && library.model().entry(row).level >= 0;
     if (known) return true;
     QTest::qWait(10);
   }
@@ -525,21 +526,27 @@ TEST_F(LibraryWindowTest, LevelsWorkedOutAreKeptAndAChangedFileIsGradedAgain) {
   const QString mine = dir.filePath(QStringLiteral("mine.murv"));
   ASSERT_TRUE(QFile::copy(kPuzzle, mine));
   ASSERT_TRUE(w().openFile(mine));
-  QPointer<LibraryWindow> library = openLibrary();
-  ASSERT_FALSE(library.isNull());
-  ASSERT_TRUE(waitForLevels(*library));
-  const int level = levelOf(*library, QStringLiteral("mine.murv"));
-  EXPECT_GE(level, glEasy);
-  QTest::keyClick(library->list(), Qt::Key_Escape);
-  QTest::qWait(0);
+  // Without records, looking makes none: the levels are worked out each time.
+  for (bool records : {false, true}) {
+    QPointer<LibraryWindow> library = openLibrary();
+    ASSERT_FALSE(library.isNull());
+    EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), -1);
+    ASSERT_TRUE(waitForLevels(*library));
+    QTest::keyClick(library->list(), Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_EQ(QFile::exists(database), records);
+    if (!records) {
+      ASSERT_TRUE(SqlRecordStore(database).forgetProgress("none"));  // some records now
+    }
+  }
 
   // Opened again, even by another start, the library knows them all before any grading.
   makeWindow();
-  library = openLibrary();
+  QPointer<LibraryWindow> library = openLibrary();
   ASSERT_FALSE(library.isNull());
   for (int row = 0; row < library->model().rowCount(); ++row)
     EXPECT_GE(library->model().entry(row).level, 0) << library->model().entry(row).name.toStdString();
-  EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), level);
+  EXPECT_GE(levelOf(*library, QStringLiteral("mine.murv")), glEasy);
   QTest::keyClick(library->list(), Qt::Key_Escape);
   QTest::qWait(0);
 
