@@ -183,18 +183,11 @@ Glyph::Glyph(const QFont& font, const QString& text, const QColor& colour)
   const QFontMetrics metrics(font);
   m_width = metrics.horizontalAdvance(text);
   m_height = metrics.height();
-  // Room on every side for bearings and strokes beyond the advance.
-  const int margin = m_height;
-  m_left = -margin;
-  m_top = -margin;
-  m_image = QImage(m_width + 2 * margin, m_height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-  m_image.fill(Qt::transparent);
-  {
-    Canvas canvas(&m_image);
+  takePixels([&](QPainter& painter, int margin) {
+    Canvas canvas(painter);
     canvas.setFont(font);
     canvas.textOut(margin, margin, text, colour);
-  }
-  takeRuns();
+  });
 }
 
 Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const QColor& colour,
@@ -228,7 +221,11 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
     m_glyphs = layout.glyphRuns();
     m_origin = QPointF(0, ascent - line.ascent());
   }
-  if (!keepPixels) return;
+  if (keepPixels) takePixels([this](QPainter& painter, int margin) { drawGlyphs(painter, margin, margin); });
+}
+
+void Glyph::takePixels(const std::function<void(QPainter&, int)>& draw) {
+  // Room on every side for bearings and strokes beyond the advance.
   const int margin = m_height;
   m_left = -margin;
   m_top = -margin;
@@ -236,7 +233,7 @@ Glyph::Glyph(const QRawFont& face, const QFont& font, const QString& text, const
   m_image.fill(Qt::transparent);
   {
     QPainter painter(&m_image);
-    drawGlyphs(painter, margin, margin);
+    draw(painter, margin);
   }
   takeRuns();
 }

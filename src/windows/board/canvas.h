@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -62,6 +63,8 @@ class Glyph {
   std::vector<Run> m_runs;
   bool m_solid = false;  // every pixel set fully: the runs alone give the text's pixels
 
+  // Draws the text into an image of its own, as far around it as it is high, and keeps its runs.
+  void takePixels(const std::function<void(QPainter&, int margin)>& draw);
   void takeRuns();
   void drawGlyphs(QPainter& painter, int x, int y) const;
 };
