@@ -2237,6 +2237,13 @@ Anleitung: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaySession</name>
+    <message>
+        <source>De oplossingen in %1 konden niet worden gelezen: het bestand is beschadigd en staat nu opzij als %2.</source>
+        <translation>Die Lösungen in %1 konnten nicht gelesen werden: Die Datei ist beschädigt und wurde als %2 beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>terug naar puzzel</source>

@@ -2238,6 +2238,13 @@ Manual: %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaySession</name>
+    <message>
+        <source>De oplossingen in %1 konden niet worden gelezen: het bestand is beschadigd en staat nu opzij als %2.</source>
+        <translation>The solves in %1 could not be read: the file is damaged and has been set aside as %2.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>terug naar puzzel</source>

@@ -2240,6 +2240,13 @@ Manuel : %1</translation>
     </message>
 </context>
 <context>
+    <name>PlaySession</name>
+    <message>
+        <source>De oplossingen in %1 konden niet worden gelezen: het bestand is beschadigd en staat nu opzij als %2.</source>
+        <translation>Les solutions de %1 n’ont pas pu être lues : le fichier est endommagé et a été mis de côté sous le nom %2.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>terug naar puzzel</source>

@@ -432,10 +432,11 @@ int SqlRecordStore::schemaVersion() const {
 }
 
 bool SqlRecordStore::add(const SolveRecord& r) {
-  ready();
+  const bool opened = ready();
   if (!writable()) return false;
   m_unwritten.push_back(r);
-  flush();
+  // A database just found busy is not waited for a second time.
+  if (opened) flush();
   return true;
 }
 

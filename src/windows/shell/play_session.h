@@ -2,15 +2,19 @@
 #pragma once
 
 #include <QDate>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "model/game.h"
 #include "model/play_attempt.h"
+#include "model/solve_record.h"
 
 class QLabel;
 
@@ -23,7 +27,8 @@ class PlaySession : public QObject {
   Q_OBJECT
  public:
   PlaySession(TForm1& form, QLabel& clockLabel, QObject* parent = nullptr);
-  // Solves not yet written get one last try, which may wait a moment for the lock.
+  // Solves not yet written get one last try, which may wait a moment for the lock; those the database
+  // still refuses are kept in a file beside it, for a later start to write in.
   ~PlaySession() override;
 
   // Looks at the game after any change (the attempt's rules decide what follows); paused while the
@@ -41,6 +46,9 @@ class PlaySession : public QObject {
   bool running() const { return m_attempt.running(); }
   // The database, opened on first use, never null; it may be unusable (its notice says why, once).
   RecordStore* store();
+  // Writes in the solves an earlier window kept beside the database, once each, as soon as the database
+  // takes them: at start, and again after a busy spell. Opens the database only when there are some.
+  void takeInWaiting();
 
   // Replaced by tests: milliseconds on a clock that never goes back, the database's path, and where
   // the notices about the database go.
@@ -55,6 +63,8 @@ class PlaySession : public QObject {
  private:
   void showTime();
   void passNotice();
+  void keepBeside(const std::vector<SolveRecord>& solves);
+  void settle();
 
   TForm1& m_form;
   QLabel& m_label;
@@ -62,6 +72,10 @@ class PlaySession : public QObject {
   QTimer m_tick;
   QTimer m_retry;
   std::unique_ptr<RecordStore> m_store;
+  // Files beside the database whose solves are in the store, not written yet; the lock keeps other
+  // windows from taking them in too until they are.
+  QStringList m_takenIn;
+  std::unique_ptr<QLockFile> m_waitingLock;
 };
 
 }  // namespace murvel

@@ -764,6 +764,8 @@ void ShellWindow::start(const QStringList& arguments) {
   followIdentity();
   // Sized once more with every control in place.
   fitToScreen();
+  // Solves an earlier window could not write before it closed.
+  m_session->takeInWaiting();
 }
 
 bool ShellWindow::offerRecovery() {

@@ -298,6 +298,73 @@ TEST_F(PlaySessionTest, ASolveStillUnwrittenWhenTheWindowClosesIsWrittenThen) {
   EXPECT_EQ(SqlRecordStore(database).all().size(), 2u);
 }
 
+// The lock is never let go while the window is there: the solve waits beside the database, and the next
+// start writes it in, once, even when that start is repeated.
+TEST_F(PlaySessionTest, ASolveTheDatabaseNeverTookIsWrittenInByTheNextStartOnce) {
+  { SqlRecordStore(database).add(SolveRecord{}); }
+  const QDir folder = QFileInfo(database).absoluteDir();
+  const QStringList waiting = {QStringLiteral("records-wachtend-*.txt")};
+  QByteArray kept;
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(database);
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+    openToSolve();
+    solveByRevealing();
+    ASSERT_EQ(w().session().store()->unwritten(), 1u);
+    window.reset();
+    const QStringList files = folder.entryList(waiting, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile f(folder.filePath(files[0]));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    kept = f.readAll();
+    // A start while the lock is still held leaves it waiting.
+    window = makeWindow();
+    EXPECT_EQ(folder.entryList(waiting, QDir::Files).size(), 1);
+    window.reset();
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  }
+  window = makeWindow();
+  EXPECT_TRUE(folder.entryList(waiting, QDir::Files).isEmpty());
+  std::vector<SolveRecord> all = SqlRecordStore(database).all();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1].columns, 6);
+  EXPECT_EQ(all[1].puzzle.substr(0, 4), "6x6:");
+
+  // As if that start had stopped after writing, before it removed the file: nothing is doubled.
+  {
+    QFile f(folder.filePath(QStringLiteral("records-wachtend-again.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kept);
+  }
+  window = makeWindow();
+  EXPECT_TRUE(folder.entryList(waiting, QDir::Files).isEmpty());
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 2u);
+}
+
+TEST_F(PlaySessionTest, ADamagedFileOfWaitingSolvesIsToldAndSetAside) {
+  { SqlRecordStore(database).add(SolveRecord{}); }
+  const QDir folder = QFileInfo(database).absoluteDir();
+  {
+    QFile f(folder.filePath(QStringLiteral("records-wachtend-1.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("murvelmate-solves 1\n6x6:AB:..\t6\tzes\n");
+  }
+  window = makeWindow();
+  EXPECT_TRUE(w().statusText().contains(QStringLiteral("beschadigd"))) << w().statusText().toStdString();
+  EXPECT_TRUE(folder.entryList({QStringLiteral("records-wachtend-*.txt")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(folder.exists(QStringLiteral("records-beschadigd-wachtend-1.txt")));
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 1u);
+  openToSolve();
+  solveByRevealing();
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 2u) << "play goes on";
+}
+
 TEST_F(PlaySessionTest, ADamagedDatabaseSetAsideIsToldWhole) {
   QDir().mkpath(QFileInfo(database).absolutePath());
   {
