@@ -256,7 +256,8 @@ TEST_F(LibraryTest, AStateABusyDatabaseRefusedIsWrittenWithTheNextWrite) {
 
 class LibraryWindowTest : public LibraryTest {
  protected:
-  LibraryWindow* openLibrary() {
+  // atOnce looks at it as it opens, before the grading of levels can report.
+  LibraryWindow* openLibrary(const std::function<void(LibraryWindow&)>& atOnce = {}) {
     w().show();
     QApplication::setActiveWindow(&w());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w()));
@@ -264,6 +265,7 @@ class LibraryWindowTest : public LibraryTest {
     LibraryWindow* library = w().libraryWindow();
     EXPECT_NE(library, nullptr);
     if (library != nullptr) {
+      if (atOnce) atOnce(*library);
       EXPECT_TRUE(QTest::qWaitForWindowExposed(library));
     }
     return library;
@@ -526,11 +528,13 @@ TEST_F(LibraryWindowTest, LevelsWorkedOutAreKeptAndAChangedFileIsGradedAgain) {
   const QString mine = dir.filePath(QStringLiteral("mine.murv"));
   ASSERT_TRUE(QFile::copy(kPuzzle, mine));
   ASSERT_TRUE(w().openFile(mine));
+  auto notKnown = [](LibraryWindow& library) {
+    EXPECT_EQ(levelOf(library, QStringLiteral("mine.murv")), -1);
+  };
   // Without records, looking makes none: the levels are worked out each time.
   for (bool records : {false, true}) {
-    QPointer<LibraryWindow> library = openLibrary();
+    QPointer<LibraryWindow> library = openLibrary(notKnown);
     ASSERT_FALSE(library.isNull());
-    EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), -1);
     ASSERT_TRUE(waitForLevels(*library));
     QTest::keyClick(library->list(), Qt::Key_Escape);
     QTest::qWait(0);
@@ -542,11 +546,12 @@ TEST_F(LibraryWindowTest, LevelsWorkedOutAreKeptAndAChangedFileIsGradedAgain) {
 
   // Opened again, even by another start, the library knows them all before any grading.
   makeWindow();
-  QPointer<LibraryWindow> library = openLibrary();
+  QPointer<LibraryWindow> library = openLibrary([](LibraryWindow& library) {
+    for (int row = 0; row < library.model().rowCount(); ++row)
+      EXPECT_GE(library.model().entry(row).level, 0) << library.model().entry(row).name.toStdString();
+    EXPECT_GE(levelOf(library, QStringLiteral("mine.murv")), glEasy);
+  });
   ASSERT_FALSE(library.isNull());
-  for (int row = 0; row < library->model().rowCount(); ++row)
-    EXPECT_GE(library->model().entry(row).level, 0) << library->model().entry(row).name.toStdString();
-  EXPECT_GE(levelOf(*library, QStringLiteral("mine.murv")), glEasy);
   QTest::keyClick(library->list(), Qt::Key_Escape);
   QTest::qWait(0);
 
@@ -559,9 +564,8 @@ TEST_F(LibraryWindowTest, LevelsWorkedOutAreKeptAndAChangedFileIsGradedAgain) {
   b.cells[given].status = csEmpty;
   b.cells[given].digit = 0;
   ASSERT_EQ(savePuzzleTo(pathOfFileName(mine), b, mode), 0);
-  library = openLibrary();
+  library = openLibrary(notKnown);
   ASSERT_FALSE(library.isNull());
-  EXPECT_EQ(levelOf(*library, QStringLiteral("mine.murv")), -1);
   ASSERT_TRUE(waitForLevels(*library));
 }
 
