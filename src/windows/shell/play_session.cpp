@@ -75,13 +75,14 @@ PlaySession::~PlaySession() {
     // Still refused: kept beside the database, never lost.
     std::vector<SolveRecord> left = last->takeUnwritten();
     left.insert(left.end(), unwritten.begin() + std::ptrdiff_t(tried), unwritten.end());
-    if (!left.empty()) keepBeside(left);
+    // Where even that file cannot be written, the files taken in stay for another start.
+    if (!left.empty() && !keepBeside(left)) return;
   }
   // Their solves are written now, or in the file just kept.
   for (const QString& file : std::as_const(m_takenIn)) QFile::remove(file);
 }
 
-void PlaySession::keepBeside(const std::vector<SolveRecord>& solves) {
+bool PlaySession::keepBeside(const std::vector<SolveRecord>& solves) {
   const QString database = databasePath();
   QDir().mkpath(QFileInfo(database).absolutePath());
   // A name of its own per window, so that no two write into one file; written whole or not at all.
@@ -90,10 +91,10 @@ void PlaySession::keepBeside(const std::vector<SolveRecord>& solves) {
       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) +
       QStringLiteral("-%1.txt").arg(QCoreApplication::applicationPid()));
   QSaveFile f(name);
-  if (!f.open(QIODevice::WriteOnly)) return;
+  if (!f.open(QIODevice::WriteOnly)) return false;
   const std::string text = pendingSolvesText(solves);
   f.write(text.data(), qint64(text.size()));
-  f.commit();
+  return f.commit();
 }
 
 void PlaySession::takeInWaiting() {

@@ -63,7 +63,7 @@ class PlaySession : public QObject {
  private:
   void showTime();
   void passNotice();
-  void keepBeside(const std::vector<SolveRecord>& solves);
+  bool keepBeside(const std::vector<SolveRecord>& solves);
   void settle();
 
   TForm1& m_form;
