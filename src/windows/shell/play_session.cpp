@@ -102,6 +102,11 @@ void PlaySession::takeInWaiting() {
     if (!waitingFiles(databasePath()).isEmpty()) store();  // which takes them in
     return;
   }
+  // Those taken in before go first: once written, their files go and the lock with them.
+  if (!m_takenIn.isEmpty()) {
+    m_store->flush();
+    settle();
+  }
   const QString database = databasePath();
   QStringList files;
   for (const QString& file : waitingFiles(database))

@@ -21,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "files/pending_solves.h"
 #include "records/records.h"
 #include "windows/form/main_window.h"
 #include "windows/shell/play_session.h"
@@ -344,6 +345,46 @@ TEST_F(PlaySessionTest, ASolveTheDatabaseNeverTookIsWrittenInByTheNextStartOnce)
   }
   window = makeWindow();
   EXPECT_TRUE(folder.entryList(waiting, QDir::Files).isEmpty());
+  EXPECT_EQ(SqlRecordStore(database).all().size(), 2u);
+}
+
+// A window holds the solves it took in until they are written; another started meanwhile leaves them be.
+TEST_F(PlaySessionTest, TwoWindowsNeverBothTakeInTheSameWaitingSolves) {
+  { SqlRecordStore(database).add(SolveRecord{}); }
+  w().session().store()->all();
+  const QDir folder = QFileInfo(database).absoluteDir();
+  {
+    SolveRecord r;
+    r.puzzle = "6x6:AAB:...";
+    r.columns = r.rows = 6;
+    r.solvedAt = 1798761600123;
+    r.millis = 64000;
+    QFile f(folder.filePath(QStringLiteral("records-wachtend-1.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(pendingSolvesText({r})));
+  }
+  QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+  other.setDatabaseName(database);
+  ASSERT_TRUE(other.open());
+  // Another program writes: reading goes on, writing waits.
+  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+  w().session().takeInWaiting();
+  EXPECT_EQ(w().session().store()->unwritten(), 1u);
+  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+  other.close();
+  other = QSqlDatabase();
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+  std::unique_ptr<ShellWindow> second = makeWindow();
+  second->session().store()->all();
+  second->session().takeInWaiting();
+  EXPECT_EQ(second->session().store()->unwritten(), 0u);
+  EXPECT_TRUE(folder.exists(QStringLiteral("records-wachtend-1.txt")));
+  w().session().takeInWaiting();
+  EXPECT_FALSE(folder.exists(QStringLiteral("records-wachtend-1.txt")));
+  second->session().takeInWaiting();
+  second.reset();
+  window.reset();
   EXPECT_EQ(SqlRecordStore(database).all().size(), 2u);
 }
 
