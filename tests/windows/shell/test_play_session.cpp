@@ -34,6 +34,37 @@ namespace {
 
 const QString kPuzzle = QStringLiteral(MURVEL_TEST_DATA "/solvable_6x6.murv");
 
+// Another program's connection to the database, holding its lock from the start until let go.
+// exclusive: nobody else reads or writes; else others read and only writing waits.
+class HeldDatabase {
+ public:
+  HeldDatabase(const QString& path, bool exclusive) {
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+    m_db.setDatabaseName(path);
+    m_held = m_db.open() && QSqlQuery(m_db).exec(exclusive ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                            : QStringLiteral("BEGIN IMMEDIATE")) &&
+             (!exclusive || QSqlQuery(m_db).exec(QStringLiteral("CREATE TABLE held (x)")));
+  }
+  ~HeldDatabase() { letGo(); }
+  HeldDatabase(const HeldDatabase&) = delete;
+  HeldDatabase& operator=(const HeldDatabase&) = delete;
+  bool held() const { return m_held; }
+  // True when the lock was let go as it should be.
+  bool letGo() {
+    if (!m_db.isValid()) return true;
+    const bool rolledBack = QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(kName);
+    return rolledBack;
+  }
+
+ private:
+  static inline const QString kName = QStringLiteral("other");
+  QSqlDatabase m_db;
+  bool m_held = false;
+};
+
 class PlaySessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -247,11 +278,8 @@ TEST_F(PlaySessionTest, TheClockPausesWhileAModalDialogIsOpen) {
 // Another instance in the middle of a write: the solve waits in memory and goes in with the next one.
 TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
   { SqlRecordStore(database).add(SolveRecord{}); }
-  QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-  other.setDatabaseName(database);
-  ASSERT_TRUE(other.open());
-  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+  HeldDatabase other(database, true);
+  ASSERT_TRUE(other.held());
   openToSolve();
   solveByRevealing();
   EXPECT_TRUE(w().statusText().contains(QStringLiteral("bezet"))) << w().statusText().toStdString();
@@ -260,10 +288,7 @@ TEST_F(PlaySessionTest, ABusyDatabaseCostsNoSolveAndTheStatisticsStillShow) {
       makeStatisticsDialog(window.get(), w().session().store(), QDate::currentDate()));
   EXPECT_TRUE(
       dialog->findChild<QLabel*>(QStringLiteral("statisticsText"))->text().contains(QStringLiteral("6 x 6")));
-  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-  other.close();
-  other = QSqlDatabase();
-  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  ASSERT_TRUE(other.letGo());
 
   openToSolve();
   solveByRevealing();
@@ -275,19 +300,10 @@ TEST_F(PlaySessionTest, ASolveStillUnwrittenWhenTheWindowClosesIsWrittenThen) {
   { SqlRecordStore(database).add(SolveRecord{}); }
   std::atomic<int> stage{0};  // 1 locked, 2 may let go
   std::thread other([&] {
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-      db.setDatabaseName(database);
-      db.open();
-      QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-      QSqlQuery(db).exec(QStringLiteral("CREATE TABLE held (x)"));
-      stage = 1;
-      while (stage != 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    HeldDatabase held(database, true);
+    stage = 1;
+    while (stage != 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   });
   while (stage != 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   openToSolve();
@@ -307,11 +323,8 @@ TEST_F(PlaySessionTest, ASolveTheDatabaseNeverTookIsWrittenInByTheNextStartOnce)
   const QStringList waiting = {QStringLiteral("records-wachtend-*.txt")};
   QByteArray kept;
   {
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-    other.setDatabaseName(database);
-    ASSERT_TRUE(other.open());
-    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+    HeldDatabase other(database, true);
+    ASSERT_TRUE(other.held());
     openToSolve();
     solveByRevealing();
     ASSERT_EQ(w().session().store()->unwritten(), 1u);
@@ -325,10 +338,7 @@ TEST_F(PlaySessionTest, ASolveTheDatabaseNeverTookIsWrittenInByTheNextStartOnce)
     window = makeWindow();
     EXPECT_EQ(folder.entryList(waiting, QDir::Files).size(), 1);
     window.reset();
-    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-    other.close();
-    other = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    ASSERT_TRUE(other.letGo());
   }
   window = makeWindow();
   EXPECT_TRUE(folder.entryList(waiting, QDir::Files).isEmpty());
@@ -363,17 +373,12 @@ TEST_F(PlaySessionTest, TwoWindowsNeverBothTakeInTheSameWaitingSolves) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::fromStdString(pendingSolvesText({r})));
   }
-  QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-  other.setDatabaseName(database);
-  ASSERT_TRUE(other.open());
   // Another program writes: reading goes on, writing waits.
-  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+  HeldDatabase other(database, false);
+  ASSERT_TRUE(other.held());
   w().session().takeInWaiting();
   EXPECT_EQ(w().session().store()->unwritten(), 1u);
-  ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
-  other.close();
-  other = QSqlDatabase();
-  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  ASSERT_TRUE(other.letGo());
 
   std::unique_ptr<ShellWindow> second = makeWindow();
   second->session().store()->all();
